@@ -49,7 +49,9 @@ DateTime DateTime::fromParts(int year, int month, int day, int hour, int minute,
     return {days * kMicrosPerDay + timeOfDay, utc};
 }
 
-std::optional<DateTime> DateTime::parse(const QString& text) { return parse(std::string_view(text.toStdString())); }
+std::optional<DateTime> DateTime::parse(const QString& text) {
+    return parse(std::string_view(text.toStdString()));
+}
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
     Cursor c{text};
@@ -143,7 +145,9 @@ std::string DateTime::toIsoUtf8() const {
     return out;
 }
 
-QString DateTime::toIso() const { return QString::fromStdString(toIsoUtf8()); }
+QString DateTime::toIso() const {
+    return QString::fromStdString(toIsoUtf8());
+}
 
 QDateTime DateTime::toQDateTime() const {
     std::int64_t days = micros / kMicrosPerDay;
