@@ -22,6 +22,7 @@ const QString kAutofillKey = QStringLiteral("autofillOptions");
 const QString kDraevoSearchKey = QStringLiteral("draevoSearchOptions");
 const QString kSearchParameterKey = QStringLiteral("searchParameter");
 const QString kIgnorePwnKey = QStringLiteral("ignorePwnCheck");
+const QString kLockingOptionsKey = QStringLiteral("lockingOptions");
 
 struct SemanticVersion {
     QVersionNumber number;
@@ -250,6 +251,20 @@ void AppUtils::setIgnorePwnCheck() {
 
 bool AppUtils::getIgnorePwnCheck() const {
     return preferences_.getString(kIgnorePwnKey) == QStringLiteral("true");
+}
+
+LockingOptions AppUtils::getLockingOptions() const {
+    const auto json = readJson(kLockingOptionsKey);
+    return json ? LockingOptions::fromJson(*json) : LockingOptions{};
+}
+
+LockingOptions AppUtils::getUpdatedLockingOptions() {
+    preferences_.reload();
+    return getLockingOptions();
+}
+
+bool AppUtils::setLockingOptions(const LockingOptions& options) {
+    return preferences_.setString(kLockingOptionsKey, StringHelper::jsonEncodeSafe(options.toJson()));
 }
 
 }  // namespace tessary

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Json.h"
+#include "core/host/LockingOptions.h"
 #include "core/host/SharedPreferences.h"
 
 #include <QByteArray>
@@ -69,6 +70,12 @@ public:
     void setSearchParameters(SearchParameter parameter);
     SearchParameter getSearchParameter() const;
     void setIgnorePwnCheck();
+
+    // The app-lock settings ("lockingOptions"): defaults when nothing is stored; reading writes nothing.
+    LockingOptions getLockingOptions() const;
+    // The same after re-reading the store, to see what the other window wrote.
+    LockingOptions getUpdatedLockingOptions();
+    bool setLockingOptions(const LockingOptions& options);
     bool getIgnorePwnCheck() const;
 
     static Json toJson(const AutofillOptions& options);

@@ -100,3 +100,26 @@ TEST(SharedPreferences, TypedValuesPersistAcrossInstances) {
     EXPECT_EQ(prefs.getString(QStringLiteral("b")), std::nullopt);  // wrong type reads as absent
     EXPECT_EQ(QFile(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
+
+TEST_F(AppUtilsTest, LockingOptions) {
+    EXPECT_EQ(utils.getLockingOptions(), LockingOptions{});
+    EXPECT_FALSE(preferences.contains(QStringLiteral("lockingOptions")));  // reading writes nothing
+
+    preferences.setString(QStringLiteral("lockingOptions"),
+                          QStringLiteral(R"({"usePIN":true,"selectedInactiveTime":2.9,"lockWhenPause":null,"x":1})"));
+    LockingOptions read = utils.getLockingOptions();
+    EXPECT_TRUE(read.usePIN);
+    EXPECT_EQ(read.selectedInactiveTime, 2);
+    EXPECT_FALSE(read.lockWhenPause);
+
+    read.appIsLocked = read.skipLocked = true;
+    read.lockWhenInactiveTimestamp = 1'700'000'000'000;
+    utils.setLockingOptions(read);
+    EXPECT_EQ(utils.getLockingOptions(), read);
+    EXPECT_EQ(read.toJson().size(), 12u);
+
+    read.resetAuthentificationOptions();
+    EXPECT_FALSE(read.anyUnlockMethod());
+    EXPECT_TRUE(read.appIsLocked);
+    EXPECT_TRUE(read.skipLocked);
+}
