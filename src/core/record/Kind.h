@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tessary::record {
+
+// What a member holds and how it travels in JSON. The member's C++ type follows from its kind (see
+// MemberType in RecordInfo.h).
+enum class Kind : std::uint8_t {
+    Text,        // std::optional<QString>; JSON string
+    Flag,        // std::optional<bool>; JSON true/false
+    Integer,     // std::optional<int64_t>; any JSON number, truncated toward zero
+    Real,        // std::optional<double>; any JSON number
+    DateTime,    // std::optional<tessary::DateTime>; ISO-8601 string
+    Enum,        // record::Enum<E>; integer code from E's table
+    EnumList,    // record::EnumList<E>; array of codes (null elements allowed)
+    TextList,    // std::optional<std::vector<std::optional<QString>>>; array of strings or nulls
+    Any,         // Json; any value kept as read (null = absent)
+    Opaque,      // Json; a JSON object standing in for a record not modelled yet (null = absent)
+    Record,      // record::Box<T>; JSON object read by T's table
+    RecordList,  // record::RecordList<T>; array of objects or nulls
+    Unknown,     // Json; "UnknownProperties": array or null, carried unchanged
+};
+
+const char* kindName(Kind kind);
+
+// Per-member flags. They change how the generic engine treats a member without a second engine.
+namespace F {
+enum : std::uint16_t {
+    None = 0,
+    Resolved = 1 << 0,      // the resolved twin holds this member (texts pass through the resolver)
+    Secret = 1 << 1,        // holds a secret in clear; never shown in logs or messages
+    Safe = 1 << 2,          // holds the protected ("Safe") form of a secret
+    CarriedOnly = 1 << 3,   // read and written, but never searched or shown
+    OmitIfAbsent = 1 << 4,  // the writer leaves the key out when the member is absent
+    ReadOnly = 1 << 5,      // read from documents but never written (a computed or legacy key)
+};
+}  // namespace F
+
+// Per-record flags.
+namespace RF {
+enum : std::uint16_t {
+    None = 0,
+    ExactKeys = 1 << 0,   // keys are looked up exactly only (no case-insensitive second try)
+    EmptyTwin = 1 << 1,   // the resolved twin of this record always holds nothing
+    KeepsEmpty = 1 << 2,  // the resolved twin is kept even when it holds nothing
+};
+}  // namespace RF
+
+}  // namespace tessary::record
