@@ -20,12 +20,15 @@ QByteArray encodeArguments(const QStringList& arguments) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& name, QObject* parent)
-    : QObject(parent), socketName_(QStringLiteral("%1-%2").arg(name).arg(::getuid())) {
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath();
-    lock_ = std::make_unique<QLockFile>(runtime + QLatin1Char('/') + socketName_ + QStringLiteral(".lock"));
+SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent) {
+    // Both the socket and the lock live in the user's runtime folder (private to the user) when there is
+    // one; the user id in the name keeps users apart where the temporary folder is shared.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const QString base = folder + QStringLiteral("/%1-%2").arg(name).arg(::getuid());
+    socketName_ = base + QStringLiteral(".sock");
+    lock_ = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, [this] {

@@ -15,7 +15,7 @@ namespace tessary {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // `name` identifies the application; the socket and lock names add the user id so two users of one
+    // `name` identifies the application; the socket and the lock add the user id so two users of one
     // machine never meet.
     explicit SingleInstance(const QString& name = QStringLiteral("tessary"), QObject* parent = nullptr);
     ~SingleInstance() override;

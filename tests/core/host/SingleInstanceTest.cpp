@@ -24,7 +24,7 @@ TEST(SingleInstance, SecondStartHandsOverAndStepsAside) {
     EXPECT_FALSE(second.claim());
     ASSERT_TRUE(test::awaitUntil([&] { return !handed.isEmpty(); }));
     EXPECT_EQ(handed.front(), QStringList());
-    EXPECT_TRUE(first.socketName().endsWith(QString::number(::getuid())));
+    EXPECT_TRUE(first.socketName().endsWith(QStringLiteral("-%1.sock").arg(::getuid())));
 }
 
 TEST(MethodChannel, CallsReachOnlyTheTargetWindowAndAreQueued) {

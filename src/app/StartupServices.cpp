@@ -1,0 +1,47 @@
+#include "app/StartupServices.h"
+
+#include "core/host/LogHelper.h"
+#include "core/host/WindowGeometry.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace tessary {
+
+bool LinuxStartupServices::registerUrlScheme() {
+    // A desktop entry that claims the scheme; the desktop's handler database picks it up from the user's
+    // applications folder. The executable path is quoted as desktop entries require.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    QString exec = QCoreApplication::applicationFilePath();
+    exec.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    QSaveFile file(folder + QStringLiteral("/tessary-url-handler.desktop"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Tessary\nExec=\"%1\" %u\n"
+                              "NoDisplay=true\nMimeType=x-scheme-handler/tessary;\n")
+                   .arg(exec)
+                   .toUtf8());
+    return file.commit();
+}
+
+std::optional<QSize> LinuxStartupServices::focusedMonitorSize() {
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    // Qt gives logical geometry already; undo its scale to apply the same rule as for raw pixels.
+    const double ratio = screen->devicePixelRatio();
+    const QRect logical = screen->geometry();
+    const QRect pixels(logical.topLeft(), logical.size() * ratio);
+    return WindowGeometry::monitorLogicalSize(pixels, 96.0 * ratio);
+}
+
+}  // namespace tessary

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace tessary {
+
+// What start-up asks of the services other parts of the application own. Each call has the least
+// behaviour until its service exists; the implementation for this platform overrides what is ready.
+class StartupServices {
+public:
+    virtual ~StartupServices() = default;
+
+    virtual void initHostedBackend() {}
+    // Registers the "tessary" URL scheme for this user.
+    virtual bool registerUrlScheme() { return false; }
+    virtual void loadPolicies() {}
+    virtual bool policyDisableAutoUpdater() { return false; }
+    virtual bool policyForceWindowsHello() { return false; }
+    // Gives the updater its feed and schedules checks; nothing while no feed is configured.
+    virtual void startUpdater() {}
+    // Imports the administrator's configuration file; true when it succeeded.
+    virtual bool importConfiguration() { return false; }
+    // The logical size of the monitor under the mouse cursor.
+    virtual std::optional<QSize> focusedMonitorSize() { return std::nullopt; }
+    virtual void openObjectStores() {}
+    virtual bool canUseBiometrics() { return false; }
+    virtual void readSelectedSpace() {}
+    virtual bool hasAnySpace() { return false; }
+    virtual void initCloudClient() {}
+    virtual void initTray() {}
+    virtual void startCrashReporter() {}
+    virtual void createImportExportKey() {}
+    virtual void createDraevoKey() {}
+};
+
+// The services of a Linux desktop.
+class LinuxStartupServices : public StartupServices {
+public:
+    bool registerUrlScheme() override;
+    std::optional<QSize> focusedMonitorSize() override;
+};
+
+}  // namespace tessary

@@ -1,0 +1,171 @@
+#include "app/Startup.h"
+#include "core/host/AppUtils.h"
+#include "core/host/LogHelper.h"
+#include "ui/desktop/frame/DesktopMainWindow.h"
+#include "ui/tray/QuickAccessWindow.h"
+
+#include "support/Await.h"
+#include "support/Screenshots.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace tessary;
+
+namespace {
+
+struct RecordingServices : StartupServices {
+    bool disableUpdater = false;
+    bool forceHello = false;
+    bool biometrics = false;
+    bool importSucceeds = true;
+    int imports = 0;
+    QStringList calls;
+
+    bool policyDisableAutoUpdater() override { return disableUpdater; }
+    bool policyForceWindowsHello() override { return forceHello; }
+    void startUpdater() override { calls << QStringLiteral("updater"); }
+    bool importConfiguration() override {
+        ++imports;
+        return importSucceeds;
+    }
+    std::optional<QSize> focusedMonitorSize() override { return QSize(1920, 1000); }
+    bool canUseBiometrics() override { return biometrics; }
+    void createImportExportKey() override { calls << QStringLiteral("importExportKey"); }
+    void createDraevoKey() override { calls << QStringLiteral("draevoKey"); }
+};
+
+class StartupTest : public testing::Test {
+protected:
+    void TearDown() override { LogHelper::dispose(); }
+
+    SharedPreferences preferences{QDir::homePath() + QStringLiteral("/prefs.json")};
+    RecordingServices services;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, MainWindowStartsInOrderAtItsSize) {
+    preferences.setBool(QStringLiteral("windowFullScreen"), true);
+    Startup startup(preferences, services);
+    EXPECT_EQ(startup.run({}), std::nullopt);
+
+    EXPECT_EQ(startup.trace(),
+              QStringList({"preferences", "environment", "singleInstance", "hostedBackend", "policies", "updater",
+                           "configImport", "log", "window", "objectStores", "selectedSpace", "lockingOptions", "tray",
+                           "userInterface", "startupKeys", "quickAccessWindow", "workerPool"}));
+    EXPECT_EQ(services.calls, QStringList({"updater", "importExportKey", "draevoKey"}));
+    ASSERT_TRUE(startup.mainWindow());
+    EXPECT_EQ(startup.mainWindow()->size(), QSize(1200, 850));
+    EXPECT_EQ(startup.mainWindow()->minimumSize(), QSize(1080, 850));
+    EXPECT_EQ(startup.mainWindow()->windowTitle(), QStringLiteral("Tessary"));
+    EXPECT_FALSE(preferences.contains(QStringLiteral("windowFullScreen")));
+    EXPECT_EQ(preferences.getBool(QStringLiteral("configDone")), true);
+    EXPECT_EQ(preferences.getBool(QStringLiteral("firstOpened")), true);
+    EXPECT_EQ(preferences.getBool(QStringLiteral("skipLockedView")), false);
+    ASSERT_TRUE(startup.quickAccessWindow());
+    EXPECT_FALSE(startup.quickAccessWindow()->isVisible());
+    EXPECT_EQ(preferences.getInt(QStringLiteral("quickAccessWindowId")), 1);
+    EXPECT_TRUE(LogHelper::logFileExist());
+    test::saveScreenshot(*startup.mainWindow(), QStringLiteral("main-window-start"));
+}
+
+TEST_F(StartupTest, SecondStartHandsOverAndChangesNothing) {
+    Startup first(preferences, services);
+    ASSERT_EQ(first.run({}), std::nullopt);
+    preferences.setBool(QStringLiteral("configDone"), false);
+    const int imports = services.imports;
+
+    Startup second(preferences, services);
+    EXPECT_EQ(second.run({}), 0);
+    EXPECT_EQ(second.mainWindow(), nullptr);
+    EXPECT_EQ(services.imports, imports);
+    EXPECT_EQ(preferences.getBool(QStringLiteral("configDone")), false);
+}
+
+TEST_F(StartupTest, LaterStartsSkipTheImportAndTheUpdaterWhenDisabled) {
+    preferences.setBool(QStringLiteral("configDone"), true);
+    preferences.setBool(QStringLiteral("firstOpened"), true);
+    preferences.setDouble(QStringLiteral("windowWidth"), 1920);
+    preferences.setDouble(QStringLiteral("windowHeight"), 1200);
+    services.disableUpdater = true;
+    Startup startup(preferences, services);
+    startup.run({});
+    EXPECT_EQ(services.imports, 0);
+    EXPECT_FALSE(startup.trace().contains(QStringLiteral("updater")));
+    EXPECT_EQ(preferences.getBool(QStringLiteral("firstOpened")), false);
+    EXPECT_EQ(startup.mainWindow()->size(), QSize(1920, 1000));
+}
+
+TEST_F(StartupTest, FailedImportIsTriedAgainNextTime) {
+    services.importSucceeds = false;
+    Startup startup(preferences, services);
+    startup.run({});
+    EXPECT_FALSE(preferences.contains(QStringLiteral("configDone")));
+}
+
+TEST_F(StartupTest, LockStateAtStart) {
+    struct Case {
+        const char* name;
+        LockingOptions stored;
+        bool deviceBiometrics;
+        bool forceHello;
+        bool locked, usePIN, useBiometric;
+    };
+    LockingOptions bioOnly;
+    bioOnly.useBiometric = true;
+    LockingOptions bioAndPin = bioOnly;
+    bioAndPin.usePIN = true;
+    LockingOptions credentials;
+    credentials.useWindowsCredentials = true;
+    LockingOptions pinAndCredentials = credentials;
+    pinAndCredentials.usePIN = true;
+    const Case cases[] = {
+        {"nothing configured", {}, false, false, false, false, false},
+        {"biometrics without a device", bioOnly, false, false, false, false, false},
+        {"biometrics without a device, PIN too", bioAndPin, false, false, true, true, false},
+        {"OS credentials", credentials, false, false, true, false, false},
+        {"forced Hello", pinAndCredentials, false, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SharedPreferences prefs(QDir::homePath() + QStringLiteral("/") + QString::fromLatin1(c.name));
+        AppUtils(prefs).setLockingOptions(c.stored);
+        services.biometrics = c.deviceBiometrics;
+        services.forceHello = c.forceHello;
+        {
+            Startup startup(prefs, services);
+            startup.run({});
+        }
+        const LockingOptions after = AppUtils(prefs).getLockingOptions();
+        EXPECT_EQ(after.appIsLocked, c.locked) << c.name;
+        EXPECT_EQ(after.usePIN, c.usePIN) << c.name;
+        EXPECT_EQ(after.useBiometric, c.useBiometric) << c.name;
+        EXPECT_FALSE(after.useWindowsCredentials && c.forceHello) << c.name;
+    }
+}
+
+TEST_F(StartupTest, QuickAccessStartRunsOnlyItsOwnPath) {
+    Startup startup(preferences, services);
+    EXPECT_EQ(startup.run({QStringLiteral("multi_window"), QStringLiteral("1"),
+                           QStringLiteral(R"({"args1":"create_sub_window"})")}),
+              std::nullopt);
+    EXPECT_EQ(startup.trace(),
+              QStringList({"preferences", "environment", "subWindow", "policies", "quickAccessView", "workerPool"}));
+    EXPECT_EQ(startup.mainWindow(), nullptr);
+    ASSERT_TRUE(startup.quickAccessWindow());
+    EXPECT_EQ(startup.quickAccessWindow()->windowTitle(), QStringLiteral("Tessary sub window"));
+    EXPECT_FALSE(LogHelper::logFileExist());
+
+    Startup other(preferences, services);
+    other.run({QStringLiteral("multi_window"), QStringLiteral("2"), QStringLiteral(R"({"args1":"something"})")});
+    EXPECT_EQ(other.trace(), QStringList({"preferences", "environment", "subWindow", "workerPool"}));
+    EXPECT_EQ(other.quickAccessWindow(), nullptr);
+}
+
+TEST(StartupLocale, FromStoredCodesElseTheDesktopLanguage) {
+    EXPECT_EQ(Startup::detectPlatformLanguage(QStringLiteral("fr"), QStringLiteral("CA")).name(),
+              QStringLiteral("fr_CA"));
+    EXPECT_EQ(Startup::detectPlatformLanguage(QStringLiteral("de"), std::nullopt).language(), QLocale::German);
+    EXPECT_EQ(Startup::detectPlatformLanguage(std::nullopt, std::nullopt).name(), QStringLiteral("en_US"));
+}
