@@ -34,6 +34,7 @@ enum : std::uint16_t {
     CarriedOnly = 1 << 3,   // read and written, but never searched or shown
     OmitIfAbsent = 1 << 4,  // the writer leaves the key out when the member is absent
     ReadOnly = 1 << 5,      // read from documents but never written (a computed or legacy key)
+    CarriedCopy = 1 << 6,   // with Resolved on a sub-record: the twin holds an unresolved copy of it
 };
 }  // namespace F
 

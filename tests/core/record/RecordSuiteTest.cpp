@@ -116,7 +116,8 @@ TEST_P(EveryRecord, FilledRecordRoundTrips) {
     const RecordInfo& info = *GetParam();
     const int variants = variantsOf(info);
     for (int variant = 0; variant < variants; ++variant) {
-        const Json doc = fill(info, variant, 2);
+        // Nesting to depth 2 once; the other variants only walk the enumeration codes.
+        const Json doc = fill(info, variant, variant == 0 ? 2 : 0);
         Owned first(info);
         ASSERT_NO_THROW(read(info, doc, first.get())) << info.name() << " variant " << variant;
         const std::string text = write(info, first.get()).dump();

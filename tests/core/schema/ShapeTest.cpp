@@ -1,0 +1,38 @@
+// The shape of each record's document as its definition states it: the number of keys an empty record
+// writes, and the first and last of them.
+#include "core/record/RecordRegistry.h"
+#include "core/schema/Connection.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessary;
+using namespace tessary::record;
+
+namespace {
+
+struct Shape {
+    const char* record;
+    std::size_t keys;
+    const char* first;
+    const char* last;
+};
+
+const Shape kShapes[] = {
+    {"Connection", 516, "UnknownProperties", "HasXWindow"},
+};
+
+}  // namespace
+
+TEST(Shape, EmptyRecordsWriteTheirStatedKeys) {
+    for (const Shape& s : kShapes) {
+        const RecordInfo* info = findRecord(s.record);
+        ASSERT_NE(info, nullptr) << s.record;
+        BoxSlot empty;
+        const Json doc = write(*info, empty.emplaceRaw(info));
+        EXPECT_EQ(doc.size(), s.keys) << s.record;
+        EXPECT_EQ(doc.begin().key(), s.first) << s.record;
+        EXPECT_EQ((--doc.end()).key(), s.last) << s.record;
+        for (const auto& [key, value] : doc.items())
+            EXPECT_TRUE(value.is_null()) << s.record << "." << key;
+    }
+}
