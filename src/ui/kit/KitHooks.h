@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace tessary::kit {
+
+// The few services the kit's controls report to, set by the application: typing in a field tells the lock
+// service that the user is active (which restarts the idle auto-lock timer). Without a hook nothing is
+// reported, which is what tests and the showcase want.
+struct KitHooks {
+    static void setUserActive(std::function<void()> hook);
+    static void userActive();
+};
+
+}  // namespace tessary::kit

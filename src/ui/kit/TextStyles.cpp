@@ -1,0 +1,29 @@
+#include "ui/kit/TextStyles.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace tessary::kit {
+
+QString fontFamily() {
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        return families.contains(QStringLiteral("Open Sans")) ? QStringLiteral("Open Sans")
+                                                              : QStringLiteral("DejaVu Sans");
+    }();
+    return family;
+}
+
+QFont font(int pixelSize, int weight) {
+    QFont result(fontFamily());
+    result.setPixelSize(pixelSize);
+    result.setWeight(static_cast<QFont::Weight>(weight));
+    return result;
+}
+
+QFont font(TextRole role) {
+    const TextStyleRow& row = textStyle(role);
+    return font(row.pixelSize, row.weight);
+}
+
+}  // namespace tessary::kit
