@@ -130,10 +130,19 @@ bool registerRecord(const RecordInfo& (*info)());
 #define TESSARY_RECORD_MEMBERS(LIST) LIST(TESSARY_MEMBER_)
 
 // Inside the struct, after the members: the table accessor and equality.
-#define TESSARY_RECORD(Name)                                          \
-    static const ::tessary::record::RecordInfo& recordInfo();         \
-    bool operator==(const Name& other) const {                        \
-        return ::tessary::record::equals(recordInfo(), this, &other); \
+#define TESSARY_RECORD(Name)                                                   \
+    static const ::tessary::record::RecordInfo& recordInfo();                  \
+    bool operator==(const Name& other) const {                                 \
+        return ::tessary::record::equals(recordInfo(), this, &other);          \
+    }                                                                          \
+    /* Throws record::RecordError when the object breaks the table's rules. */ \
+    static Name fromJson(const ::tessary::Json& object) {                      \
+        Name result;                                                           \
+        ::tessary::record::read(recordInfo(), object, &result);                \
+        return result;                                                         \
+    }                                                                          \
+    ::tessary::Json toJson() const {                                           \
+        return ::tessary::record::write(recordInfo(), this);                   \
     }
 
 // In one .cpp file, in the record's namespace: the table, and the record's registration for the
@@ -158,4 +167,6 @@ bool registerRecord(const RecordInfo& (*info)());
 
 namespace tessary::record {
 bool equals(const RecordInfo& info, const void* a, const void* b);
-}
+void read(const RecordInfo& info, const Json& object, void* record);
+Json write(const RecordInfo& info, const void* record);
+}  // namespace tessary::record

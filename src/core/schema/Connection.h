@@ -11,9 +11,6 @@ namespace tessary::schema {
 struct Connection {
     TESSARY_RECORD_MEMBERS(TESSARY_CONNECTION_MEMBERS)
     TESSARY_RECORD(Connection)
-
-    static Connection fromJson(const Json& object) { return record::fromJson<Connection>(object); }
-    Json toJson() const { return record::toJson(*this); }
 };
 
 }  // namespace tessary::schema

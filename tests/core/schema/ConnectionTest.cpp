@@ -1,4 +1,4 @@
-#include "core/schema/Connection.h"
+#include "core/schema/SchemaRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +66,31 @@ TEST(Connection, KeepsMisspeltKeysAsTheyStand) {
     for (const char* key : {"AuthentificationLevel", "AlternalteHostVPNBefore", "ExludeFromOpenedSession",
                             "SalesforcesCloud", "HasOfflineEmbeddedDataInfo", "Template"})
         EXPECT_TRUE(doc.contains(key)) << key;
+}
+
+TEST(SensitiveItem, ReadsExactKeysWithDefaults) {
+    const auto empty = record::fromJson<SensitiveItem>(Json::object());
+    EXPECT_EQ(empty.toJson().dump(), R"({"hasSensitiveData":false,"sensitiveData":""})");
+    const auto other = record::fromJson<SensitiveItem>(Json{{"HasSensitiveData", true}});
+    EXPECT_EQ(other.hasSensitiveData, false);
+}
+
+TEST(Connection, ReadsModelledSubRecordsAndKeepsOthersWhole) {
+    const auto c = Connection::fromJson(Json::parse(R"({"MetaInformation": {"CustomField1Value": "v",
+        "PasswordHistory": [null, {"Password": "p"}]}, "RDP": {"Anything": [1, 2]}, "HostOTP": {}})"));
+    ASSERT_TRUE(c.metaInformation);
+    EXPECT_EQ(c.metaInformation->customField1Value, QStringLiteral("v"));
+    ASSERT_EQ(c.metaInformation->passwordHistory.size(), 2u);
+    EXPECT_EQ(c.metaInformation->passwordHistory.at(0), nullptr);
+    EXPECT_EQ(c.rdp["Anything"].size(), 2u);
+    EXPECT_TRUE(c.hostOTP);
+    const Json doc = c.toJson();
+    EXPECT_EQ(doc["MetaInformation"].size(), 169u);
+    EXPECT_TRUE(doc["MetaInformation"]["UnknownProperties"].is_null());
+
+    std::optional<record::RecordError> error;
+    EXPECT_FALSE(record::tryFromJson<Connection>(Json::parse(R"({"MetaInformation": {"Gender": 9}})"), &error));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->path(), "MetaInformation.Gender");
+    EXPECT_STREQ(error->what(), "`9` is not one of the supported values: 0, 1, 2");
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+// Every record of the entry schema.
+#include "core/schema/Connection.h"
+#include "core/schema/ConnectionLogEntity.h"
+#include "core/schema/common/BaseConnectionOverride.h"
+#include "core/schema/common/ConnectionEvents.h"
+#include "core/schema/common/ConnectionMetaInformation.h"
+#include "core/schema/common/ConsoleConnections.h"
+#include "core/schema/common/CustomParameters.h"
+#include "core/schema/common/GroupAndDocumentConnections.h"
+#include "core/schema/common/HostConnections.h"
+#include "core/schema/common/KestrinConnection.h"
+#include "core/schema/common/OtpConnections.h"
+#include "core/schema/common/PlayListConnection.h"
+#include "core/schema/common/ReportConnections.h"
+#include "core/schema/common/RootConnection.h"
+#include "core/schema/common/SecurityConnection.h"
+#include "core/schema/common/ShareConnections.h"
+#include "core/schema/common/SmallSubConnections.h"
+#include "core/schema/common/TemplateConnection.h"
+#include "core/schema/pam/CyberArkConnections.h"
+#include "core/schema/pam/PamConnection.h"
