@@ -1,3 +1,4 @@
+#include "ClosesLogTest.h"
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/AppDatabase.h"
 #include "core/host/RegistrySchema.h"
@@ -52,7 +53,7 @@ private:
     QString name_;
 };
 
-class AppDatabaseTest : public testing::Test {
+class AppDatabaseTest : public tessary::test::ClosesLogTest {
 protected:
     QTemporaryDir folder;
     QString path = folder.path() + QStringLiteral("/tessary.db");

@@ -1,3 +1,4 @@
+#include "ClosesLogTest.h"
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/AppDatabase.h"
 #include "core/host/Configuration.h"
@@ -15,7 +16,7 @@ using namespace tessary;
 
 namespace {
 
-class PreferenceServiceTest : public testing::Test {
+class PreferenceServiceTest : public tessary::test::ClosesLogTest {
 protected:
     QTemporaryDir folder;
     SharedPreferences preferences{folder.path() + QStringLiteral("/prefs.json")};
@@ -110,7 +111,7 @@ TEST(PreferencesServiceHelper, KeyTexts) {
               QStringLiteral("company-key-9"));
 }
 
-class ConfigurationTest : public testing::Test {
+class ConfigurationTest : public tessary::test::ClosesLogTest {
 protected:
     QTemporaryDir folder;
     SharedPreferences preferences{folder.path() + QStringLiteral("/prefs.json")};

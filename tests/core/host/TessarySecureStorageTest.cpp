@@ -1,3 +1,4 @@
+#include "ClosesLogTest.h"
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/StartupKeys.h"
 #include "core/host/TessarySecureStorage.h"
@@ -18,7 +19,7 @@ using namespace tessary;
 
 namespace {
 
-class SecureStorageTest : public testing::Test {
+class SecureStorageTest : public tessary::test::ClosesLogTest {
 protected:
     QTemporaryDir folder;
     LinuxDataProtector protector{folder.path() + QStringLiteral("/keys")};
