@@ -122,6 +122,7 @@ std::optional<int> Startup::runMainWindow() {
 
     LogHelper::createLogFile();
     LogHelper::init();
+    LogHelper::writeInLog(QStringLiteral("Tessary started"));
     step(QStringLiteral("log"));
 
     mainChannel_ = std::make_unique<MethodChannel>(0);
