@@ -16,7 +16,8 @@ enum class Kind : std::uint8_t {
     EnumList,    // record::EnumList<E>; array of codes (null elements allowed)
     TextList,    // std::optional<std::vector<std::optional<QString>>>; array of strings or nulls
     Any,         // Json; any value kept as read (null = absent)
-    Opaque,      // Json; a JSON object standing in for a record not modelled yet (null = absent)
+    Opaque,      // Json; a JSON object standing in for a record not modelled yet (null = absent); with a
+                 // record type: an object mapping texts to records of that type (see README.md)
     Record,      // record::Box<T>; JSON object read by T's table
     RecordList,  // record::RecordList<T>; array of objects or nulls
     Unknown,     // Json; "UnknownProperties": array or null, carried unchanged
@@ -35,6 +36,8 @@ enum : std::uint16_t {
     OmitIfAbsent = 1 << 4,  // the writer leaves the key out when the member is absent
     ReadOnly = 1 << 5,      // read from documents but never written (a computed or legacy key)
     CarriedCopy = 1 << 6,   // with Resolved on a sub-record: the twin holds an unresolved copy of it
+    NoNullItems = 1 << 7,   // a null element of a list or map of records fails the read
+    Required = 1 << 8,      // a missing or null key fails the read (checked after every other member)
 };
 }  // namespace F
 

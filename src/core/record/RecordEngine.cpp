@@ -87,6 +87,8 @@ void readRecordValue(const RecordInfo& nested, const Json& v, BoxSlot& box, int 
 
 void readRecordAt(const RecordInfo& info, const Json& object, void* record, int depth);
 
+Json readRecordMap(const Field& f, const Json& v, int depth);
+
 void readField(const Field& f, const Json& v, void* record, int depth) {
     void* m = f.in(record);
     switch (f.kind) {
@@ -157,6 +159,10 @@ void readField(const Field& f, const Json& v, void* record, int depth) {
         case Kind::Opaque:
             if (!v.is_object())
                 typeError(f);
+            if (f.nested) {
+                *static_cast<Json*>(m) = readRecordMap(f, v, depth);
+                return;
+            }
             [[fallthrough]];
         case Kind::Any:
             checkDepth(v, depth + 1, f.key);
@@ -189,7 +195,7 @@ void readField(const Field& f, const Json& v, void* record, int depth) {
             for (std::size_t i = 0; i < v.size(); ++i) {
                 const Json& e = v[i];
                 BoxSlot& box = items.emplace_back();
-                if (e.is_null())
+                if (e.is_null() && !f.has(F::NoNullItems))
                     continue;
                 if (!e.is_object())
                     typeError(f);
@@ -208,6 +214,35 @@ void readField(const Field& f, const Json& v, void* record, int depth) {
 
 void readRecordValue(const RecordInfo& nested, const Json& v, BoxSlot& box, int depth) {
     readRecordAt(nested, v, box.emplaceRaw(&nested), depth);
+}
+
+// A map of text to records: every value is read by the nested table and kept in its written form, so the
+// map holds exactly what the records would write (defaults filled, numbers truncated); null values stay
+// null unless the member forbids them.
+Json readRecordMap(const Field& f, const Json& v, int depth) {
+    if (depth + 1 >= kMaxDepth)
+        depthError(f.key);
+    const RecordInfo& nested = f.nested();
+    Json out = Json::object();
+    auto& map = out.get_ref<Json::object_t&>();
+    for (const auto& [k, e] : v.get_ref<const Json::object_t&>()) {
+        if (e.is_null() && !f.has(F::NoNullItems)) {
+            map.emplace_back(k, nullptr);
+            continue;
+        }
+        if (!e.is_object())
+            typeError(f);
+        BoxSlot box;
+        try {
+            readRecordValue(nested, e, box, depth + 2);
+        } catch (RecordError& error) {
+            error.prependPath(k);
+            error.prependPath(std::string(f.key));
+            throw;
+        }
+        map.emplace_back(k, write(nested, box.raw()));
+    }
+    return out;
 }
 
 void readRecordAt(const RecordInfo& info, const Json& object, void* record, int depth) {
@@ -251,6 +286,11 @@ void readRecordAt(const RecordInfo& info, const Json& object, void* record, int 
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].kind == Kind::Unknown && slots[i] && !slots[i]->is_null())
             readField(fields[i], *slots[i], record, depth);
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].has(F::Required) && (!slots[i] || slots[i]->is_null()))
+            throw RecordError(Type::Type, std::string(fields[i].key),
+                              "Type error reading \"" + std::string(fields[i].key) + "\": a value is required");
     }
 }
 

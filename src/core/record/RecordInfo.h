@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -103,6 +104,8 @@ constexpr Field makeField(std::string_view key, std::size_t offset, std::uint16_
         f.enumTable = &tessaryEnumTable(T{});
     if constexpr (K == Kind::Record || K == Kind::RecordList)
         f.nested = &T::recordInfo;
+    if constexpr (K == Kind::Opaque && !std::is_void_v<T>)
+        f.nested = &T::recordInfo;  // a map of text to records of T
     return f;
 }
 

@@ -58,7 +58,14 @@ Json fill(const RecordInfo& info, int variant, int depth) {
                 v = Json{{"k", Json::array({1, tag, 2.5})}};
                 break;
             case Kind::Opaque:
-                v = Json{{"Key", tag}, {"Number", n}};
+                if (f.nested) {  // a map of text to records
+                    v = Json::object();
+                    v[tag] = depth > 0 ? fill(f.nested(), variant, depth - 1) : Json::object();
+                    if (!f.has(F::NoNullItems))
+                        v["null " + tag] = nullptr;
+                } else {
+                    v = Json{{"Key", tag}, {"Number", n}};
+                }
                 break;
             case Kind::Unknown:
                 v = Json::array({1, "x", Json{{"A", 2}}});
@@ -67,7 +74,9 @@ Json fill(const RecordInfo& info, int variant, int depth) {
                 v = depth > 0 ? fill(f.nested(), variant, depth - 1) : Json::object();
                 break;
             case Kind::RecordList:
-                v = depth > 0 ? Json::array({fill(f.nested(), variant, depth - 1), nullptr}) : Json::array({nullptr});
+                v = depth > 0 ? Json::array({fill(f.nested(), variant, depth - 1)}) : Json::array();
+                if (!f.has(F::NoNullItems))
+                    v.push_back(nullptr);
                 break;
         }
         doc[std::string(f.key)] = std::move(v);
@@ -92,6 +101,12 @@ Json lowered(const RecordInfo& info, const Json& doc) {
         Json value = v;
         if (f && f->kind == Kind::Record && v.is_object())
             value = lowered(f->nested(), v);
+        if (f && f->kind == Kind::Opaque && f->nested && v.is_object()) {
+            for (Json& e : value) {
+                if (e.is_object())
+                    e = lowered(f->nested(), e);
+            }
+        }
         if (f && f->kind == Kind::RecordList && v.is_array()) {
             for (Json& e : value) {
                 if (e.is_object())
@@ -166,10 +181,20 @@ TEST_P(EveryRecord, LowerCasedKeysReadEqual) {
     EXPECT_TRUE(equals(info, exact.get(), folded.get())) << info.name();
 }
 
+// The smallest document a record accepts: its required members as empty objects.
+Json requiredOnly(const RecordInfo& info) {
+    Json doc = Json::object();
+    for (const Field& f : info.fields()) {
+        if (f.has(F::Required))
+            doc[std::string(f.key)] = Json::object();
+    }
+    return doc;
+}
+
 TEST_P(EveryRecord, EmptyObjectReadsAsFreshRecord) {
     const RecordInfo& info = *GetParam();
     Owned fresh(info), read0(info);
-    read(info, Json::object(), read0.get());
+    read(info, requiredOnly(info), read0.get());
     EXPECT_TRUE(equals(info, fresh.get(), read0.get())) << info.name();
     // Every member of a fresh record without defaults is absent and written as null.
     const Json doc = write(info, read0.get());
