@@ -87,11 +87,13 @@ bool ConfigurationParser::configureDraevo(const QString& serverUrl) {
     for (auto* empty : {&app.culture, &app.email, &app.fullName, &app.name, &app.serverVersion, &app.sessionKey,
                         &app.systemMessage, &app.tokenId, &app.userID})
         *empty = QString(QLatin1String(""));
+    if (!registry_.createDraevoApplication(app))
+        return false;
     if (onSpaceCreated)
         onSpaceCreated(*app.id);
     if (telemetry_)
         telemetry_->writeDatasourceEvent(QStringLiteral("Added"), DatasourceType::Draevo, app.id);
-    return registry_.createDraevoApplication(app);
+    return true;
 }
 
 bool ConfigurationParser::configureKestrin(KestrinBusinessConfiguration& item) {
@@ -115,11 +117,13 @@ bool ConfigurationParser::configureKestrin(KestrinBusinessConfiguration& item) {
     app.userVaultId = QString(QLatin1String(""));
     app.useEncryptionService = 0;
     app.isFree = 0;
+    if (!registry_.createBusinessApplication(app))
+        return false;
     if (onSpaceCreated)
         onSpaceCreated(*app.id);
     if (telemetry_)
         telemetry_->writeDatasourceEvent(QStringLiteral("Added"), DatasourceType::Business, app.id);
-    return registry_.createBusinessApplication(app);
+    return true;
 }
 
 bool ConfigurationParser::parseConfigurationFile() {

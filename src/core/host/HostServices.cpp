@@ -7,6 +7,8 @@
 #include "core/host/SharedPreferences.h"
 #include "core/host/StartupKeys.h"
 
+#include <QFile>
+
 namespace tessary {
 
 namespace {
@@ -45,6 +47,8 @@ HostServices::HostServices(SharedPreferences& shared, HostSettings hostSettings)
                 settings.telemetryFolder.isEmpty() ? OpenSearch::defaultQueueFolder() : settings.telemetryFolder,
                 registry.get()) {
     registry->setHostedKestrinHosts(settings.hostedKestrinHosts);
+    // Decryption warnings of the crypto layer go to the application log.
+    CryptoUtils::setLogSink([](const QString& line) { LogHelper::log(line); });
 }
 
 HostServices::~HostServices() = default;
@@ -53,16 +57,54 @@ void HostServices::loadPolicies() {
     policies.loadAllPolicies();
 }
 
+bool HostServices::importConfiguration() {
+    const auto paths = settings.configurationPaths.value_or(ConfigurationParser::Paths::defaults());
+    ConfigurationParser parser(*registry, paths, &telemetry);
+    return parser.parseConfigurationFile();
+}
+
 bool HostServices::importConfigurationIfNeeded() {
     if (sharedPreferences.getBool(QStringLiteral("configDone")).value_or(false))
         return true;
-    ConfigurationParser::Paths paths =
-        settings.configurationPaths ? *settings.configurationPaths : ConfigurationParser::Paths::defaults();
-    ConfigurationParser parser(*registry, paths, &telemetry);
-    if (!parser.parseConfigurationFile())
+    if (!importConfiguration())
         return false;
     sharedPreferences.setBool(QStringLiteral("configDone"), true);
     return true;
+}
+
+bool HostServices::hasAnySpace() {
+    return !registry->getAllBusinessApplications().empty() || !registry->getAllDraevoApplications().empty() ||
+           registry->getAuthenticatorApplication().has_value();
+}
+
+HostSettings HostSettings::fromDeploymentFile(const QString& path) {
+    HostSettings settings;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return settings;
+    const QByteArray bytes = file.readAll();
+    const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!json.is_object()) {
+        LogHelper::log(QStringLiteral("The deployment settings file is not a JSON object: ") + path);
+        return settings;
+    }
+    const auto text = [](const Json& object, const char* key) {
+        const auto found = object.find(key);
+        return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                           : QString();
+    };
+    settings.sharedTransferKey = text(json, "sharedTransferKey");
+    if (const auto telemetry = json.find("telemetry"); telemetry != json.end() && telemetry->is_object())
+        settings.telemetry = {text(*telemetry, "endpoint"), text(*telemetry, "userName"), text(*telemetry, "password")};
+    if (const auto configuration = json.find("configuration"); configuration != json.end())
+        settings.configurationDeployment = *configuration;
+    if (const auto hosts = json.find("hostedKestrinHosts"); hosts != json.end() && hosts->is_array()) {
+        for (const Json& host : *hosts) {
+            if (host.is_string())
+                settings.hostedKestrinHosts << QString::fromStdString(host.get<std::string>());
+        }
+    }
+    return settings;
 }
 
 bool HostServices::createStartupKeys() {

@@ -33,6 +33,13 @@ struct HostSettings {
     QString supportFolder;
     QString telemetryFolder;
     std::optional<ConfigurationParser::Paths> configurationPaths;
+
+    static constexpr const char* kDefaultDeploymentFile = "/etc/tessary/deployment.json";
+    // Reads the administrator-owned deployment document: {"sharedTransferKey": text, "telemetry":
+    // {"endpoint", "userName", "password"}, "configuration": {"production": {...}, "development": {...}},
+    // "hostedKestrinHosts": [texts]}. A missing or unreadable file gives the empty settings (no telemetry
+    // upload, no transfer key).
+    static HostSettings fromDeploymentFile(const QString& path = QString::fromLatin1(kDefaultDeploymentFile));
 };
 
 // The host services of one window, built in dependency order over the platform layers: policies, secure
@@ -45,8 +52,12 @@ public:
 
     // Reads the group policies into the cache (both windows, at start).
     void loadPolicies();
-    // Imports the configuration file while "configDone" is not set, and sets it on success.
+    // Imports the configuration file; true when it was found and processed.
+    bool importConfiguration();
+    // The same, only while "configDone" is not set, and sets it on success.
     bool importConfigurationIfNeeded();
+    // Whether the registry holds a space of any kind.
+    bool hasAnySpace();
     // Creates "importExportKey" and "draevoKey" when missing (end of the main window's start-up).
     bool createStartupKeys();
     // Writes the start-up performance and general events and starts the upload (after the first layout).

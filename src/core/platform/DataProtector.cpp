@@ -17,6 +17,13 @@ QString LinuxDataProtector::keyFilePath() const {
 }
 
 std::optional<QByteArray> LinuxDataProtector::key() {
+    std::lock_guard guard(mutex_);
+    if (!key_)
+        key_ = loadOrCreateKey();
+    return key_;
+}
+
+std::optional<QByteArray> LinuxDataProtector::loadOrCreateKey() {
     const auto readKey = [this]() -> std::optional<QByteArray> {
         QFile file(keyFilePath());
         if (!file.open(QIODevice::ReadOnly))

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <mutex>
 #include <optional>
 
 namespace tessary {
@@ -36,8 +37,11 @@ public:
 
 private:
     std::optional<QByteArray> key();
+    std::optional<QByteArray> loadOrCreateKey();
 
     QString keyFolder_;
+    std::mutex mutex_;
+    std::optional<QByteArray> key_;  // read once: the key file never changes once written
 };
 
 }  // namespace tessary

@@ -68,3 +68,26 @@ TEST_F(HostServicesTest, StartUpStepsAndASecondWindowShareState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostSettings, DeploymentFileSuppliesTheSettings) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/deployment.json");
+    EXPECT_TRUE(tessary::HostSettings::fromDeploymentFile(path).telemetry.endpoint.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"sharedTransferKey": "k", "telemetry": {"endpoint": "https://t.example", "userName": "u",
+                   "password": "p"}, "hostedKestrinHosts": ["h1", 2, "h2"],
+                   "configuration": {"production": {"oidc_url": "id.example"}}})");
+    file.close();
+    const auto settings = tessary::HostSettings::fromDeploymentFile(path);
+    EXPECT_EQ(settings.sharedTransferKey, QStringLiteral("k"));
+    EXPECT_EQ(settings.telemetry.endpoint, QStringLiteral("https://t.example"));
+    EXPECT_EQ(settings.telemetry.password, QStringLiteral("p"));
+    EXPECT_EQ(settings.hostedKestrinHosts, QStringList({QStringLiteral("h1"), QStringLiteral("h2")}));
+    EXPECT_EQ(settings.configurationDeployment["production"]["oidc_url"], "id.example");
+    tessary::LogHelper::dispose();
+}
+
+}  // namespace
