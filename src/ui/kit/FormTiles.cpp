@@ -165,7 +165,7 @@ void EntryFormMenuTile::paintEvent(QPaintEvent*) {
     const QColor fg = selected_ ? theme.color(Token::text400) : theme.color(Token::icon300);
     p.drawPixmap(16, (height() - 18) / 2, Icons::pixmap(icon_, 18, fg, devicePixelRatioF()));
     p.setPen(fg);
-    p.setFont(kit::font(12, selected_ ? 600 : 400));
+    p.setFont(kitFont(12, selected_ ? 600 : 400));
     p.drawText(rect().adjusted(44, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(label_, Qt::ElideRight, width() - 52));
 }

@@ -72,6 +72,11 @@ class EntryFormMenuTile : public QWidget {
     Q_OBJECT
 public:
     EntryFormMenuTile(Icon icon, const QString& labelKey, bool selected, QWidget* parent = nullptr);
+    void setSelected(bool selected) {
+        selected_ = selected;
+        update();
+    }
+    bool isSelected() const { return selected_; }
 
 Q_SIGNALS:
     void tapped();

@@ -14,16 +14,16 @@ QString fontFamily() {
     return family;
 }
 
-QFont font(int pixelSize, int weight) {
+QFont kitFont(int pixelSize, int weight) {
     QFont result(fontFamily());
     result.setPixelSize(pixelSize);
     result.setWeight(static_cast<QFont::Weight>(weight));
     return result;
 }
 
-QFont font(TextRole role) {
+QFont kitFont(TextRole role) {
     const TextStyleRow& row = textStyle(role);
-    return font(row.pixelSize, row.weight);
+    return kitFont(row.pixelSize, row.weight);
 }
 
 }  // namespace tessary::kit

@@ -55,9 +55,9 @@ inline const TextStyleRow& textStyle(TextRole role) {
 QString fontFamily();
 
 // A font of the role in the application family.
-QFont font(TextRole role);
+QFont kitFont(TextRole role);
 
 // A font of the application family at a pixel size and CSS weight.
-QFont font(int pixelSize, int weight = 400);
+QFont kitFont(int pixelSize, int weight = 400);
 
 }  // namespace tessary::kit

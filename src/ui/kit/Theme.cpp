@@ -111,7 +111,7 @@ QString Theme::styleSheet() const {
 
 void Theme::restyle(QWidget* window) const {
     window->setPalette(palette());
-    window->setFont(font(TextRole::BodyMedium));
+    window->setFont(kitFont(TextRole::BodyMedium));
     window->setStyleSheet(styleSheet());
 }
 

@@ -1,0 +1,197 @@
+#include "ui/kit/Feedback.h"
+
+#include "core/i18n/Translate.h"
+#include "ui/kit/AssetManager.h"
+#include "ui/kit/BusyIndicator.h"
+#include "ui/kit/ColorMath.h"
+#include "ui/kit/TextStyles.h"
+#include "ui/kit/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace tessary::kit {
+
+EmptyData::EmptyData(const QString& message, QWidget* parent, int iconSize, int fontSize, double scale)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("emptyData"));
+    const Theme& theme = Theme::of(parent);
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    auto* icon = new QLabel(this);
+    const QColor faint = QColor::fromRgba(ColorMath::withOpacity(theme.color(Token::text300).rgba(), 0.1));
+    icon->setPixmap(Icons::pixmap(qIcon(60791), int(iconSize * scale), faint));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    auto* text = new QLabel(message, this);
+    text->setObjectName(QStringLiteral("emptyMessage"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    text->setFont(kitFont(int(fontSize * scale), 600));
+    text->setStyleSheet(
+        QStringLiteral("color: %1;").arg(ColorMath::toHex(theme.color(Pair::getPlatformSubtitleColor).rgba())));
+    column->addWidget(text);
+}
+
+BannerMessage::BannerMessage(const QString& messageKey, Options options, QWidget* parent)
+    : QFrame(parent), options_(std::move(options)) {
+    setObjectName(QStringLiteral("banner"));
+    setMaximumWidth(640);
+    const Theme& theme = Theme::of(parent);
+    const QColor accent = options_.accent.value_or(theme.color(Token::borderActive));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->setSpacing(8);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(Icons::pixmap(options_.icon, 20, accent));
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto* text = new QLabel(translate(messageKey), this);
+    text->setWordWrap(true);
+    text->setProperty("kitRole", QStringLiteral("message"));
+    row->addWidget(text, 1);
+    if (options_.trailing)
+        row->addWidget(options_.trailing);
+}
+
+void BannerMessage::paintEvent(QPaintEvent*) {
+    const Theme& theme = Theme::of(this);
+    const QColor accent = options_.accent.value_or(theme.color(Token::borderActive));
+    const QColor background = options_.background.value_or(theme.color(Token::fillBrand200));
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    // A hard-edged fill: the accent up to the stop (at least 4 px), the background from there on.
+    const double stripe = qMax(4.0, width() * options_.gradientStop);
+    p.fillPath(shape, background);
+    p.setClipPath(shape);
+    p.fillRect(QRectF(0, 0, stripe, height()), accent);
+    p.setClipping(false);
+    p.setPen(QPen(accent, 1));
+    p.drawPath(shape);
+}
+
+LoadingWidget::LoadingWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("loadingWidget"));
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    column->addWidget(new BusyIndicator(28, this), 0, Qt::AlignHCenter);
+    column->addSpacing(15);
+    auto* text = new QLabel(translate(QStringLiteral("lblPleaseWait")), this);
+    text->setFont(kitFont(16));
+    column->addWidget(text, 0, Qt::AlignHCenter);
+}
+
+ListTileShimmer::ListTileShimmer(bool showAvatar, int avatarSize, QWidget* parent)
+    : QWidget(parent), showAvatar_(showAvatar), avatarSize_(avatarSize), sweep_(new QVariantAnimation(this)) {
+    setMinimumHeight(qMax(avatarSize + 10, 54));
+    sweep_->setStartValue(0.0);
+    sweep_->setEndValue(1.0);
+    sweep_->setDuration(1400);
+    sweep_->setLoopCount(-1);
+    connect(sweep_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        phase_ = v.toDouble();
+        update();
+    });
+    sweep_->start();
+}
+
+void ListTileShimmer::paintEvent(QPaintEvent*) {
+    const Theme& theme = Theme::of(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shimmer(width() * (phase_ - 0.5), 0, width() * (phase_ + 0.5), 0);
+    shimmer.setColorAt(0, theme.color(Token::fillBrand300));
+    shimmer.setColorAt(0.5, theme.color(Token::fillBrand500));
+    shimmer.setColorAt(1, theme.color(Token::fillBrand300));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shimmer);
+    int x = 15;
+    if (showAvatar_) {
+        p.drawRoundedRect(QRectF(x, (height() - avatarSize_) / 2.0, avatarSize_, avatarSize_), avatarSize_ / 2.0,
+                          avatarSize_ / 2.0);
+        x += avatarSize_ + 12;
+    }
+    const int right = width() - 15 - 30 - 12;
+    const int top = (height() - 36) / 2;
+    p.drawRoundedRect(QRectF(x, top, right - x, 8), 2, 2);
+    p.drawRoundedRect(QRectF(x, top + 14, right - x, 8), 2, 2);
+    p.drawRoundedRect(QRectF(x, top + 28, (right - x) / 2.7, 8), 2, 2);
+    p.drawRoundedRect(QRectF(width() - 15 - 30, (height() - 15) / 2.0, 30, 15), 7.5, 7.5);
+}
+
+QString offlineBannerKey(bool forcedOffline, bool spaceUnreachable) {
+    if (forcedOffline && !spaceUnreachable)
+        return QStringLiteral("lblOfflineModeEnabled");
+    if (spaceUnreachable && !forcedOffline)
+        return QStringLiteral("CurrentDataSourceIsUnreachable");
+    return QStringLiteral("NoInternetDetected");
+}
+
+OfflineBanner::OfflineBanner(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("offlineBanner"));
+    const Theme& theme = Theme::of(parent);
+    setStyleSheet(QStringLiteral("#offlineBanner { background: %1; }")
+                      .arg(ColorMath::toHex(theme.color(Pair::getPlatformHintThemeColor).rgba())));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(5, 5, 5, 5);
+    row->setSpacing(5);
+    row->addStretch(1);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(Icons::pixmap(communityIcon(983396), 13, theme.color(Token::text300)));
+    row->addWidget(icon);
+    text_ = new QLabel(this);
+    text_->setFont(kitFont(11));
+    row->addWidget(text_);
+    row->addStretch(1);
+    hide();
+}
+
+void OfflineBanner::setState(bool offline, bool forcedOffline, bool spaceUnreachable) {
+    key_ = offlineBannerKey(forcedOffline, spaceUnreachable);
+    text_->setText(translate(key_));
+    setVisible(offline);
+}
+
+QString loadingLogoFile(LoadingProduct product, bool personal, bool free, bool dark) {
+    const QString shade = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    switch (product) {
+        case LoadingProduct::Tessary:
+        case LoadingProduct::Tools:
+            return QStringLiteral("svg/logo_tessary_2025_") + shade + QStringLiteral(".svg");
+        case LoadingProduct::KestrinBusiness:
+            if (personal)
+                return QStringLiteral("svg/logo_personal_2025_") + shade + QStringLiteral(".svg");
+            if (free)
+                return QStringLiteral("svg/logo_business_free_2025_") + shade + QStringLiteral(".svg");
+            return QStringLiteral("svg/logo_business_2025_") + shade + QStringLiteral(".svg");
+        case LoadingProduct::Draevo:
+            break;
+    }
+    return QStringLiteral("svg/logo_server_2025_") + shade + QStringLiteral(".svg");
+}
+
+DesktopLoadingView::DesktopLoadingView(LoadingProduct product, bool personal, bool free, QWidget* parent)
+    : QWidget(parent), logo_(loadingLogoFile(product, personal, free, Theme::of(parent).isDark())) {
+    setObjectName(QStringLiteral("desktopLoadingView"));
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    auto* logo = new QLabel(this);
+    logo->setPixmap(AssetManager::svg(logo_, 0, 320));
+    logo->setAlignment(Qt::AlignCenter);
+    column->addWidget(logo);
+    auto* text = new QLabel(translate(QStringLiteral("Loading")), this);
+    text->setAlignment(Qt::AlignCenter);
+    column->addSpacing(10);
+    column->addWidget(text);
+    column->addSpacing(10);
+    column->addWidget(new BusyIndicator(24, this), 0, Qt::AlignHCenter);
+    column->addSpacing(80);
+}
+
+}  // namespace tessary::kit

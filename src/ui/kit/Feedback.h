@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ui/kit/Icons.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QVariantAnimation;
+
+namespace tessary::kit {
+
+// The empty-state message over a faint product glyph.
+class EmptyData : public QWidget {
+    Q_OBJECT
+public:
+    explicit EmptyData(const QString& message, QWidget* parent = nullptr, int iconSize = 80, int fontSize = 16,
+                       double scale = 1.0);
+};
+
+// An inline banner: icon, message and optional action, with a thin accent stripe along its left edge.
+class BannerMessage : public QFrame {
+    Q_OBJECT
+public:
+    struct Options {
+        Icon icon = qIcon(59904);
+        std::optional<QColor> accent;      // default the active border colour
+        std::optional<QColor> background;  // default the brand fill
+        double gradientStop = 0.01;
+        QWidget* trailing = nullptr;
+    };
+    BannerMessage(const QString& messageKey, Options options, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Options options_;
+};
+
+// A centred busy indicator with the please-wait text.
+class LoadingWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit LoadingWidget(QWidget* parent = nullptr);
+};
+
+// A placeholder list row with a moving shimmer while list data loads.
+class ListTileShimmer : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListTileShimmer(bool showAvatar = true, int avatarSize = 36, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {400, 64}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool showAvatar_;
+    int avatarSize_;
+    QVariantAnimation* sweep_;
+    double phase_ = 0;
+};
+
+// Which text the phone offline strip shows.
+QString offlineBannerKey(bool forcedOffline, bool spaceUnreachable);
+
+// The phone strip that says why the application works offline.
+class OfflineBanner : public QFrame {
+    Q_OBJECT
+public:
+    explicit OfflineBanner(QWidget* parent = nullptr);
+    void setState(bool offline, bool forcedOffline, bool spaceUnreachable);
+    QString textKey() const { return key_; }
+
+private:
+    QLabel* text_;
+    QString key_;
+};
+
+// The application types whose loading view shows a logo.
+enum class LoadingProduct { Tessary, Tools, KestrinBusiness, Draevo };
+
+// The logo file of the loading view; for Kestrin Business the personal and free editions have their own.
+QString loadingLogoFile(LoadingProduct product, bool personal, bool free, bool dark);
+
+// The desktop main content while a space loads: logo, "Loading" and a busy indicator.
+class DesktopLoadingView : public QWidget {
+    Q_OBJECT
+public:
+    DesktopLoadingView(LoadingProduct product, bool personal, bool free, QWidget* parent = nullptr);
+    QString logoFile() const { return logo_; }
+
+private:
+    QString logo_;
+};
+
+}  // namespace tessary::kit
