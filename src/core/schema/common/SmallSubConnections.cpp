@@ -1,6 +1,7 @@
 #include "core/schema/common/SmallSubConnections.h"
 
 #include "core/schema/SchemaRecords.h"
+#include "core/schema/terminal/WindowsTerminal.h"
 
 namespace tessary::schema {
 

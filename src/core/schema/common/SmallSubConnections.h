@@ -8,6 +8,8 @@
 
 namespace tessary::schema {
 
+struct WindowsTerminalContext;  // core/schema/terminal/WindowsTerminal.h
+
 // clang-format off
 #define TESSARY_X_WINDOW_CONNECTION(X)                                \
     X(Unknown, unknownProperties, "UnknownProperties", F::None, void) \
@@ -23,8 +25,8 @@ namespace tessary::schema {
 
 #define TESSARY_WINDOWS_TERMINAL_CONNECTION(X)                        \
     X(Unknown, unknownProperties, "UnknownProperties", F::None, void) \
-    X(Any, contextList, "ContextList", F::Resolved, void)             \
-    X(Any, contexts, "Contexts", F::Resolved, void)                   \
+    X(RecordList, contextList, "ContextList", F::Resolved, WindowsTerminalContext) \
+    X(RecordList, contexts, "Contexts", F::Resolved, WindowsTerminalContext)       \
     X(Flag, isEmpty, "IsEmpty", F::None, void)
 
 // clang-format on
