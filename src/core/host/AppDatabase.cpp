@@ -33,6 +33,9 @@ constexpr const char* kUsers = "Users";
 // Marks a value sealed with the registry key; values without it are clear text of an earlier version.
 const QString kSealedPrefix = QStringLiteral("tsy-sealed:v1:");
 
+// Marks, inside a row read from the file, the column that could not be unsealed (never a column name).
+constexpr const char* kUnreadableMarker = "\x01unreadable";
+
 QString quoted(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
@@ -129,11 +132,17 @@ bool AppDatabase::open() {
     if (exec(query, QStringLiteral("PRAGMA user_version"), {}) && query.next())
         stored = query.value(0).toInt();
     query.finish();
+    bool hadTables = false;
+    if (exec(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'"), {}) && query.next())
+        hadTables = query.value(0).toInt() > 0;
+    query.finish();
     bool ok = true;
     if (stored < RegistrySchema::kVersion) {
         // Every table first (an older file may lack any of them), then the columns older files lack.
         ok = createTables(true);
-        if (ok && stored > 0) {
+        // A new file has its columns from the start; an older one (even one left unversioned) gets the
+        // columns it lacks.
+        if (ok && (stored > 0 || hadTables)) {
             for (const auto& step : RegistrySchema::upgradeSteps())
                 addColumn(step.table, step.column, step.type);
         }
@@ -274,7 +283,7 @@ std::optional<std::vector<Json>> AppDatabase::select(const char* table, const QS
             } else {
                 row[column.toStdString()] = nullptr;
                 // Keeps the failure with the row so readers that must not use a partial row can tell.
-                row["\x01unreadable"] = column.toStdString();
+                row[kUnreadableMarker] = column.toStdString();
             }
         }
         rows.push_back(std::move(row));
@@ -658,7 +667,7 @@ bool AppDatabase::updateAuthenticatorApplication(AuthenticatorApplication& app, 
 std::vector<std::optional<AuthenticatorEntry>> AppDatabase::getLocalEntries() {
     std::vector<std::optional<AuthenticatorEntry>> entries;
     for (const Json& row : select(kEntries).value_or(std::vector<Json>{})) {
-        const auto unreadable = row.find("\x01unreadable");
+        const auto unreadable = row.find(kUnreadableMarker);
         if (unreadable != row.end()) {
             LogHelper::log(QStringLiteral("Error Authenticator getLocalEntries: the column ") +
                            QString::fromStdString(unreadable->get<std::string>()) + QStringLiteral(" of entry ") +

@@ -85,6 +85,7 @@ TEST_F(AppDatabaseTest, EarlierSchemaStagesUpgradeInPlaceKeepingRows) {
         const char* name;
         std::size_t firstMissingStep;
         std::set<std::string> missingTables;
+        int version = 100;
     };
     const Stage stages[] = {
         {"oldest", 0, {"AuthenticatorEntries", "Users", "DraevoRecentConnection", "KestrinSettings"}},
@@ -93,6 +94,7 @@ TEST_F(AppDatabaseTest, EarlierSchemaStagesUpgradeInPlaceKeepingRows) {
         {"before group 8", 32, {}},
         {"before group 10", 43, {"AuthenticatorEntries"}},
         {"before group 11", 52, {}},
+        {"unversioned, before group 6", 23, {}, 0},
     };
     const auto steps = RegistrySchema::upgradeSteps();
     for (const auto& stage : stages) {
@@ -118,7 +120,7 @@ TEST_F(AppDatabaseTest, EarlierSchemaStagesUpgradeInPlaceKeepingRows) {
             ASSERT_TRUE(
                 raw.exec(QStringLiteral("INSERT INTO DraevoApplications (serverUrl, serverName, id) "
                                         "VALUES ('https://d.example', 'Old', 'd1')")));
-            ASSERT_TRUE(raw.exec(QStringLiteral("PRAGMA user_version = 100")));
+            ASSERT_TRUE(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(stage.version)));
         }
         AppDatabase db(path, key);
         ASSERT_TRUE(db.open()) << db.lastError().toStdString();
