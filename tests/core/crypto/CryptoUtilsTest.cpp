@@ -240,6 +240,18 @@ TEST_F(CryptoUtilsTest, PasswordValueFallsBackOnlyForANonBase64PasswordKey) {
     EXPECT_FALSE(CryptoUtils::decryptPasswordValue(bySensitive, QString(), sensitiveKeyText));
 }
 
+TEST_F(CryptoUtilsTest, ArbitraryBytesNeverDecrypt) {
+    const QByteArray privateKey = CryptoUtils::generateKeyPair()->privateKey;
+    for (int length = 0; length < 200; length += 7) {
+        QByteArray garbage = CryptoUtils::generateKey(length);
+        if (length >= 8)  // also with a valid header, so the cipher itself must reject it
+            garbage.replace(0, 8, QByteArray(reinterpret_cast<const char*>(NativeCrypto::kSymmetricHeader), 8));
+        EXPECT_FALSE(CryptoUtils::decrypt(garbage, key)) << length;
+        EXPECT_FALSE(CryptoUtils::decryptAsymmetric(garbage, privateKey)) << length;
+        EXPECT_FALSE(CryptoUtils::deriveKeyArgon2("p", garbage)) << length;
+    }
+}
+
 TEST_F(CryptoUtilsTest, ConcurrentCallsFromManyThreads) {
     std::atomic<int> failures{0};
     std::vector<std::unique_ptr<QThread>> threads;
