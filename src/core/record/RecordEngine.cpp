@@ -539,6 +539,10 @@ void pruneSubObject(Json& sub, const KeepRule& keep) {
 
 }  // namespace
 
+bool memberValueIsAbsent(const Field& f, const void* record) {
+    return isAbsent(f, record);
+}
+
 void read(const RecordInfo& info, const Json& object, void* record) {
     if (!object.is_object())
         throw RecordError(Type::Type, std::string(),
@@ -621,9 +625,56 @@ void pruneWritten(const RecordInfo& info, Json& written, const KeepRule& keep) {
 }
 
 Json writeClean(const RecordInfo& info, const void* record, const KeepRule& keep) {
-    Json written = write(info, record);
-    pruneWritten(info, written, keep);
-    return written;
+    // Built directly, without writing the absent members first: null members go unless kept; sub-records are
+    // written one level pruned (null or empty texts go unless kept) and placed after the other members.
+    const bool hasKeep = static_cast<bool>(keep);
+    Json out = Json::object();
+    auto& map = out.get_ref<Json::object_t&>();
+    std::vector<const Field*> subRecords;
+    for (const Field& f : info.fields()) {
+        if (f.has(F::ReadOnly))
+            continue;
+        if (isAbsent(f, record)) {
+            if (hasKeep && keep(f.key))
+                map.emplace_back(f.key, nullptr);
+            continue;
+        }
+        if (holdsSubRecord(f)) {
+            subRecords.push_back(&f);
+            continue;
+        }
+        map.emplace_back(f.key, writeValue(f, record));
+    }
+    for (const Field* f : subRecords) {
+        if (f->kind == Kind::Opaque) {
+            Json sub = *static_cast<const Json*>(f->in(record));
+            pruneSubObject(sub, keep);
+            map.emplace_back(f->key, std::move(sub));
+            continue;
+        }
+        const auto& box = *static_cast<const BoxSlot*>(f->in(record));
+        const RecordInfo& nested = *box.info();
+        Json sub = Json::object();
+        auto& subMap = sub.get_ref<Json::object_t&>();
+        for (const Field& g : nested.fields()) {
+            if (g.has(F::ReadOnly))
+                continue;
+            const bool kept = hasKeep && keep(g.key);
+            if (isAbsent(g, box.raw())) {
+                if (kept)
+                    subMap.emplace_back(g.key, nullptr);
+                continue;
+            }
+            if (g.kind == Kind::Text && !kept && static_cast<const Text*>(g.in(box.raw()))->value().isEmpty())
+                continue;
+            Json v = writeValue(g, box.raw());
+            if (!kept && emptyTextForm(v))
+                continue;
+            subMap.emplace_back(g.key, std::move(v));
+        }
+        map.emplace_back(f->key, std::move(sub));
+    }
+    return out;
 }
 
 }  // namespace tessary::record

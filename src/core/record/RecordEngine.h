@@ -26,6 +26,9 @@ Json write(const RecordInfo& info, const void* record);
 
 bool equals(const RecordInfo& info, const void* a, const void* b);
 
+// True when the member holds no value.
+bool memberValueIsAbsent(const Field& field, const void* record);
+
 // True when every member is absent.
 bool isEmpty(const RecordInfo& info, const void* record);
 
@@ -43,6 +46,23 @@ Json writeClean(const RecordInfo& info, const void* record, const KeepRule& keep
 // The same pruning applied to a written document, for callers that only hold the map. Which members are
 // sub-records is told by `info`; members outside the table are left as they are.
 void pruneWritten(const RecordInfo& info, Json& written, const KeepRule& keep = {});
+
+// ---- resolved copies ----------------------------------------------------------------------------------------
+
+// Gives a text with its variables replaced.
+using TextResolver = std::function<QString(const QString&)>;
+
+// Fills `twin`, a fresh record of `info`'s kind, with the members of `source` flagged Resolved: texts through
+// `resolve` (an absent or empty text stays absent), sub-records as their own twins, lists of records element by
+// element (an empty element becomes a record with every member absent), other flagged members as they are.
+// With `resolve` null the flagged members are copied unresolved. `source` is never changed.
+// Returns whether the twin is kept where it is nested: false when, after its texts, it holds nothing (sub-records
+// and lists count as held even if their own twins come out empty) or when the record is flagged RF::EmptyTwin.
+bool buildTwin(const RecordInfo& info, const void* source, void* twin, const TextResolver* resolve);
+
+// The same documents as write(...).dump() and writeClean(...).dump(), written straight to text.
+std::string writeText(const RecordInfo& info, const void* record);
+std::string writeCleanText(const RecordInfo& info, const void* record, const KeepRule& keep = {});
 
 // The text form a member's value takes for searching (empty optional when the member is absent).
 std::optional<QString> searchText(const Field& field, const void* record);

@@ -23,6 +23,8 @@ Json fill(const RecordInfo& info, int variant, int depth) {
     int n = 0;
     for (const Field& f : info.fields()) {
         ++n;
+        if (f.has(F::ReadOnly))
+            continue;  // never written, so a round trip cannot bring it back
         const std::string tag = std::string(info.name()) + "." + std::string(f.key) + "#" + std::to_string(variant);
         Json v;
         switch (f.kind) {
@@ -140,6 +142,11 @@ TEST_P(EveryRecord, FilledRecordRoundTrips) {
         ASSERT_NO_THROW(read(info, Json::parse(text), second.get())) << info.name();
         EXPECT_TRUE(equals(info, first.get(), second.get())) << info.name() << " variant " << variant;
         EXPECT_EQ(write(info, second.get()).dump(), text) << info.name();
+        // The straight-to-text writers give the same bytes as the tree.
+        EXPECT_EQ(writeText(info, first.get()), text) << info.name();
+        const auto keep = [](std::string_view key) { return key.size() % 3 == 0; };
+        EXPECT_EQ(writeCleanText(info, first.get(), keep), writeClean(info, first.get(), keep).dump()) << info.name();
+        EXPECT_EQ(writeCleanText(info, first.get()), writeClean(info, first.get()).dump()) << info.name();
         EXPECT_FALSE(isEmpty(info, first.get()));
 
         // A copy is deep and equal; a fresh record differs.

@@ -1,0 +1,267 @@
+// Writing records straight to JSON text, byte for byte what building the Json tree and dumping it gives, without
+// the tree: the stored (pruned) form of every entry is written this way.
+#include "core/record/RecordEngine.h"
+
+#include <cstdio>
+
+namespace tessary::record {
+namespace {
+
+// As the JSON library escapes strings: quote, backslash and control characters; everything else as UTF-8.
+void appendString(std::string& out, std::string_view s) {
+    out += '"';
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                    out += buffer;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+void appendText(std::string& out, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    appendString(out, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+void appendKey(std::string& out, bool& first, std::string_view key) {
+    if (!first)
+        out += ',';
+    first = false;
+    appendString(out, key);
+    out += ':';
+}
+
+void appendRecord(std::string& out, const RecordInfo& info, const void* record);
+
+void appendEnum(std::string& out, const EnumSlot& s) {
+    if (s.present)
+        out += std::to_string(s.code);
+    else
+        out += "null";
+}
+
+void appendValue(std::string& out, const Field& f, const void* record) {
+    const void* m = f.in(record);
+    switch (f.kind) {
+        case Kind::Text: {
+            const auto& v = *static_cast<const Text*>(m);
+            if (v)
+                appendText(out, *v);
+            else
+                out += "null";
+            return;
+        }
+        case Kind::Flag: {
+            const auto& v = *static_cast<const std::optional<bool>*>(m);
+            out += v ? (*v ? "true" : "false") : "null";
+            return;
+        }
+        case Kind::Integer: {
+            const auto& v = *static_cast<const std::optional<std::int64_t>*>(m);
+            out += v ? std::to_string(*v) : std::string("null");
+            return;
+        }
+        case Kind::Real: {
+            const auto& v = *static_cast<const std::optional<double>*>(m);
+            out += v ? Json(*v).dump() : std::string("null");
+            return;
+        }
+        case Kind::DateTime: {
+            const auto& v = *static_cast<const std::optional<DateTime>*>(m);
+            if (v)
+                appendString(out, v->toIsoUtf8());
+            else
+                out += "null";
+            return;
+        }
+        case Kind::Enum:
+            appendEnum(out, *static_cast<const EnumSlot*>(m));
+            return;
+        case Kind::EnumList: {
+            const auto& items = static_cast<const EnumListSlot*>(m)->items;
+            if (!items) {
+                out += "null";
+                return;
+            }
+            out += '[';
+            for (std::size_t i = 0; i < items->size(); ++i) {
+                if (i)
+                    out += ',';
+                appendEnum(out, (*items)[i]);
+            }
+            out += ']';
+            return;
+        }
+        case Kind::TextList: {
+            const auto& items = *static_cast<const TextList*>(m);
+            if (!items) {
+                out += "null";
+                return;
+            }
+            out += '[';
+            for (std::size_t i = 0; i < items->size(); ++i) {
+                if (i)
+                    out += ',';
+                if ((*items)[i])
+                    appendText(out, *(*items)[i]);
+                else
+                    out += "null";
+            }
+            out += ']';
+            return;
+        }
+        case Kind::Any:
+        case Kind::Opaque:
+        case Kind::Unknown:
+            out += static_cast<const Json*>(m)->dump();
+            return;
+        case Kind::Record: {
+            const auto& box = *static_cast<const BoxSlot*>(m);
+            if (box)
+                appendRecord(out, *box.info(), box.raw());
+            else
+                out += "null";
+            return;
+        }
+        case Kind::RecordList: {
+            const auto& items = static_cast<const RecordListSlot*>(m)->items;
+            if (!items) {
+                out += "null";
+                return;
+            }
+            out += '[';
+            for (std::size_t i = 0; i < items->size(); ++i) {
+                if (i)
+                    out += ',';
+                const BoxSlot& box = (*items)[i];
+                if (box)
+                    appendRecord(out, *box.info(), box.raw());
+                else
+                    out += "null";
+            }
+            out += ']';
+            return;
+        }
+    }
+}
+
+bool absentHere(const Field& f, const void* record) {
+    return memberValueIsAbsent(f, record);
+}
+
+void appendRecord(std::string& out, const RecordInfo& info, const void* record) {
+    out += '{';
+    bool first = true;
+    for (const Field& f : info.fields()) {
+        if (f.has(F::ReadOnly) || (f.has(F::OmitIfAbsent) && absentHere(f, record)))
+            continue;
+        appendKey(out, first, f.key);
+        appendValue(out, f, record);
+    }
+    out += '}';
+}
+
+}  // namespace
+
+std::string writeText(const RecordInfo& info, const void* record) {
+    std::string out;
+    out.reserve(4096);
+    appendRecord(out, info, record);
+    return out;
+}
+
+std::string writeCleanText(const RecordInfo& info, const void* record, const KeepRule& keep) {
+    const bool hasKeep = static_cast<bool>(keep);
+    std::string out;
+    out.reserve(2048);
+    out += '{';
+    bool first = true;
+    std::vector<const Field*> subRecords;
+    for (const Field& f : info.fields()) {
+        if (f.has(F::ReadOnly))
+            continue;
+        if (absentHere(f, record)) {
+            if (hasKeep && keep(f.key)) {
+                appendKey(out, first, f.key);
+                out += "null";
+            }
+            continue;
+        }
+        if (f.kind == Kind::Record || f.kind == Kind::Opaque) {
+            subRecords.push_back(&f);
+            continue;
+        }
+        appendKey(out, first, f.key);
+        appendValue(out, f, record);
+    }
+    for (const Field* f : subRecords) {
+        appendKey(out, first, f->key);
+        if (f->kind == Kind::Opaque) {
+            // Carried objects are pruned through the tree; they are few and small.
+            Json sub = *static_cast<const Json*>(f->in(record));
+            Json wrapper = Json::object();
+            wrapper.get_ref<Json::object_t&>().emplace_back(f->key, std::move(sub));
+            pruneWritten(info, wrapper, keep);
+            out += wrapper.begin()->dump();
+            continue;
+        }
+        const auto& box = *static_cast<const BoxSlot*>(f->in(record));
+        out += '{';
+        bool firstInner = true;
+        for (const Field& g : box.info()->fields()) {
+            if (g.has(F::ReadOnly))
+                continue;
+            const bool kept = hasKeep && keep(g.key);
+            if (absentHere(g, box.raw())) {
+                if (kept) {
+                    appendKey(out, firstInner, g.key);
+                    out += "null";
+                }
+                continue;
+            }
+            if (!kept && g.kind == Kind::Text && static_cast<const Text*>(g.in(box.raw()))->value().isEmpty())
+                continue;
+            if (!kept && (g.kind == Kind::Any || g.kind == Kind::Opaque || g.kind == Kind::Unknown)) {
+                const Json& v = *static_cast<const Json*>(g.in(box.raw()));
+                if (v.is_string() && v.get_ref<const std::string&>().empty())
+                    continue;
+            }
+            appendKey(out, firstInner, g.key);
+            appendValue(out, g, box.raw());
+        }
+        out += '}';
+    }
+    out += '}';
+    return out;
+}
+
+}  // namespace tessary::record
