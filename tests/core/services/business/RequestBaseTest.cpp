@@ -1,0 +1,167 @@
+#include "core/net/BusinessRequests.h"
+#include "support/Await.h"
+#include "support/business/BusinessWorld.h"
+#include "support/business/TestJwt.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessary;
+using namespace tessary::test;
+
+namespace {
+
+QList<QByteArray> headerNames(const StandInRequest& request) {
+    QList<QByteArray> names;
+    for (const auto& [name, value] : request.headers)
+        names.append(name.toLower());
+    return names;
+}
+
+}  // namespace
+
+TEST(RequestBase, SendsTheHeadersInOrderWithTheSpaceToken) {
+    BusinessWorld world;
+    world.signIn();
+    world.kestrin.addVault(QStringLiteral("Shared"));
+    net::BusinessRequests base(*world.environment, QStringLiteral("/vaults"));
+    const auto response = await(base.send("GET", QStringLiteral("/vaults")));
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    const auto seen = world.kestrin.requests();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].path, QStringLiteral("/api/vaults"));
+    EXPECT_EQ(seen[0].header("authorization"), "Bearer " + world.accessToken().toUtf8());
+    EXPECT_EQ(seen[0].header("kestrin-platform"), "10");
+    EXPECT_TRUE(seen[0].header("user-agent").startsWith("Tessary mobile/"));
+    EXPECT_TRUE(seen[0].header("kestrin-hash").isEmpty());
+    const QList<QByteArray> names = headerNames(seen[0]);
+    const QList<QByteArray> order{
+        "content-type", "accept", "authorization", "kestrin-platform", "kestrin-platform-version", "user-agent"};
+    qsizetype last = -1;
+    for (const QByteArray& name : order) {
+        const qsizetype at = names.indexOf(name);
+        ASSERT_GE(at, 0) << name.constData();
+        EXPECT_GT(at, last) << name.constData();
+        last = at;
+    }
+}
+
+TEST(RequestBase, HashHeaderOnlyWhenTheSpaceHasOne) {
+    BusinessWorld world;
+    world.signIn();
+    world.space.hash = QStringLiteral("abc");
+    net::BusinessRequests base(*world.environment);
+    ASSERT_TRUE(await(base.send("GET", QStringLiteral("/users/current"), {}, world.space)));
+    EXPECT_EQ(world.kestrin.requests().last().header("kestrin-hash"), "abc");
+}
+
+TEST(RequestBase, OfflineSendsNothingAndAnswers418) {
+    BusinessWorld world;
+    world.signIn();
+    world.offline = true;
+    net::BusinessRequests base(*world.environment);
+    for (const QByteArray verb : {"GET", "POST", "PUT", "DELETE"}) {
+        const auto response = await(base.send(verb, QStringLiteral("/vaults"), "{}"));
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, 418) << verb.constData();
+        EXPECT_TRUE(response->body.isEmpty());
+    }
+    EXPECT_TRUE(world.kestrin.requests().isEmpty());
+    EXPECT_EQ(world.identity.requests().size(), 0);
+}
+
+TEST(RequestBase, NoTokenMeansNoAuthorizationHeaderAndThe401ComesBack) {
+    BusinessWorld world;
+    net::BusinessRequests base(*world.environment);
+    const auto response = await(base.send("GET", QStringLiteral("/vaults")));
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 401);
+    ASSERT_EQ(world.kestrin.requests().size(), 1);
+    EXPECT_TRUE(world.kestrin.requests()[0].header("authorization").isEmpty());
+}
+
+TEST(RequestBase, StatusesComeBackUnchanged) {
+    struct Case {
+        int status;
+        QByteArray body;
+        bool invalidHash;
+    };
+    const Case cases[] = {{200, "[]", false}, {401, "", false}, {403, "36", true}, {403, "{\"a\":1}", false},
+                          {404, "", false},   {412, "", false}, {500, "x", false}, {204, "", false}};
+    BusinessWorld world;
+    world.signIn();
+    net::BusinessRequests base(*world.environment);
+    for (const Case& c : cases) {
+        world.kestrin.on("GET", QStringLiteral("/api/probe"),
+                         [c](const StandInRequest&) { return StandInReply::json(c.body, c.status); });
+        const auto response = await(base.send("GET", QStringLiteral("/probe")));
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, c.status);
+        EXPECT_EQ(net::BusinessRequests::isInvalidHash(*response), c.invalidHash) << c.status;
+    }
+}
+
+TEST(RequestBase, TransportFailureAndTimeoutBecome500) {
+    BusinessWorld world;
+    world.signIn();
+    world.transport.setTimeoutMs(300);
+    world.kestrin.on("GET", QStringLiteral("/api/slow"), [](const StandInRequest&) {
+        StandInReply reply;
+        reply.never = true;
+        return reply;
+    });
+    net::BusinessRequests base(*world.environment);
+    const auto slow = await(base.send("GET", QStringLiteral("/slow")));
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->status, 500);
+    EXPECT_FALSE(slow->sent);
+
+    BusinessApplication gone = world.space;
+    gone.url = QStringLiteral("127.0.0.1:1");
+    const auto refused = await(base.send("GET", QStringLiteral("/vaults"), {}, gone));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 500);
+    EXPECT_TRUE(refused->body.isEmpty());
+}
+
+TEST(RequestBase, BaseUrlRules) {
+    BusinessApplication plain;
+    plain.url = QStringLiteral("acme.kestrin.example");
+    EXPECT_EQ(net::BusinessRequests::baseUrl(plain)->toString(), QStringLiteral("https://acme.kestrin.example/api"));
+    BusinessApplication sub = plain;
+    sub.subdomainUrl = QStringLiteral("https://eu.gateway.example");
+    EXPECT_EQ(net::BusinessRequests::baseUrl(sub)->toString(), QStringLiteral("https://eu.gateway.example/acme/api"));
+    // Another instance's address never borrows this space's subdomain.
+    EXPECT_EQ(net::BusinessRequests::baseUrl(sub, QStringLiteral("other.example"))->toString(),
+              QStringLiteral("https://other.example/api"));
+    EXPECT_FALSE(net::BusinessRequests::baseUrl(std::nullopt));
+}
+
+TEST(RequestBase, EachSpaceUsesItsOwnAddressAndToken) {
+    BusinessWorld world;
+    world.signIn();
+    KestrinStandIn other;
+    const BusinessApplication second = world.addSpace(QStringLiteral("space-2"), other.address());
+    Json record = Json::object();
+    record["accessToken"] = makeAccessToken(3600, QStringLiteral("second")).toStdString();
+    world.tokens->saveTokens(QStringLiteral("space-2"), record);
+    net::BusinessRequests base(*world.environment);
+    ASSERT_TRUE(await(base.send("GET", QStringLiteral("/vaults"), {}, second)));
+    EXPECT_TRUE(world.kestrin.requests().isEmpty());
+    ASSERT_EQ(other.requests().size(), 1);
+    EXPECT_EQ(other.requests()[0].header("authorization"),
+              "Bearer " + QByteArray::fromStdString(record["accessToken"]));
+}
+
+TEST(RequestBase, BearerTokenNeverGoesToAnotherHost) {
+    BusinessWorld world;
+    world.signIn();
+    StandInServer gateway;
+    gateway.on("GET", QStringLiteral("/health"), [](const StandInRequest&) { return StandInReply::json("{}"); });
+    net::BusinessRequests base(*world.environment);
+    const auto request = await(base.createHttpRequestHeader());
+    ASSERT_TRUE(request);
+    ASSERT_TRUE(await(base.getWithoutBaseUrl(gateway.baseUrl().resolved(QUrl(QStringLiteral("/health"))), *request)));
+    ASSERT_EQ(gateway.requests().size(), 1);
+    EXPECT_TRUE(gateway.requests()[0].header("authorization").isEmpty());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/common/Json.h"
+#include "support/StandInServer.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+
+namespace tessary::test {
+
+// The identity service as the client sees it: device authorization, the token endpoint (device code,
+// refresh token and on-behalf-of grants) and logout. The test scripts the user's answer to a device
+// sign-in and the lifetime of the tokens it hands out.
+class IdentityStandIn : public StandInServer {
+public:
+    enum class Approval { Pending, Approved, Denied, SlowDownOnce };
+
+    IdentityStandIn();
+
+    // "127.0.0.1:<port>", the value of the "oidc_url" setting.
+    QString host() const;
+
+    // Device sign-in script.
+    Approval approval = Approval::Pending;
+    int interval = 1;
+    int expiresIn = 300;
+    bool omitInterval = false;
+    int authorizationStatus = 200;
+
+    // Tokens handed out.
+    qint64 accessLifetimeSeconds = 3600;
+    Json idClaims;  // "sub", "name", "email", "username", "pid", "private_key"
+    // Refresh tokens the service accepts; a used one is replaced by the new one (rotation).
+    QSet<QString> validRefreshTokens;
+    int refreshDelayMs = 0;
+
+    int tokenRequests(const QString& grantType) const;
+    QList<QString> logouts() const { return logouts_; }
+
+    // A fresh pair of tokens as the token endpoint would issue them; the refresh token is made valid.
+    Json issueTokens();
+
+private:
+    StandInReply token(const StandInRequest& request);
+
+    QString deviceCode_;
+    bool slowedDown_ = false;
+    QMap<QString, int> grantCounts_;
+    QList<QString> logouts_;
+};
+
+}  // namespace tessary::test

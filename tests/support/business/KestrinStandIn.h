@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/common/Json.h"
+#include "core/crypto/CryptoUtils.h"
+#include "support/StandInServer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tessary::test {
+
+// A Kestrin Business instance in memory, behind "/api". It holds its entries as a real instance does: the
+// connection document encrypted under the company key, the protected values inside it encrypted under the
+// entry's own password and sensitive keys, which it hands out through the key endpoints. A new entry keeps
+// the keys the client generated; an update whose keys are cleared keeps the stored ones.
+class KestrinStandIn : public StandInServer {
+public:
+    struct StoredEntry {
+        Json entry;  // the Entry document as the list answers give it (metadata keys left out)
+        QByteArray passwordKey;
+        QByteArray sensitiveKey;
+        bool denyKeys = false;  // the user may not view this entry's secrets (403)
+    };
+    struct StoredVault {
+        Json vault;
+        qint64 tick = 1;
+        QString rootId;
+        QList<QString> order;
+        QMap<QString, StoredEntry> entries;
+    };
+
+    explicit KestrinStandIn(QByteArray companyKey = CryptoUtils::generateKey(32));
+
+    // "127.0.0.1:<port>", the space's `url`.
+    QString address() const;
+
+    QByteArray companyKey;
+    CryptoUtils::KeyPair userKeys;  // the signed-in user's pair; the pre-login seals the company key to it
+    Json currentUser;
+    Json systemSettings;
+    Json serverConfigurations;
+    QString version = QStringLiteral("2025.2.1");
+    QByteArray requiredHash;                                     // when set, other hashes get 403 "36"
+    std::function<bool(const QByteArray& bearer)> acceptBearer;  // default: any non-empty token
+    QList<Json> recentEntries;
+
+    QString addVault(const QString& name, int type = 1, const QString& id = {});
+    // Adds an entry whose connection document is `connection` (its "ID" is set); returns the id.
+    QString addEntry(const QString& vaultId, Json connection, int metadataType = 0);
+    // An entry whose data is not a ciphertext of the company key.
+    QString addCorruptEntry(const QString& vaultId, const QString& name);
+    // The protected-value text of `plain` under the entry's password key (type 1) or sensitive key (type 0).
+    QString protect(const QString& vaultId, const QString& entryId, const QString& plain, int type) const;
+    void bumpTick(const QString& vaultId);
+
+    const StoredVault* vault(const QString& vaultId) const;
+    StoredEntry* entry(const QString& vaultId, const QString& entryId);
+    // The stored connection document, decrypted with the company key.
+    std::optional<Json> connectionOf(const QString& vaultId, const QString& entryId) const;
+
+    QByteArray encryptedCompanyKey() const;
+
+private:
+    bool authorized(const StandInRequest& request, StandInReply& refusal) const;
+    void guard(const QByteArray& method, const QString& pattern, Handler handler);
+    Json vaultJson(const StoredVault& vault) const;
+    Json entriesOf(const QString& vaultId, bool withRoot) const;
+    StandInReply save(const StandInRequest& request);
+    StandInReply key(const StandInRequest& request);
+    StandInReply streamed(const StandInRequest& request);
+    StandInReply search(const StandInRequest& request);
+
+    QMap<QString, StoredVault> vaults_;
+    QList<QString> vaultOrder_;
+};
+
+}  // namespace tessary::test
