@@ -48,6 +48,8 @@ const Case kCases[] = {
     {"VPNConnection", R"({"PhonebookEmbeddedBytes": {"a": [1, 2]}})", "PhonebookEmbeddedBytes", R"({"a": [1, 2]})"},
     {"VPNConnection", R"({"VPNConnectionCommands": [null, 3]})", nullptr, nullptr},
     {"VPNConnection", R"({"QuorvaneGatewayAlternateIDs": [1]})", nullptr, nullptr},
+    {"VPNConnection", R"({"SSHGateways": ["ssh.example.test"]})", nullptr, nullptr},
+    {"VPNConnection", R"({"SSHGateways": [null]})", "SSHGateways", "[null]"},
     {"VPNConnection", R"({"GatewayToken": {"GatewayUrl": {"HostNameType": 5}}})", nullptr, nullptr},
     {"VPNConnection", R"({"AddOn": {"Fields": [2]}})", nullptr, nullptr},
     {"VPNConnectionMac", R"({"Application": 16, "vpnname": "office"})", "VPNName", R"("office")"},

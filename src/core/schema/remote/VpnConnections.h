@@ -8,6 +8,7 @@
 #include "core/schema/SubConnectionClasses.h"
 #include "core/schema/common/ConsoleConnections.h"
 #include "core/schema/remote/RemoteEnums.h"
+#include "core/schema/terminal/TerminalItems.h"
 
 namespace tessary::schema {
 
@@ -15,7 +16,6 @@ struct VPNConnectionCommand;
 struct QuorvaneGatewayToken;
 
 // clang-format off
-// "SSHGateways" is carried as its JSON array until the SSH gateway record exists in the schema.
 
 #define TESSARY_VPN_CONNECTION_COMMAND(X)                                                            \
     X(Text, afterConnect, "AfterConnect", F::Resolved, void)                                         \
@@ -191,7 +191,7 @@ struct QuorvaneGatewayToken;
     X(Text, sonicServer, "SonicServer", F::Resolved, void)                                                                   \
     X(Text, sonicUserName, "SonicUserName", F::Resolved, void)                                                               \
     X(Integer, sonicWaitTime, "SonicWaitTime", F::None, void)                                                                \
-    X(Any, sshGateways, "SSHGateways", F::Resolved, void)                                                                    \
+    X(RecordList, sshGateways, "SSHGateways", F::Resolved, SSHGateway)                                                       \
     X(Text, tailscaleAdditionalParameter, "TailscaleAdditionalParameter", F::Resolved, void)                                 \
     X(Text, tunnelblickConfiguration, "TunnelblickConfiguration", F::Resolved, void)                                         \
     X(Flag, useAdapterToDetectOpened, "UseAdapterToDetectOpened", F::None, void)                                             \
