@@ -60,6 +60,7 @@ void HostServices::loadPolicies() {
 bool HostServices::importConfiguration() {
     const auto paths = settings.configurationPaths.value_or(ConfigurationParser::Paths::defaults());
     ConfigurationParser parser(*registry, paths, &telemetry);
+    parser.onSpaceCreated = onSpaceCreated;
     return parser.parseConfigurationFile();
 }
 

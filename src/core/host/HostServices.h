@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,9 @@ public:
 
     // Reads the group policies into the cache (both windows, at start).
     void loadPolicies();
+    // Told the id of each space the configuration import creates (to open its object store).
+    std::function<void(const QString& spaceId)> onSpaceCreated;
+
     // Imports the configuration file; true when it was found and processed.
     bool importConfiguration();
     // The same, only while "configDone" is not set, and sets it on success.
