@@ -139,10 +139,10 @@ void EntryIconPicker::buildIcons() {
         cell->setObjectName(QStringLiteral("icon_%1").arg(position));
         cell->setAccessibleName(position == 0 ? QStringLiteral("type icon")
                                               : EntryIcons::imageList().at(position - 1).second);
-        cell->setFixedSize(40, 40);
+        cell->setFixedSize(38, 38);
         cell->setCursor(Qt::PointingHandCursor);
-        cell->setIcon(Icons::icon(state_.iconAt(position), 32, blue));
-        cell->setIconSize(QSize(32, 32));
+        cell->setIcon(Icons::icon(state_.iconAt(position), 30, blue));
+        cell->setIconSize(QSize(30, 30));
         connect(cell, &QPushButton::clicked, this, [this, position] {
             state_.tapIcon(position);
             refresh();
@@ -164,7 +164,7 @@ void EntryIconPicker::buildSwatches() {
             auto* swatch = new QPushButton(swatchColumn_->parentWidget());
             swatch->setObjectName(QStringLiteral("swatch_") + ColorMath::toHex(color));
             swatch->setAccessibleName(ColorMath::toHex(color));
-            swatch->setFixedSize(48, 48);
+            swatch->setFixedSize(44, 44);
             swatch->setIcon(Icons::icon(state_.iconAt(*selected), 32, QColor::fromRgba(color)));
             swatch->setIconSize(QSize(32, 32));
             const QColor fill = color == state_.selectedColor()

@@ -22,8 +22,8 @@ IconButton* pagerButton(char32_t glyph, const QString& name, QWidget* parent) {
     return button;
 }
 
-void styleTable(QTableView* view) {
-    view->setSortingEnabled(true);
+void styleTable(QTableView* view, bool viewSorts) {
+    view->setSortingEnabled(viewSorts);
     view->setAlternatingRowColors(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setShowGrid(false);
@@ -146,13 +146,13 @@ PaginatedTable::PaginatedTable(QAbstractItemModel* source, int rowsPerPage, QWid
     view_->setObjectName(QStringLiteral("table"));
     view_->setAccessibleName(QStringLiteral("table"));
     view_->setModel(page_);
-    styleTable(view_);
+    // Sorting happens on the whole source, before paging, so the view itself never sorts its page.
+    styleTable(view_, false);
     view_->horizontalHeader()->setMinimumSectionSize(80);
-    // Sorting happens on the whole source, before paging.
-    view_->setSortingEnabled(false);
-    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view_->horizontalHeader()->setSortIndicatorShown(true);
     view_->horizontalHeader()->setSectionsClickable(true);
+    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    sort_->sort(-1);  // the source's own order until the user sorts
     connect(view_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int section, Qt::SortOrder order) { sort_->sort(section, order); });
     stack_->addWidget(view_);
@@ -227,7 +227,7 @@ TableView::TableView(QAbstractItemModel* model, QWidget* parent) : QWidget(paren
     view_->setObjectName(QStringLiteral("tableView"));
     view_->setAccessibleName(QStringLiteral("table"));
     view_->setModel(model);
-    styleTable(view_);
+    styleTable(view_, true);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     column->addWidget(view_);

@@ -2,6 +2,7 @@
 
 #include "ui/kit/DialogHost.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -13,6 +14,7 @@ inline void saveWindowShot(QWidget& window, const QString& name) {
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    QCoreApplication::processEvents();  // widgets added to shown parents appear on the next turn of the loop
     DialogHost::of(&window).composite().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 

@@ -245,6 +245,7 @@ TEST_F(WidgetsTest, DropdownFiltersAndReportsTheChosenValue) {
 
 TEST_F(WidgetsTest, PaginatedTablePagesEmptiesAndReturnsToTheFirstPage) {
     auto* model = new QStandardItemModel(0, 2, window.get());
+    model->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Number")});
     for (int i = 0; i < 45; ++i)
         model->appendRow({new QStandardItem(QStringLiteral("row %1").arg(i)), new QStandardItem(QString::number(i))});
     auto* table = new PaginatedTable(model, 20, window.get());
@@ -255,7 +256,8 @@ TEST_F(WidgetsTest, PaginatedTablePagesEmptiesAndReturnsToTheFirstPage) {
     table->goToPage(2);
     EXPECT_EQ(table->pageText(), QStringLiteral("3 / 3"));
     EXPECT_EQ(table->pageModel()->rowCount(), 5);
-    tessary::test::saveScreenshot(*window, QStringLiteral("table"));
+    EXPECT_EQ(table->pageModel()->index(0, 0).data().toString(), QStringLiteral("row 40"));
+    kit::test::saveWindowShot(*window, QStringLiteral("table"));
     model->removeRow(0);
     EXPECT_EQ(table->currentPage(), 0);
     model->removeRows(0, model->rowCount());
