@@ -3,6 +3,9 @@
 // Every record of the entry schema.
 #include "core/schema/Connection.h"
 #include "core/schema/ConnectionLogEntity.h"
+#include "core/schema/ConnectionSearch.h"
+#include "core/schema/MiscHelper.h"
+#include "core/schema/StoredConnection.h"
 #include "core/schema/common/BaseConnectionOverride.h"
 #include "core/schema/common/ConnectionEvents.h"
 #include "core/schema/common/ConnectionMetaInformation.h"
