@@ -63,7 +63,11 @@ void ModalLayer::placeCard() {
         x = 0;
     else if (placement_ == Placement::Right)
         x = width() - size.width();
-    const int y = placement_ == Placement::Centre ? (height() - size.height()) / 2 : 0;
+    int y = placement_ == Placement::Centre ? (height() - size.height()) / 2 : 0;
+    if (placement_ == Placement::Bottom) {
+        x = (width() - size.width()) / 2;
+        y = height() - size.height();
+    }
     card_->setGeometry(QRect(QPoint(qMax(0, x), qMax(0, y)), size));
 }
 

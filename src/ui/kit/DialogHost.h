@@ -20,7 +20,7 @@ namespace tessary::kit {
 class ModalLayer : public QDialog {
     Q_OBJECT
 public:
-    enum class Placement { Centre, Left, Right };
+    enum class Placement { Centre, Left, Right, Bottom };
 
     ModalLayer(QWidget* window, QWidget* card, const QString& tag, bool barrierDismissible, Placement placement);
     ~ModalLayer() override;
