@@ -2,6 +2,8 @@
 // folders for every test, so nothing a test writes through QStandardPaths outlives it or leaks into the
 // next one.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,12 @@ public:
         qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/.cache")).toUtf8());
         qputenv("XDG_STATE_HOME", (root + QStringLiteral("/.local/state")).toUtf8());
         qputenv("TMPDIR", root.toUtf8());
+        // The runtime folder holds the single-instance lock and socket: private per test, so test programs
+        // running in parallel never meet.
+        const QString runtime = root + QStringLiteral("/.runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     }
     void OnTestEnd(const testing::TestInfo&) override { home_.reset(); }
 
