@@ -94,3 +94,23 @@ TEST(Connection, ReadsModelledSubRecordsAndKeepsOthersWhole) {
     EXPECT_EQ(error->path(), "MetaInformation.Gender");
     EXPECT_STREQ(error->what(), "`9` is not one of the supported values: 0, 1, 2");
 }
+
+TEST(Connection, RejectsDocumentsNestedTooDeeply) {
+    // Children inside children far beyond any real folder tree: a read error, not a stack overflow.
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += R"({"Children":[)";
+    text += "{}";
+    for (int i = 0; i < 5000; ++i)
+        text += "]}";
+    const Json doc = Json::parse(text);
+    std::optional<record::RecordError> error;
+    EXPECT_FALSE(record::tryFromJson<Connection>(doc, &error));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->type(), record::RecordError::Type::Depth);
+    // A reasonable depth reads.
+    Json shallow = Json::object();
+    for (int i = 0; i < 20; ++i)
+        shallow = Json{{"Children", Json::array({std::move(shallow)})}};
+    EXPECT_TRUE(record::tryFromJson<Connection>(shallow));
+}

@@ -29,6 +29,9 @@ const Shape kShapes[] = {
     {"ContactLinkHistory", 6, "ContactLinkID", "EndDateTime"},
     {"SensitiveItem", 2, "hasSensitiveData", "sensitiveData"},
     {"AgentConnection", 1, "UnknownProperties", "UnknownProperties"},
+    {"ConnectionLogEntity", 64, "CanModify", "Version"},
+    {"PamConnection", 60, "UnknownProperties", "IsEmpty"},
+    {"CyberArkDashboardConnection", 36, "UnknownProperties", "IsEmpty"},
 };
 
 }  // namespace
