@@ -418,3 +418,60 @@ TEST(CredentialRecords, TypedMembersHoldWhatTheDocumentsSay) {
     EXPECT_EQ(licence.softwareHidden, DefaultBoolean::True);
     EXPECT_EQ(licence.softwareLicenseCount, 5);
 }
+
+namespace {
+
+// Which members hold a secret in clear (Secret) or its protected form (Safe); 0 for look-alikes that are
+// neither. The table of secret-field paths is built from these flags.
+struct SecretFlag {
+    const RecordInfo& (*info)();
+    const char* key;
+    std::uint16_t flags;
+};
+
+const SecretFlag kSecretFlags[] = {
+    {&CredentialsConnection::recordInfo, "Password", F::Secret},
+    {&CredentialsConnection::recordInfo, "SafePassword", F::Safe},
+    {&CredentialsConnection::recordInfo, "CentrifySafePassword", F::Safe},
+    {&CredentialsConnection::recordInfo, "OnePasswordDatabaseSafePassword", F::Safe},
+    {&CredentialsConnection::recordInfo, "PassboltUserSafePrivateKey", F::Safe},
+    {&CredentialsConnection::recordInfo, "TopicusSafeApplicationID", F::Safe},
+    {&CredentialsConnection::recordInfo, "TopicusApplicationID", F::Secret},
+    {&CredentialsConnection::recordInfo, "KeepassServerPassword", F::Secret},  // has no protected form
+    {&CredentialsConnection::recordInfo, "PMProAuthToken", F::Secret},
+    {&CredentialsConnection::recordInfo, "TeamPassApiKey", F::Secret},
+    {&CredentialsConnection::recordInfo, "CyberArkSafeName", 0},  // names a CyberArk safe
+    {&CredentialsConnection::recordInfo, "CyberArkAimSafeName", 0},
+    {&CredentialsConnection::recordInfo, "BeyondTrustPasswordSafeHost", 0},
+    {&CredentialsConnection::recordInfo, "PasswordSafeDatabase", 0},
+    {&CredentialsConnection::recordInfo, "OneIdentitySafeguardHost", 0},
+    {&PasswordListItem::recordInfo, "SafePassword", F::Safe},
+    {&PasswordListCustomValue::recordInfo, "Value", F::Secret},
+    {&DataEntryConnection::recordInfo, "SafeWebPassword", F::Safe},
+    {&DataEntryConnection::recordInfo, "EmailIMAPEncryptedPassword", F::Safe},
+    {&DataEntryConnection::recordInfo, "EmailIMAPPassword", F::Secret},
+    {&DataEntryConnection::recordInfo, "SafeCreditCard", F::Safe},
+    {&DataEntryConnection::recordInfo, "SafeCreditCardSC", F::Safe},
+    {&DataEntryConnection::recordInfo, "CreditCardSecurity", F::Secret},
+    {&DataEntryConnection::recordInfo, "UnsafeCreditCardPin", F::Secret},
+    {&DataEntryConnection::recordInfo, "SafeDepositPasscode", F::Secret},  // a plain member despite its name
+    {&DataEntryConnection::recordInfo, "SafeSafeDepositPasscode", F::Safe},
+    {&DataEntryConnection::recordInfo, "SafeDepositInstitution", 0},
+    {&DataEntryConnection::recordInfo, "EncryptedSecureNote", F::Safe},
+    {&DataEntryConnection::recordInfo, "SecureNoteRtf", F::Secret},
+    {&DataEntryConnection::recordInfo, "ProxyPassword", F::Secret},
+    {&DataEntryConnection::recordInfo, "PasswordControlId", 0},
+    {&DataEntryDoorCodeValue::recordInfo, "SafeCode", F::Safe},
+    {&DataBitkeys::recordInfo, "PrivateKey", F::Secret},
+    {&SoftwareContactItem::recordInfo, "SafeLicense", F::Safe},
+};
+
+}  // namespace
+
+TEST(CredentialRecords, SecretsAndTheirProtectedFormsAreFlagged) {
+    for (const SecretFlag& s : kSecretFlags) {
+        const Field* field = s.info().field(s.key);
+        ASSERT_NE(field, nullptr) << s.key;
+        EXPECT_EQ(field->flags & (F::Secret | F::Safe), s.flags) << s.info().name() << "." << s.key;
+    }
+}

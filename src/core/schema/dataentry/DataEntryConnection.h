@@ -286,7 +286,7 @@ namespace tessary::schema {
     X(Text, softwareLicensePortal, "SoftwareLicensePortal", F::Resolved, void)                                       \
     X(Text, softwareManufacturer, "SoftwareManufacturer", F::Resolved, void)                                         \
     X(DateTime, softwarePurchase, "SoftwarePurchase", F::None, void)                                                 \
-    X(Text, softwareSerial, "SoftwareSerial", F::Resolved, void)                                                     \
+    X(Text, softwareSerial, "SoftwareSerial", F::Resolved | F::Secret, void)                                         \
     X(Text, softwareSerials, "SoftwareSerials", F::Resolved | F::Secret, void)                                       \
     X(Text, softwareSupplier, "SoftwareSupplier", F::Resolved, void)                                                 \
     X(Text, softwareUserName, "SoftwareUserName", F::Resolved, void)                                                 \
