@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -29,7 +30,9 @@ const QString kCreateSubWindow = QStringLiteral("create_sub_window");
 int Startup::currentTreeviewSize = 0;
 
 Startup::Startup(SharedPreferences& preferences, StartupServices& services)
-    : preferences_(preferences), services_(services) {}
+    : preferences_(preferences), services_(services) {
+    sinceStart_.start();
+}
 
 Startup::~Startup() = default;
 
@@ -179,6 +182,8 @@ std::optional<int> Startup::runMainWindow() {
     services_.createDraevoKey();
     step(QStringLiteral("startupKeys"));
     createSubWindow();
+    // Once the window has had its first layout.
+    QTimer::singleShot(0, mainWindow_.get(), [this] { services_.reportStartup(sinceStart_.elapsed()); });
     return std::nullopt;
 }
 

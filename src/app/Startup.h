@@ -5,6 +5,7 @@
 #include "core/host/SharedPreferences.h"
 #include "core/host/SingleInstance.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QStringList>
 
@@ -52,6 +53,7 @@ private:
     SharedPreferences& preferences_;
     StartupServices& services_;
     QStringList trace_;
+    QElapsedTimer sinceStart_;
     QLocale locale_;
     std::unique_ptr<MethodChannel> mainChannel_;
     std::unique_ptr<DesktopMainWindow> mainWindow_;

@@ -1,6 +1,7 @@
 #include "app/StartupServices.h"
 
 #include "core/host/LogHelper.h"
+#include "core/host/StartupKeys.h"
 #include "core/host/WindowGeometry.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,47 @@
 #include <QStandardPaths>
 
 namespace tessary {
+
+LinuxStartupServices::LinuxStartupServices(SharedPreferences& preferences, HostSettings settings)
+    : host_(std::make_unique<HostServices>(preferences, std::move(settings))) {}
+
+LinuxStartupServices::~LinuxStartupServices() = default;
+
+void LinuxStartupServices::loadPolicies() {
+    host_->loadPolicies();
+}
+
+bool LinuxStartupServices::policyDisableAutoUpdater() {
+    return host_->policies.cachedFlag(Policies::disableAutoUpdater);
+}
+
+bool LinuxStartupServices::policyForceWindowsHello() {
+    return host_->policies.cachedFlag(Policies::forceWindowsHello);
+}
+
+bool LinuxStartupServices::importConfiguration() {
+    return host_->importConfiguration();
+}
+
+void LinuxStartupServices::readSelectedSpace() {
+    host_->registry->getSelectedApplicationContext();
+}
+
+bool LinuxStartupServices::hasAnySpace() {
+    return host_->hasAnySpace();
+}
+
+void LinuxStartupServices::createImportExportKey() {
+    StartupKeys(host_->secureStorage).createImportExportKey(host_->settings.sharedTransferKey);
+}
+
+void LinuxStartupServices::createDraevoKey() {
+    StartupKeys(host_->secureStorage).createDraevoKey();
+}
+
+void LinuxStartupServices::reportStartup(qint64 milliseconds) {
+    host_->reportStartup(milliseconds);
+}
 
 bool LinuxStartupServices::registerUrlScheme() {
     // A desktop entry that claims the scheme; the desktop's handler database picks it up from the user's

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/host/HostServices.h"
+
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace tessary {
@@ -34,13 +37,32 @@ public:
     virtual void startCrashReporter() {}
     virtual void createImportExportKey() {}
     virtual void createDraevoKey() {}
+    // After the main window's first layout: how long the start took.
+    virtual void reportStartup(qint64 milliseconds) { (void)milliseconds; }
 };
 
-// The services of a Linux desktop.
+// The services of a Linux desktop, over the host services of the window.
 class LinuxStartupServices : public StartupServices {
 public:
+    LinuxStartupServices(SharedPreferences& preferences, HostSettings settings);
+    ~LinuxStartupServices() override;
+
+    HostServices& host() { return *host_; }
+
     bool registerUrlScheme() override;
+    void loadPolicies() override;
+    bool policyDisableAutoUpdater() override;
+    bool policyForceWindowsHello() override;
+    bool importConfiguration() override;
     std::optional<QSize> focusedMonitorSize() override;
+    void readSelectedSpace() override;
+    bool hasAnySpace() override;
+    void createImportExportKey() override;
+    void createDraevoKey() override;
+    void reportStartup(qint64 milliseconds) override;
+
+private:
+    std::unique_ptr<HostServices> host_;
 };
 
 }  // namespace tessary

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     if (const auto caFile = preferences.getString(tessary::net::TlsTrust::preferenceKey()))
         tessary::net::TlsTrust::addCaCertificatesFromFile(*caFile);
 
-    tessary::LinuxStartupServices services;
+    tessary::LinuxStartupServices services(preferences, tessary::HostSettings::fromDeploymentFile());
     tessary::Startup startup(preferences, services);
     if (const auto exitCode = startup.run(QApplication::arguments().mid(1)))
         return *exitCode;

@@ -169,3 +169,41 @@ TEST(StartupLocale, FromStoredCodesElseTheDesktopLanguage) {
     EXPECT_EQ(Startup::detectPlatformLanguage(QStringLiteral("de"), std::nullopt).language(), QLocale::German);
     EXPECT_EQ(Startup::detectPlatformLanguage(std::nullopt, std::nullopt).name(), QStringLiteral("en_US"));
 }
+
+TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
+    const QString root = QDir::homePath();
+    QDir().mkpath(root + QStringLiteral("/etc"));
+    QFile policies(root + QStringLiteral("/etc/policies.json"));
+    ASSERT_TRUE(policies.open(QIODevice::WriteOnly));
+    policies.write(R"({"disableAutoUpdater": "1"})");
+    policies.close();
+    QFile::setPermissions(policies.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QDir().mkpath(root + QStringLiteral("/support"));
+    QFile config(root + QStringLiteral("/support/Config.cfg"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"draevo": [{"name": "Ops", "serverUrl": "https://draevo.example/"}]})");
+    config.close();
+
+    HostSettings settings;
+    settings.sharedTransferKey = QStringLiteral("0123456789abcdefghijklmnopqrstuv");
+    settings.policyFolder = root + QStringLiteral("/etc");
+    settings.supportFolder = root + QStringLiteral("/support");
+    settings.telemetryFolder = root + QStringLiteral("/queue");
+    settings.configurationPaths =
+        ConfigurationParser::Paths{root + QStringLiteral("/support/Config.cfg"), root + QStringLiteral("/none.cfg"),
+                                   root + QStringLiteral("/none.ready")};
+    SharedPreferences preferences(root + QStringLiteral("/prefs.json"));
+    {
+        LinuxStartupServices services(preferences, settings);
+        Startup startup(preferences, services);
+        ASSERT_EQ(startup.run({}), std::nullopt);
+        EXPECT_FALSE(startup.trace().contains(QStringLiteral("updater")));
+        EXPECT_EQ(preferences.getBool(QStringLiteral("configDone")), true);
+        EXPECT_TRUE(services.hasAnySpace());
+        // The import ran before the first-start check, so the installation no longer counts as empty.
+        EXPECT_EQ(preferences.getBool(QStringLiteral("firstOpened")), false);
+        EXPECT_TRUE(services.host().secureStorage.read(QStringLiteral("importExportKey")).has_value());
+        EXPECT_TRUE(services.host().secureStorage.read(QStringLiteral("draevoKey")).has_value());
+    }
+    LogHelper::dispose();
+}
