@@ -182,6 +182,7 @@ TEST(TerminalShape, SecretsAndTheirProtectedFormsAreFlagged) {
         {"WebDavConnection", "SafeSshPassword", F::Safe},
         {"S3Connection", "SecretAccessKeyID", F::Secret},
         {"GoogleDriveConnection", "SafeRefreshTokenAndroid", F::Safe},
+        {"DropBoxConnection", "RefreshToken", F::Secret},
         {"WebConnection", "OTPKey", F::Secret},
         {"WebConnection", "SafeProxyPassword", F::Safe},
         {"WebCustomAutoFillHtmlItem", "SecureValue", F::Secret},

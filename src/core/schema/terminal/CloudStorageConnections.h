@@ -102,7 +102,7 @@ namespace tessary::schema {
     X(Flag, forceSsl3, "ForceSsl3", F::None, void)                               \
     X(Text, localPath, "LocalPath", F::Resolved, void)                           \
     X(Flag, manualAuthentication, "ManualAuthentication", F::None, void)         \
-    X(Text, refreshToken, "RefreshToken", F::Resolved, void)                     \
+    X(Text, refreshToken, "RefreshToken", F::Resolved | F::Secret, void)         \
     X(Text, safeUserSecret, "SafeUserSecret", F::Resolved | F::Safe, void)       \
     X(Text, safeUserToken, "SafeUserToken", F::Resolved | F::Safe, void)         \
     X(Flag, showFilesInTreeView, "ShowFilesInTreeView", F::None, void)           \

@@ -222,7 +222,7 @@ namespace tessary::schema {
     X(Flag, usedAsProxyWithSSHShell, "UsedAsProxyWithSSHShell", F::None, void) \
     X(Text, username, "Username", F::Resolved, void)
 
-// The macOS proxy tunnel: the same members and document.
+// The macOS proxy tunnel: the same members and document, and the same texts in its resolved twin.
 #define TESSARY_PROXY_TUNNEL_CONNECTION_MAC(X) TESSARY_PROXY_TUNNEL_CONNECTION(X)
 
 #define TESSARY_TERMINAL_SERVER_CONNECTION(X)                             \

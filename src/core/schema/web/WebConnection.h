@@ -165,7 +165,7 @@ struct EquivalentUrlItem;
     TESSARY_WEB_MEMBERS(X, F::None, X, X, X, X, X, X) \
     X(Text, url, "Url", F::Resolved, void)
 
-// Windows Admin Center: the same members and document as ticketing.
+// Windows Admin Center: the same members and document as ticketing; its resolved twin, too, holds "Url" alone.
 #define TESSARY_WINDOWS_ADMIN_CENTER_CONNECTION(X) TESSARY_TICKETING_CONNECTION(X)
 
 // clang-format on
