@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/kit/NumberFieldTile.h"
+#include "ui/kit/TextFieldTile.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace tessary::kit {
+
+// A read-only tile whose text the caller fills from a date picker opened by its calendar button.
+class CalendarFieldTile : public TextFieldTile {
+    Q_OBJECT
+public:
+    CalendarFieldTile(const QString& labelKey, bool enabled, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void calendarPressed();
+};
+
+// A compact labelled digits-only field for port numbers (no range check).
+TextFieldTile* makePortField(const QString& labelKey, QWidget* parent);
+
+// The sort-priority field: any value of the signed 32-bit range.
+NumberFieldTile* makeSortPriorityField(QWidget* parent);
+
+// One choice of a drop-down: name (key or text), value, attached data, struck through.
+struct DropdownValue {
+    QString name;
+    QString value;
+    bool struckThrough = false;
+};
+
+// Which value the phone drop-down shows: the given value when a choice has it, else nothing when a hint
+// is set (so the hint shows), else the first choice's value; nothing without choices.
+std::optional<QString> shownDropdownValue(const QList<DropdownValue>& items, const std::optional<QString>& value,
+                                          bool hasHint);
+
+// The buttons of the emergency-kit bar: the reminder on every page but the validation page, where it
+// shows only when the key is known to be invalid; the kit button only on the validation page.
+struct EmergencyKitBar {
+    bool remind;
+    bool kit;
+    QString kitLabel;  // "lblDone" when the key is valid, else "lblGenerateNewKit"
+};
+EmergencyKitBar emergencyKitBar(bool validationPage, std::optional<bool> keyValid);
+
+// The paging of global images on a Draevo server: each press is guarded by the page it would reach.
+struct ImagePaging {
+    int currentPage = 0;
+    int totalPages = 0;
+    enum class Press { First, Previous, Next, Last };
+    // The page to load after a press, or nothing when its guard fails.
+    static std::optional<int> target(Press press, int current, int totalPages);
+};
+
+// The Help actions of the main window: addresses under the maker's hosts (settings), with the fixed
+// paths and query.
+struct HelpLinks {
+    static QString releaseNotes(const QString& siteHost);
+    static QString blog(const QString& blogHost);
+    static QString forum(const QString& forumHost);
+};
+
+// The authenticator's empty state with its two calls to action.
+class AuthenticatorEmptyView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AuthenticatorEmptyView(int maxWidth, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void sync();
+    void addOtp();
+};
+
+}  // namespace tessary::kit
