@@ -1,9 +1,47 @@
 #include "core/models/RecordDefaults.h"
 
+#include <algorithm>
+
 namespace tessary::models {
 
 void applyDefaults(const record::RecordInfo& info, void* record, const Json& defaults) {
     record::read(info, defaults, record);
+}
+
+Json blankDefaults(const record::RecordInfo& info, std::initializer_list<std::string_view> skip) {
+    Json defaults = Json::object();
+    for (const record::Field& f : info.fields()) {
+        if (std::find(skip.begin(), skip.end(), f.key) != skip.end())
+            continue;
+        const std::string key(f.key);
+        switch (f.kind) {
+            case record::Kind::Text:
+                defaults[key] = "";
+                break;
+            case record::Kind::Integer:
+                defaults[key] = 0;
+                break;
+            case record::Kind::Flag:
+                defaults[key] = false;
+                break;
+            case record::Kind::TextList:
+            case record::Kind::RecordList:
+            case record::Kind::Unknown:
+                defaults[key] = Json::array();
+                break;
+            case record::Kind::Opaque:
+                defaults[key] = Json::object();
+                break;
+            default:
+                break;
+        }
+    }
+    return defaults;
+}
+
+void clearAll(const record::RecordInfo& info, void* record) {
+    for (const record::Field& f : info.fields())
+        record::setMember(info, record, f.key, nullptr);
 }
 
 void setAllFlags(const record::RecordInfo& info, void* record, bool value) {
