@@ -2,6 +2,7 @@
 // readings their members must accept or refuse, and real-shaped entry documents that must come back unchanged.
 #include "core/record/Record.h"
 #include "core/record/RecordRegistry.h"
+#include "core/schema/Connection.h"
 #include "core/schema/remote/CommandConnections.h"
 #include "core/schema/remote/RdpConnections.h"
 #include "core/schema/remote/RecordingConnection.h"
@@ -290,4 +291,16 @@ TEST(RemoteDocumentsTyped, RdpEntryHoldsItsSettings) {
     ASSERT_TRUE(cmd.parametersData.has_value());
     ASSERT_NE(cmd.parametersData.at(1), nullptr);
     EXPECT_EQ(cmd.parametersData.at(1)->defaultValue, QString("$PORT$"));
+}
+
+// The same documents as whole entry documents: the entry record reads each sub-connection under its key and
+// writes it back with the same values.
+TEST_P(RemoteDocuments, EntryDocumentsComeBackUnchanged) {
+    Json doc = loadDocument(GetParam());
+    doc["Name"] = "remote entry";
+    Connection entry;
+    ASSERT_NO_THROW(entry = Connection::fromJson(doc));
+    const Json written = entry.toJson();
+    EXPECT_EQ(withoutNulls(written), withoutNulls(doc));
+    EXPECT_EQ(Connection::fromJson(written), entry);
 }
