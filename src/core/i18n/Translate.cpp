@@ -1,5 +1,7 @@
 #include "core/i18n/Translate.h"
 
+#include "core/i18n/LocaleFiles.h"
+
 #include <mutex>
 
 namespace tessary {
@@ -33,6 +35,15 @@ std::shared_ptr<const Localizations> activeLocalizations() {
 QString activeLanguageTag() {
     const auto active = activeLocalizations();
     return active ? active->languageTag() : QString();
+}
+
+bool activateLocale(const QString& languageCode, const QString& countryCode) {
+    auto table = std::make_shared<Localizations>();
+    const QString language = LocaleFiles::isSupported(languageCode) ? languageCode : QStringLiteral("en");
+    if (!table->load(language, countryCode))
+        return false;
+    setActiveLocalizations(std::move(table));
+    return true;
 }
 
 }  // namespace i18n

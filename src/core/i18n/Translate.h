@@ -29,5 +29,9 @@ std::shared_ptr<const Localizations> activeLocalizations();
 // The language tag of the active table, or the empty text when none is active.
 QString activeLanguageTag();
 
+// Loads the table of a locale (the preferences "languageCode" and "countryCode"; an unsupported or
+// missing language reads English) and makes it the active one. False when the tables cannot be read.
+bool activateLocale(const QString& languageCode, const QString& countryCode = {});
+
 }  // namespace i18n
 }  // namespace tessary

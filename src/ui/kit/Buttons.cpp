@@ -81,7 +81,12 @@ QPushButton* makeButton(const QString& labelKey, ButtonVariant variant, ButtonSi
         const QColor color = (variant == ButtonVariant::Filled || variant == ButtonVariant::Destructive)
                                  ? QColor(Qt::white)
                                  : theme.color(labelToken(variant));
-        button->setIcon(Icons::icon(icon, iconSize(size), color));
+        QIcon glyph = Icons::icon(icon, iconSize(size), color);
+        // Disabled buttons draw their icon in the disabled label colour, as their text.
+        const QColor disabled = theme.color(Token::textDisabled);
+        glyph.addPixmap(Icons::pixmap(icon, iconSize(size), disabled, 1.0), QIcon::Disabled);
+        glyph.addPixmap(Icons::pixmap(icon, iconSize(size), disabled, 2.0), QIcon::Disabled);
+        button->setIcon(glyph);
         button->setIconSize(QSize(iconSize(size), iconSize(size)));
     }
     return button;

@@ -2,13 +2,19 @@
 
 #include "core/i18n/Translate.h"
 #include "ui/kit/AssetManager.h"
+#include "ui/kit/Avatar.h"
 #include "ui/kit/Buttons.h"
+#include "ui/kit/Dialogs.h"
 #include "ui/kit/IconButton.h"
 #include "ui/kit/TextStyles.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/ThemeHelper.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -103,6 +109,94 @@ QString HelpLinks::blog(const QString& blogHost) {
 
 QString HelpLinks::forum(const QString& forumHost) {
     return QStringLiteral("https://") + forumHost + QStringLiteral("/product/tessary");
+}
+
+QFuture<QVariant> showAboutDialog(QWidget* window, const QString& version, int year, const QUrl& forum,
+                                  std::function<void(const QUrl&)> open) {
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setAlignment(Qt::AlignTop);
+    auto* logo = new QLabel(body);
+    logo->setPixmap(AssetManager::svg(QStringLiteral("svg/tessary_logo.svg"), 0, 175));
+    row->addWidget(logo, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(15, 18, 0, 0);
+    auto* name = new QLabel(QStringLiteral("Tessary"), body);
+    name->setFont(kitFont(28));
+    column->addWidget(name);
+    auto* versionLabel = new QLabel(version, body);
+    versionLabel->setObjectName(QStringLiteral("aboutVersion"));
+    column->addWidget(versionLabel);
+    column->addSpacing(10);
+    auto* rights = new QLabel(QStringLiteral("© %1 Quorvane. All rights reserved.").arg(year), body);
+    rights->setProperty("kitRole", QStringLiteral("subtitle"));
+    column->addWidget(rights);
+    column->addSpacing(40);
+    QPushButton* link =
+        makeButton(QStringLiteral("Quorvane Forum"), ButtonVariant::Link, ButtonSize::Small, body, qIcon(60335));
+    link->setLayoutDirection(Qt::RightToLeft);
+    QObject::connect(link, &QPushButton::clicked, link, [forum, open] {
+        if (open && (forum.scheme() == QLatin1String("https") || forum.scheme() == QLatin1String("http")))
+            open(forum);
+    });
+    column->addWidget(link, 0, Qt::AlignLeft);
+    column->addStretch(1);
+    row->addLayout(column, 1);
+    FormOptions options;
+    options.width = 550;
+    options.height = 285;
+    return showForm(window, QStringLiteral("lblAboutTessary"), body, options);
+}
+
+VaultRow::VaultRow(const QString& name, bool enabled, bool selected, QWidget* parent)
+    : QWidget(parent), name_(name), enabled_(enabled), selected_(selected) {
+    setAccessibleName(name);
+    setMinimumHeight(28);
+    setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void VaultRow::enterEvent(QEnterEvent*) {
+    hovered_ = true;
+    update();
+}
+
+void VaultRow::leaveEvent(QEvent*) {
+    hovered_ = false;
+    update();
+}
+
+void VaultRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (enabled_ && event->button() == Qt::LeftButton)
+        Q_EMIT tapped();
+}
+
+void VaultRow::paintEvent(QPaintEvent*) {
+    const Theme& theme = Theme::of(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0, 2, 0, -2);
+    if (selected_ || hovered_) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(selected_ ? theme.color(Token::fillBrand300) : theme.color(Token::overlayHover));
+        p.drawRoundedRect(box, 4, 4);
+    }
+    QColor circle = ThemeHelper::avatarColor(name_);
+    if (!enabled_)
+        circle.setAlphaF(0.4f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(circle);
+    const QRectF avatar(box.left() + 4, box.center().y() - 8, 16, 16);
+    p.drawEllipse(avatar);
+    p.setPen(Qt::white);
+    p.setFont(kitFont(8, 600));
+    p.drawText(avatar, Qt::AlignCenter, avatarInitials(name_));
+    p.setPen(!enabled_                 ? theme.color(Token::textDisabled)
+             : (hovered_ || selected_) ? theme.color(Token::text400)
+                                       : theme.color(Token::text300));
+    p.setFont(kitFont(12));
+    const QRectF text(avatar.right() + 8, box.top(), box.right() - avatar.right() - 12, box.height());
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(name_, Qt::ElideRight, int(text.width())));
 }
 
 AuthenticatorEmptyView::AuthenticatorEmptyView(int maxWidth, QWidget* parent) : QWidget(parent) {

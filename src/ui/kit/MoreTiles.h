@@ -3,7 +3,10 @@
 #include "ui/kit/NumberFieldTile.h"
 #include "ui/kit/TextFieldTile.h"
 
+#include <QFuture>
 #include <QStringList>
+#include <QUrl>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -63,6 +66,35 @@ struct HelpLinks {
     static QString releaseNotes(const QString& siteHost);
     static QString blog(const QString& blogHost);
     static QString forum(const QString& forumHost);
+};
+
+// The About dialog of the Help menu: logo, product name, version, rights notice of the year and a link to
+// the forum (opened through the caller, only for web addresses).
+QFuture<QVariant> showAboutDialog(QWidget* window, const QString& version, int year, const QUrl& forum,
+                                  std::function<void(const QUrl&)> open);
+
+// A vault row of the main window's vault list: avatar, name; brand fill when selected, hover fill
+// otherwise; disabled rows are faint and ignore taps.
+class VaultRow : public QWidget {
+    Q_OBJECT
+public:
+    VaultRow(const QString& name, bool enabled, bool selected, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {260, 28}; }
+
+Q_SIGNALS:
+    void tapped();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString name_;
+    bool enabled_;
+    bool selected_;
+    bool hovered_ = false;
 };
 
 // The authenticator's empty state with its two calls to action.

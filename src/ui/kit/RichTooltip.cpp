@@ -103,7 +103,8 @@ SplitFilledButton::SplitFilledButton(const QString& labelKey, const QList<QActio
     setButtonStyle(menu_, ButtonVariant::Filled);
     menu_->setStyleSheet(
         QStringLiteral("QPushButton { border-top-left-radius: 0px; border-bottom-left-radius: 0px; "
-                       "min-width: 22px; padding: 6px 6px; border-left: 1px solid #47FFFFFF; }"));
+                       "min-width: 22px; padding: 6px 6px; border-left: 1px solid #47FFFFFF; }"
+                       "QPushButton::menu-indicator { image: none; width: 0px; }"));
     menu_->setIcon(Icons::icon(qIcon(59788), 16, Qt::white));
     auto* menu = new QMenu(menu_);
     menu->addActions(menuActions);

@@ -130,6 +130,11 @@ Theme& Theme::application() {
     return *theme;
 }
 
+Theme& Theme::navigation() {
+    static Theme* theme = new Theme(ThemeMode::Dark, QCoreApplication::instance());
+    return *theme;
+}
+
 Theme& Theme::of(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const QVariant value = w->property(themeProperty);

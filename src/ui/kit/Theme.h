@@ -50,6 +50,8 @@ public:
     // The theme of a widget's window, else the application's theme.
     static Theme& of(const QWidget* widget);
     static Theme& application();
+    // The theme of the menu bar, status bar and navigation panel: dark in both modes.
+    static Theme& navigation();
 
 Q_SIGNALS:
     void changed();

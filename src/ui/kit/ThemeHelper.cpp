@@ -69,6 +69,12 @@ QColor ThemeHelper::dashboardStatusColor(DashboardCountStatus status, const Them
     return theme.color(Pair::getDefaultStatus);
 }
 
+ThemeHelper::TreeRowMetrics ThemeHelper::treeRowMetrics(int treeViewSize) {
+    const bool dense = treeViewSize == 0 || treeViewSize == 1;
+    const int density = treeViewSize == 0 ? -4 : -3;
+    return {dense, density, 40 + 4 * density + (dense ? 0 : 8)};
+}
+
 int ThemeHelper::shapeRadius(Shape shape) {
     switch (shape) {
         case Shape::HalfRoundTile:

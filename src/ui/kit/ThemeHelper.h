@@ -41,6 +41,15 @@ struct ThemeHelper {
         SlightlyRoundTopLeftRightOnly
     };
     static int shapeRadius(Shape shape);
+
+    // Tree rows by the tree-view size setting: dense for small (0) and medium (1); vertical density -4
+    // for small, -3 otherwise. The row height follows: 40 + 4 x density, plus 8 when not dense.
+    struct TreeRowMetrics {
+        bool dense;
+        int verticalDensity;
+        int rowHeight;
+    };
+    static TreeRowMetrics treeRowMetrics(int treeViewSize);
 };
 
 }  // namespace tessary::kit

@@ -6,20 +6,25 @@
 #include "ui/kit/Dropdown.h"
 #include "ui/kit/EntryIcons.h"
 #include "ui/kit/Feedback.h"
+#include "ui/kit/FileDropTile.h"
 #include "ui/kit/FlowLayout.h"
 #include "ui/kit/FormTiles.h"
 #include "ui/kit/IconButton.h"
 #include "ui/kit/LayoutPieces.h"
 #include "ui/kit/ListTile.h"
 #include "ui/kit/MarkdownViewer.h"
+#include "ui/kit/MoreTiles.h"
 #include "ui/kit/NumberFieldTile.h"
 #include "ui/kit/PasswordStrengthBar.h"
+#include "ui/kit/RichTooltip.h"
+#include "ui/kit/ScriptFieldTile.h"
 #include "ui/kit/Tables.h"
 #include "ui/kit/TextFieldTile.h"
 #include "ui/kit/TextStyles.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/ToggleSwitch.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -417,6 +422,37 @@ void WidgetShowcase::build() {
     column(sections)->addLayout(sectionRow);
     column(sections)->addWidget(new EmptyData(QStringLiteral("No data to display"), sections, 60, 14));
     flow->addWidget(sections);
+
+    QWidget* files = card(QStringLiteral("Files and scripts"), 520);
+    FileDropTile::Options drop;
+    drop.onFileDropped = [](const QString&) {};
+    drop.onPickFile = [] {};
+    drop.required = true;
+    column(files)->addWidget(new FileDropTile(QString(), drop, files));
+    auto* script = new ScriptFieldTile(QStringLiteral("lblScript"), {}, {}, files);
+    script->editor()->setPlainText(
+        QStringLiteral("<# Connects the VPN #>\nparam($Server)\n"
+                       "Write-Host \"Connecting to $Server\"  # log\nif ($Server) { exit 0 }"));
+    column(files)->addWidget(script);
+    flow->addWidget(files);
+
+    QWidget* more = card(QStringLiteral("More controls"), 350);
+    auto* split =
+        new SplitFilledButton(QStringLiteral("lblAdd"), {new QAction(QStringLiteral("Save as template"), more)}, more);
+    column(more)->addWidget(split, 0, Qt::AlignLeft);
+    auto* keys = new QHBoxLayout;
+    keys->setSpacing(4);
+    for (const QString& key : {QStringLiteral("CTRL"), QStringLiteral("SHIFT"), QStringLiteral("K")})
+        keys->addWidget(makeKeyChip(key, more));
+    keys->addStretch(1);
+    column(more)->addLayout(keys);
+    auto* calendar = new CalendarFieldTile(QStringLiteral("lblExpiration"), true, more);
+    calendar->setText(QStringLiteral("2027-01-31"));
+    column(more)->addWidget(calendar);
+    column(more)->addWidget(new VaultRow(QStringLiteral("Operations vault"), true, true, more));
+    column(more)->addWidget(new VaultRow(QStringLiteral("Finance"), true, false, more));
+    column(more)->addWidget(new VaultRow(QStringLiteral("Archived vault"), false, false, more));
+    flow->addWidget(more);
 }
 
 }  // namespace tessary::kit

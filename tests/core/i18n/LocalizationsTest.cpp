@@ -130,6 +130,15 @@ TEST(Translate, UsesTheActiveTable) {
     setActiveLocalizations(nullptr);
 }
 
+TEST(Translate, ActivatingALocaleFallsBackToEnglish) {
+    ASSERT_TRUE(activateLocale(QStringLiteral("pt"), QStringLiteral("BR")));
+    EXPECT_EQ(activeLanguageTag(), QStringLiteral("en-BR"));
+    EXPECT_EQ(translate(QStringLiteral("lblCancel")), QStringLiteral("Cancel"));
+    ASSERT_TRUE(activateLocale(QStringLiteral("de"), QStringLiteral("DE")));
+    EXPECT_EQ(translate(QStringLiteral("lblCancel")), QStringLiteral("Cancel"));  // German table starts empty
+    setActiveLocalizations(nullptr);
+}
+
 TEST(EmbeddedTables, AllFifteenTablesLoad) {
     for (const QString& tag : LocaleFiles::supportedTags()) {
         Localizations table;

@@ -9,6 +9,7 @@
 #include "ui/kit/PasswordStrengthBar.h"
 #include "ui/kit/SettingsLogic.h"
 #include "ui/kit/SplitView.h"
+#include "ui/kit/Theme.h"
 #include "ui/kit/ThemeHelper.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,18 @@ TEST(ThemeHelper, SmallHelpers) {
     EXPECT_EQ(ThemeHelper::creditCardIcon(QStringLiteral("maestro")),
               ThemeHelper::creditCardIcon(QStringLiteral("mastercard")));
     EXPECT_EQ(ThemeHelper::shapeRadius(ThemeHelper::Shape::RoundTile), 8);
+    const auto small = ThemeHelper::treeRowMetrics(0);
+    const auto medium = ThemeHelper::treeRowMetrics(1);
+    const auto large = ThemeHelper::treeRowMetrics(2);
+    EXPECT_TRUE(small.dense);
+    EXPECT_EQ(small.verticalDensity, -4);
+    EXPECT_TRUE(medium.dense);
+    EXPECT_EQ(medium.verticalDensity, -3);
+    EXPECT_FALSE(large.dense);
+    EXPECT_EQ(large.verticalDensity, -3);
+    EXPECT_LT(small.rowHeight, medium.rowHeight);
+    EXPECT_LT(medium.rowHeight, large.rowHeight);
+    EXPECT_TRUE(Theme::navigation().isDark());
     EXPECT_EQ(ThemeHelper::shapeRadius(ThemeHelper::Shape::HalfRoundTile), 4);
 }
 

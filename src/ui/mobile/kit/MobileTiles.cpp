@@ -2,6 +2,7 @@
 
 #include "core/i18n/Translate.h"
 #include "ui/kit/BusyIndicator.h"
+#include "ui/kit/Buttons.h"
 #include "ui/kit/DialogHost.h"
 #include "ui/kit/FormFrame.h"
 #include "ui/kit/IconButton.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -92,6 +95,30 @@ QString MobileTextFieldTile::text() const {
 
 void MobileTextFieldTile::setText(const QString& text) {
     field_->setText(text);
+}
+
+MobilePortTile::MobilePortTile(const QString& labelKey, const QString& defaultPort, QWidget* parent,
+                               kit::Scheduler* scheduler)
+    : QWidget(parent), default_(defaultPort) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    MobileTextFieldTile::Options options;
+    options.label = labelKey;
+    options.scheduler = scheduler;
+    field_ = new MobileTextFieldTile(options, this);
+    field_->field()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field_->field()));
+    row->addWidget(field_, 1);
+    QPushButton* reset = makeButton(QStringLiteral("lblDefault"), ButtonVariant::Outlined, ButtonSize::Medium, this);
+    row->addWidget(reset, 0, Qt::AlignBottom);
+    connect(reset, &QPushButton::clicked, this, &MobilePortTile::restoreDefault);
+    connect(field_, &MobileTextFieldTile::changed, this, &MobilePortTile::changed);
+}
+
+void MobilePortTile::restoreDefault() {
+    if (field_->text() != default_)
+        field_->setText(default_);
+    field_->field()->end(false);
 }
 
 MobileSwitchTile::MobileSwitchTile(const QString& labelKey, bool value, const QString& subtitleKey, QWidget* parent)

@@ -50,6 +50,24 @@ private:
     kit::Debouncer debouncer_;
 };
 
+// A digits-only port field with a "Default" button that puts the default port back (without reporting a
+// change) and moves the cursor to the end.
+class MobilePortTile : public QWidget {
+    Q_OBJECT
+public:
+    MobilePortTile(const QString& labelKey, const QString& defaultPort, QWidget* parent = nullptr,
+                   kit::Scheduler* scheduler = nullptr);
+    MobileTextFieldTile* field() const { return field_; }
+    void restoreDefault();
+
+Q_SIGNALS:
+    void changed(const QString& text);
+
+private:
+    QString default_;
+    MobileTextFieldTile* field_;
+};
+
 // A switch row with a title and an optional subtitle.
 class MobileSwitchTile : public QWidget {
     Q_OBJECT

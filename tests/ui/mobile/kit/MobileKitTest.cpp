@@ -149,6 +149,20 @@ TEST(MobileTiles, FieldReportsOnceAfterTheDebounce) {
     EXPECT_EQ(seen, QStringList{QStringLiteral("abc")});
 }
 
+TEST(MobileTiles, PortDefaultDoesNotReport) {
+    FakeClock clock;
+    MobilePortTile port(QStringLiteral("lblPort"), QStringLiteral("22"), nullptr, &clock);
+    int reports = 0;
+    QObject::connect(&port, &MobilePortTile::changed, [&reports](const QString&) { ++reports; });
+    QTest::keyClicks(port.field()->field(), QStringLiteral("8x0"));
+    EXPECT_EQ(port.field()->text(), QStringLiteral("80"));
+    port.restoreDefault();
+    EXPECT_EQ(port.field()->text(), QStringLiteral("22"));
+    EXPECT_EQ(port.field()->field()->cursorPosition(), 2);
+    clock.tasks.clear();
+    EXPECT_EQ(reports, 0);
+}
+
 TEST(BottomSheet, TitleSaveAndDismissal) {
     QWidget window;
     window.resize(400, 800);
