@@ -278,7 +278,7 @@ QString KestrinStandIn::addCorruptEntry(const QString& vaultId, const QString& n
 }
 
 QString KestrinStandIn::protect(const QString& vaultId, const QString& entryId, const QString& plain, int type) const {
-    const StoredEntry& item = vaults_[vaultId].entries[entryId];
+    const StoredEntry item = vaults_.value(vaultId).entries.value(entryId);
     const QByteArray& key = type == 1 ? item.passwordKey : item.sensitiveKey;
     Json value = Json::object();
     value["Data"] = CryptoUtils::encryptText(plain, key).value_or(QString()).toStdString();
@@ -308,7 +308,8 @@ std::optional<Json> KestrinStandIn::connectionOf(const QString& vaultId, const Q
     auto found = vaults_.find(vaultId);
     if (found == vaults_.end() || !found->entries.contains(entryId))
         return std::nullopt;
-    const Json& data = found->entries[entryId].entry["data"];
+    const StoredEntry item = found->entries.value(entryId);
+    const Json data = item.entry.value("data", Json());
     if (!data.is_string())
         return std::nullopt;
     const auto plain = CryptoUtils::decryptBase64(QString::fromStdString(data.get<std::string>()), companyKey);
@@ -329,11 +330,11 @@ Json KestrinStandIn::vaultJson(const StoredVault& stored) const {
 
 Json KestrinStandIn::entriesOf(const QString& vaultId, bool withRoot) const {
     Json list = Json::array();
-    const StoredVault& stored = vaults_[vaultId];
+    const StoredVault stored = vaults_.value(vaultId);
     for (const QString& id : stored.order) {
         if (!withRoot && id == stored.rootId)
             continue;
-        list.push_back(stored.entries[id].entry);
+        list.push_back(stored.entries.value(id).entry);
     }
     return list;
 }

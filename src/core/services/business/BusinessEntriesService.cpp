@@ -1,0 +1,531 @@
+#include "core/services/business/BusinessEntriesService.h"
+
+#include "core/crypto/CryptoUtils.h"
+#include "core/host/AppDatabase.h"
+#include "core/host/LogHelper.h"
+#include "core/host/StringHelper.h"
+#include "core/record/RecordEngine.h"
+#include "core/services/business/BusinessCache.h"
+
+#include <QDateTime>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tessary::services {
+namespace {
+
+using models::DecryptedEntry;
+using models::Entry;
+using models::EntryState;
+using net::HttpResponse;
+
+constexpr const char* kRootName = "[Root]";
+
+std::optional<Json> parseBody(const QByteArray& body) {
+    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    return json;
+}
+
+bool isRootByName(const Entry& entry) {
+    return entry.metadata && entry.metadata->name == QString::fromLatin1(kRootName);
+}
+
+template <typename T>
+QList<T> readList(const QByteArray& body) {
+    QList<T> out;
+    const auto json = parseBody(body);
+    if (!json || !json->is_array())
+        return out;
+    for (const Json& item : *json)
+        if (auto record = record::tryFromJson<T>(item))
+            out.append(std::move(*record));
+    return out;
+}
+
+std::optional<QString> textMember(const QByteArray& body, const char* key) {
+    const auto json = parseBody(body);
+    if (!json || !json->is_object() || !json->contains(key) || !(*json)[key].is_string())
+        return std::nullopt;
+    return QString::fromStdString((*json)[key].get<std::string>());
+}
+
+QString keyPiece(int type) {
+    return type == 1 ? QStringLiteral("password-key") : QStringLiteral("sensitive-key");
+}
+
+const char* keyName(int type) {
+    return type == 1 ? "passwordKey" : "sensitiveKey";
+}
+
+}  // namespace
+
+BusinessEntriesService::BusinessEntriesService(BusinessContext& context)
+    : net::BusinessRequests(context.env, QStringLiteral("/vaults")), ctx_(context) {}
+
+QList<Entry> BusinessEntriesService::readEntries(const QByteArray& body, bool getRoot) {
+    QList<Entry> entries = readList<Entry>(body);
+    if (!getRoot)
+        entries.removeIf(isRootByName);
+    return entries;
+}
+
+QFuture<QList<Entry>> BusinessEntriesService::getAll(const QString& vaultId, const std::optional<QString>& baseUrl,
+                                                     bool getRoot) {
+    return send("GET", path() + QLatin1Char('/') + vaultId + QStringLiteral("/entries"), {}, std::nullopt, baseUrl,
+                baseUrl.has_value())
+        .then(ctx_.env.context, [getRoot](const HttpResponse& response) {
+            return response.ok() ? readEntries(response.body, getRoot) : QList<Entry>();
+        });
+}
+
+QFuture<QList<Entry>> BusinessEntriesService::getOfflineEntries(const QString& vaultId, bool getRoot) {
+    if (vaultId.isEmpty())
+        return QtFuture::makeReadyFuture(QList<Entry>());
+    return send("GET", QStringLiteral("/offline/vaults/") + vaultId + QStringLiteral("/entries"))
+        .then(ctx_.env.context, [getRoot](const HttpResponse& response) {
+            return response.ok() ? readEntries(response.body, getRoot) : QList<Entry>();
+        });
+}
+
+QFuture<std::optional<DecryptedEntry>> BusinessEntriesService::getEntry(const QString& vaultId,
+                                                                        const QString& entryId) {
+    const auto space = resolveSpace();
+    BusinessContext* ctx = &ctx_;
+    return send("GET", path() + QLatin1Char('/') + vaultId + QStringLiteral("/entries/") + entryId, {}, space)
+        .then(ctx_.env.context, [ctx, space](const HttpResponse& response) -> std::optional<DecryptedEntry> {
+            if (!response.ok())
+                return std::nullopt;
+            const auto json = parseBody(response.body);
+            if (!json)
+                return std::nullopt;
+            const auto entry = record::tryFromJson<Entry>(*json);
+            if (!entry)
+                return std::nullopt;
+            return EntryCrypto::buildEntryWithDecryptedData(*entry, ctx->companyKey(space ? space->id : std::nullopt));
+        });
+}
+
+QFuture<EntryCrypto::BulkResult> BusinessEntriesService::loadVault(const QString& vaultId, bool getRoot) {
+    const auto space = resolveSpace();
+    const auto key = ctx_.companyKey(space ? space->id : std::nullopt).value_or(QByteArray());
+    QObject* context = ctx_.env.context;
+    QFuture<QList<Entry>> entries = getAll(vaultId, std::nullopt, getRoot);
+    QFuture<QList<EntryState>> states = getEntryStates(vaultId, space);
+    return QtFuture::whenAll(entries, states)
+        .then(context,
+              [entries, states, key](const QList<std::variant<QFuture<QList<Entry>>, QFuture<QList<EntryState>>>>&) {
+                  const QList<Entry> list = entries.result();
+                  const QList<EntryState> stateList = states.result();
+                  return QtConcurrent::run(
+                      [list, stateList, key] { return EntryCrypto::buildDecryptedEntries(list, key, stateList); });
+              })
+        .unwrap();
+}
+
+QFuture<std::optional<QString>> BusinessEntriesService::getPasswordOrSensitiveKey(
+    const QString& vaultId, const QString& entryId, int type, const std::optional<QString>& baseUrl) {
+    const QString keyPath =
+        path() + QLatin1Char('/') + vaultId + QStringLiteral("/Entries/") + entryId + QLatin1Char('/') + keyPiece(type);
+    return send("GET", keyPath, {}, std::nullopt, baseUrl, baseUrl.has_value())
+        .then(ctx_.env.context, [type](const HttpResponse& response) -> std::optional<QString> {
+            if (!response.ok())
+                return std::nullopt;
+            return textMember(response.body, keyName(type));
+        });
+}
+
+QFuture<std::optional<EntryPassword>> BusinessEntriesService::getEntryPasswordKeyWithPermission(
+    const QString& vaultId, const QString& entryId) {
+    // 5: the position of the view-password right among the entry rights.
+    const QString keyPath = path() + QLatin1Char('/') + vaultId + QStringLiteral("/Entries/") + entryId +
+                            QStringLiteral("/password-key-permission?permission=5");
+    return send("GET", keyPath)
+        .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<EntryPassword> {
+            if (!response.ok())
+                return std::nullopt;
+            const auto json = parseBody(response.body);
+            if (!json || !json->is_object())
+                return std::nullopt;
+            EntryPassword out;
+            if ((*json)["passwordKey"].is_string())
+                out.passwordKey = QString::fromStdString((*json)["passwordKey"].get<std::string>());
+            if ((*json)["sensitiveKey"].is_string())
+                out.sensitiveKey = QString::fromStdString((*json)["sensitiveKey"].get<std::string>());
+            if ((*json)["version"].is_number())
+                out.version = static_cast<qint64>((*json)["version"].get<double>());
+            return out;
+        });
+}
+
+QFuture<DecryptedEntry> BusinessEntriesService::getSetPasswordKey(const DecryptedEntry& entry, const QString& vaultId) {
+    const bool filled = entry.metadata && entry.metadata->passwordKey && !entry.metadata->passwordKey->isEmpty() &&
+                        entry.metadata->sensitiveKey && !entry.metadata->sensitiveKey->isEmpty();
+    if (filled)
+        return QtFuture::makeReadyFuture(entry);
+    return getEntryPasswordKeyWithPermission(vaultId, entry.id.value_or(QString()))
+        .then(ctx_.env.context, [entry](const std::optional<EntryPassword>& answer) {
+            DecryptedEntry out = entry;
+            auto& metadata = out.metadata.ensure();
+            metadata.passwordKey = answer ? answer->passwordKey : std::nullopt;
+            metadata.sensitiveKey = answer ? answer->sensitiveKey : std::nullopt;
+            return out;
+        });
+}
+
+QFuture<std::optional<QString>> BusinessEntriesService::resolvePassword(
+    const QString& vaultId, const std::optional<DecryptedEntry>& entry, const QString& value,
+    const std::optional<BusinessApplication>& app, const std::optional<QString>& entryId,
+    const std::optional<QString>& promptResponse, bool isNewEntry) {
+    using Result = std::optional<QString>;
+    if (value.isEmpty())
+        return QtFuture::makeReadyFuture(Result());
+    if (!EntryCrypto::looksProtected(value))
+        return QtFuture::makeReadyFuture(Result(value));
+    const auto stored = EntryCrypto::readProtected(value);
+    if (!stored)
+        return QtFuture::makeReadyFuture(Result(value));
+    const int type = stored->type;
+    const bool local = ctx_.env.isOffline() || isNewEntry;
+    if (local) {
+        std::optional<QString> keyText;
+        if (entry && entry->metadata)
+            keyText = type == 0   ? entry->metadata->sensitiveKey
+                      : type == 1 ? entry->metadata->passwordKey
+                                  : std::nullopt;
+        const auto key = keyText ? CryptoUtils::fromBase64(*keyText) : std::nullopt;
+        if (!key || key->isEmpty())
+            return QtFuture::makeReadyFuture(Result(QString()));
+        const auto plain = EntryCrypto::decryptProtected(*stored, *key);
+        return QtFuture::makeReadyFuture(plain ? Result(StringHelper::utf8Decode(*plain)) : Result());
+    }
+    auto decryptWith = [stored](const std::optional<QString>& keyText) -> Result {
+        const auto key = keyText ? CryptoUtils::fromBase64(*keyText) : std::nullopt;
+        if (!key)
+            return std::nullopt;
+        return EntryCrypto::decryptProtected(*stored, *key);
+    };
+    if (promptResponse) {
+        const QString keyText = textMember(promptResponse->toUtf8(), keyName(type))
+                                    .value_or(promptResponse->trimmed().remove(QLatin1Char('"')));
+        return QtFuture::makeReadyFuture(decryptWith(keyText));
+    }
+    const QString id = entry && entry->id ? *entry->id : entryId.value_or(QString());
+    const QString keyPath =
+        path() + QLatin1Char('/') + vaultId + QStringLiteral("/Entries/") + id + QLatin1Char('/') + keyPiece(type);
+    const auto space = resolveSpace(app);
+    return send("GET", keyPath, {}, space, space ? space->url : std::nullopt)
+        .then(ctx_.env.context, [decryptWith, type](const HttpResponse& response) -> Result {
+            if (!response.ok() || response.body.isEmpty())
+                return std::nullopt;
+            return decryptWith(textMember(response.body, keyName(type)));
+        });
+}
+
+QFuture<bool> BusinessEntriesService::sendLogsAfterReveal(const QString& vaultId, const QString& entryId, bool isCopy,
+                                                          bool isSensitive,
+                                                          const std::optional<BusinessApplication>& app) {
+    if (vaultId.isEmpty() || entryId.isEmpty())
+        return QtFuture::makeReadyFuture(false);
+    const QString revealPath = path() + QLatin1Char('/') + vaultId + QStringLiteral("/Entries/") + entryId +
+                               QStringLiteral("/show-password?isCopy=") + (isCopy ? "true" : "false") +
+                               QStringLiteral("&isSensitive=") + (isSensitive ? "true" : "false");
+    const auto space = resolveSpace(app);
+    return send("POST", revealPath, "", space, space ? space->url : std::nullopt)
+        .then(ctx_.env.context, [](const HttpResponse& response) { return response.ok(); });
+}
+
+QFuture<QString> BusinessEntriesService::encryptPassword(const QString& vaultId, const DecryptedEntry& entry,
+                                                         const QString& value, int type, bool isAdd) {
+    if (isAdd) {
+        // A new entry's values are encrypted with the key of their own type, which the entry already carries.
+        std::optional<QString> keyText;
+        if (entry.metadata)
+            keyText = type == 1 ? entry.metadata->passwordKey : entry.metadata->sensitiveKey;
+        const auto key = keyText ? CryptoUtils::fromBase64(*keyText) : std::nullopt;
+        if (!key || key->isEmpty())
+            return QtFuture::makeReadyFuture(QString());
+        return QtFuture::makeReadyFuture(CryptoUtils::encryptToBase64(value.toUtf8(), *key).value_or(QString()));
+    }
+    const QString keyPath = path() + QLatin1Char('/') + vaultId + QStringLiteral("/Entries/") +
+                            entry.id.value_or(QString()) + QLatin1Char('/') + keyPiece(type);
+    return send("GET", keyPath).then(ctx_.env.context, [value, type](const HttpResponse& response) {
+        if (!response.ok())
+            return QString();
+        const auto keyText = textMember(response.body, keyName(type));
+        const auto key = keyText ? CryptoUtils::fromBase64(*keyText) : std::nullopt;
+        if (!key)
+            return QString();
+        return CryptoUtils::encryptToBase64(value.toUtf8(), *key).value_or(QString());
+    });
+}
+
+QFuture<std::optional<DecryptedEntry>> BusinessEntriesService::upsertEntry(
+    const QString& vaultId, const DecryptedEntry& entry, bool isFromAuthenticator,
+    const std::optional<QString>& address, bool forBackup, const std::optional<QString>& userId) {
+    using Result = std::optional<DecryptedEntry>;
+    if (!entry.connection || !entry.id)
+        return QtFuture::makeReadyFuture(Result());
+    const auto space = resolveSpace();
+    const auto key = ctx_.companyKey(space ? space->id : std::nullopt);
+    if (!key)
+        return QtFuture::makeReadyFuture(Result());
+    Entry outgoing = EntryCrypto::getEntryFromDecryptedEntry(entry, *key);
+    const QByteArray body = QByteArray::fromStdString(record::toJson(outgoing).dump());
+    BusinessContext* ctx = &ctx_;
+    BusinessEntriesService* self = this;
+    const QString entryPath = path() + QLatin1Char('/') + vaultId + QStringLiteral("/entries/") + *entry.id;
+    const auto resolvedState = entry.resolvedState;
+    return send("PUT", entryPath, body, space, address, forBackup)
+        .then(ctx_.env.context,
+              [self, ctx, space, key, vaultId, resolvedState, isFromAuthenticator, address,
+               userId](const HttpResponse& response) -> Result {
+                  if (!response.ok())
+                      return std::nullopt;
+                  const auto json = parseBody(response.body);
+                  const auto saved = json ? record::tryFromJson<Entry>(*json) : std::nullopt;
+                  if (!saved)
+                      return std::nullopt;
+                  DecryptedEntry result = EntryCrypto::buildEntryWithDecryptedData(*saved, key);
+                  result.resolvedState = resolvedState;
+                  // The recent-entries record runs detached: the save does not wait for it.
+                  const QString user = userId.value_or(space && space->userId
+                                                           ? *space->userId
+                                                           : (space && space->id && ctx->cachedUser(*space->id)
+                                                                  ? ctx->cachedUser(*space->id)->id.value_or(QString())
+                                                                  : QString()));
+                  if (!user.isEmpty()) {
+                      Json recent = Json::object();
+                      recent["vaultId"] = vaultId.toStdString();
+                      recent["entryId"] = saved->id.value_or(QString()).toStdString();
+                      recent["entry"] = record::toJson(*saved);
+                      recent["date"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+                      self->send("PUT", QStringLiteral("/users/") + user + QStringLiteral("/recent-entries"),
+                                 QByteArray::fromStdString(recent.dump()), space, address);
+                  }
+                  if (!isFromAuthenticator && ctx->store && space && space->id)
+                      ctx->store->putEntry(*space->id, vaultId, *saved);
+                  return result;
+              });
+}
+
+QFuture<bool> BusinessEntriesService::deleteEntryById(const QString& vaultId, const QString& entryId,
+                                                      const std::optional<QString>& address) {
+    if (vaultId.isEmpty())
+        return QtFuture::makeReadyFuture(false);
+    return send("DELETE", path() + QLatin1Char('/') + vaultId + QStringLiteral("/entries/") + entryId, {}, std::nullopt,
+                address, address.has_value())
+        .then(ctx_.env.context, [](const HttpResponse& response) { return response.ok(); });
+}
+
+QFuture<bool> BusinessEntriesService::deleteEntry(const QString& vaultId, const DecryptedEntry& entry) {
+    const auto space = resolveSpace();
+    const QString entryId = entry.id.value_or(QString());
+    BusinessContext* ctx = &ctx_;
+    return send("DELETE", path() + QLatin1Char('/') + vaultId + QStringLiteral("/entries/") + entryId, {}, space)
+        .then(ctx_.env.context, [ctx, space, vaultId, entryId](const HttpResponse& response) {
+            if (!response.ok())
+                return false;
+            if (ctx->store && space && space->id)
+                ctx->store->deleteEntry(*space->id, vaultId, entryId);
+            return true;
+        });
+}
+
+QFuture<QList<EntryState>> BusinessEntriesService::getEntryStates(const QString& vaultId,
+                                                                  const std::optional<BusinessApplication>& app) {
+    if (vaultId.isEmpty())
+        return QtFuture::makeReadyFuture(QList<EntryState>());
+    return send("GET", path() + QLatin1Char('/') + vaultId + QStringLiteral("/entry-states"), {}, app,
+                app ? app->url : std::nullopt)
+        .then(ctx_.env.context, [](const HttpResponse& response) {
+            return response.ok() ? readList<EntryState>(response.body) : QList<EntryState>();
+        });
+}
+
+QFuture<std::optional<EntryState>> BusinessEntriesService::getEntryState(const QString& vaultId,
+                                                                         const QString& entryId) {
+    return send("GET", path() + QLatin1Char('/') + vaultId + QStringLiteral("/entry-states/") + entryId)
+        .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<EntryState> {
+            if (!response.ok())
+                return std::nullopt;
+            const auto json = parseBody(response.body);
+            return json ? record::tryFromJson<EntryState>(*json) : std::nullopt;
+        });
+}
+
+QFuture<std::optional<EntryState>> BusinessEntriesService::changeEntryState(const QString& vaultId,
+                                                                            const QString& entryId,
+                                                                            const QString& action,
+                                                                            const QByteArray& body) {
+    const QString statePath =
+        path() + QLatin1Char('/') + vaultId + QStringLiteral("/entry-states/") + entryId + QLatin1Char('/') + action;
+    return send("PUT", statePath, body)
+        .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<EntryState> {
+            if (!response.ok() || response.body.isEmpty())
+                return std::nullopt;
+            const auto json = parseBody(response.body);
+            return json ? record::tryFromJson<EntryState>(*json) : std::nullopt;
+        });
+}
+
+QFuture<bool> BusinessEntriesService::setOpened(const QString& vaultId, const QString& entryId, bool opened) {
+    const QString statePath = path() + QLatin1Char('/') + vaultId + QStringLiteral("/entry-states/") + entryId +
+                              (opened ? QStringLiteral("/open") : QStringLiteral("/close"));
+    return send("PUT", statePath, "\"\"").then(ctx_.env.context, [](const HttpResponse& response) {
+        return response.ok();
+    });
+}
+
+QFuture<QList<DecryptedEntry>> BusinessEntriesService::searchAllVaults(const QString& text,
+                                                                       const QList<models::Vault>& vaults) {
+    const auto space = resolveSpace();
+    const auto key = ctx_.companyKey(space ? space->id : std::nullopt);
+    Json request = Json::object();
+    request["name"] = text.toStdString();
+    return send("POST", QStringLiteral("/searches/entries"), QByteArray::fromStdString(request.dump()), space)
+        .then(ctx_.env.context, [vaults, key](const HttpResponse& response) {
+            QList<DecryptedEntry> results;
+            if (!response.ok())
+                return results;
+            const auto json = parseBody(response.body);
+            if (!json || !json->is_object())
+                return results;
+            for (const auto& [vaultKey, items] : json->items()) {
+                if (!items.is_array())
+                    continue;
+                const QString vaultId = QString::fromStdString(vaultKey);
+                QString vaultName;
+                for (const auto& vault : vaults) {
+                    if (vault.id == vaultId) {
+                        vaultName = vault.name.value_or(QString());
+                        break;
+                    }
+                }
+                for (const Json& item : items) {
+                    const auto entry = record::tryFromJson<Entry>(item);
+                    if (!entry || isRootByName(*entry))
+                        continue;
+                    results.append(EntryCrypto::buildEntryWithDecryptedData(*entry, key, vaultId, vaultName));
+                }
+            }
+            return results;
+        });
+}
+
+QFuture<QList<DecryptedEntry>> BusinessEntriesService::getEntriesForAdvancedSearch(const models::Vault& vault) {
+    const auto space = resolveSpace();
+    const auto key = ctx_.companyKey(space ? space->id : std::nullopt);
+    const QString vaultId = vault.id.value_or(QString());
+    const QString vaultName = vault.name.value_or(QString());
+    return send("GET", path() + QLatin1Char('/') + vaultId + QStringLiteral("/Entries"), {}, space)
+        .then(ctx_.env.context, [key, vaultId, vaultName](const HttpResponse& response) {
+            QList<DecryptedEntry> results;
+            if (!response.ok() || response.body.isEmpty())
+                return results;
+            for (const Entry& entry : readEntries(response.body, true)) {
+                DecryptedEntry built = EntryCrypto::buildEntryWithDecryptedData(entry, key, vaultId, vaultName);
+                const bool shortcut = built.metadata && built.metadata->type == 2;
+                const bool hidden =
+                    isRootByName(built) || (built.connection && built.connection->sharedTemplate == true);
+                if (shortcut || !hidden)
+                    results.append(std::move(built));
+            }
+            return results;
+        });
+}
+
+QList<QList<Json>> BusinessEntriesService::chunkUp(const Json& records, qsizetype size) {
+    QList<QList<Json>> chunks;
+    for (const Json& record : records) {
+        if (chunks.isEmpty() || chunks.last().size() >= size)
+            chunks.append(QList<Json>());
+        chunks.last().append(record);
+    }
+    return chunks;
+}
+
+std::optional<BusinessEntriesService::VaultEntries> BusinessEntriesService::parseVaultEntries(const QByteArray& body) {
+    const auto json = parseBody(body);
+    if (!json || !json->is_array())
+        return std::nullopt;
+    auto parseChunk = [](const QList<Json>& chunk) {
+        VaultEntries parsed;
+        for (const Json& record : chunk) {
+            if (!record.is_object() || !record.contains("vaultId") || !record["vaultId"].is_string())
+                continue;
+            const QString vaultId = QString::fromStdString(record["vaultId"].get<std::string>());
+            QList<Entry> entries;
+            if (record.contains("entries") && record["entries"].is_object()) {
+                for (const auto& [id, value] : record["entries"].items()) {
+                    if (!value.is_object() || !value.contains("entry"))
+                        continue;
+                    if (auto entry = record::tryFromJson<Entry>(value["entry"]))
+                        entries.append(std::move(*entry));
+                }
+            }
+            // A later record of the same vault in the same chunk replaces the earlier one.
+            auto same =
+                std::find_if(parsed.begin(), parsed.end(), [&](const auto& item) { return item.first == vaultId; });
+            if (same != parsed.end())
+                same->second = entries;
+            else
+                parsed.emplace_back(vaultId, entries);
+        }
+        return parsed;
+    };
+    const QList<QList<Json>> chunks = chunkUp(*json);
+    QList<VaultEntries> results;
+    if (chunks.size() <= 1) {
+        for (const auto& chunk : chunks)
+            results.append(parseChunk(chunk));
+    } else {
+        results = QtConcurrent::blockingMapped<QList<VaultEntries>>(chunks, parseChunk);
+    }
+    VaultEntries merged;
+    for (const auto& result : results) {
+        for (const auto& [vaultId, entries] : result) {
+            auto same =
+                std::find_if(merged.begin(), merged.end(), [&](const auto& item) { return item.first == vaultId; });
+            if (same != merged.end())
+                same->second.append(entries);
+            else
+                merged.emplace_back(vaultId, entries);
+        }
+    }
+    return merged;
+}
+
+QFuture<bool> BusinessEntriesService::getAllEntriesFromVaultsList(const QStringList& vaultIds, const QString& spaceId) {
+    const auto space = ctx_.env.registry.getBusinessApplication(spaceId);
+    if (!space)
+        return QtFuture::makeReadyFuture(false);
+    Json ids = Json::array();
+    for (const QString& id : vaultIds)
+        ids.push_back(id.toStdString());
+    BusinessContext* ctx = &ctx_;
+    QObject* context = ctx_.env.context;
+    return send("POST", QStringLiteral("/autofill/from-vaults-list/streamed"), QByteArray::fromStdString(ids.dump()),
+                space, space->url)
+        .then(context,
+              [](const HttpResponse& response) {
+                  if (!response.ok())
+                      return QtFuture::makeReadyFuture(std::optional<VaultEntries>());
+                  const QByteArray body = response.body;
+                  return QtConcurrent::run([body] { return parseVaultEntries(body); });
+              })
+        .unwrap()
+        .then(context, [ctx, spaceId](const std::optional<VaultEntries>& parsed) {
+            if (!parsed)
+                return false;
+            for (const auto& [vaultId, entries] : *parsed) {
+                LogHelper::writeInLog(QStringLiteral("AutoSync refreshed entries for vault: ") + vaultId);
+                if (ctx->store)
+                    ctx->store->putEntries(spaceId, vaultId, entries);
+            }
+            return true;
+        });
+}
+
+}  // namespace tessary::services

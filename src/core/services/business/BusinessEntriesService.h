@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/models/DecryptedEntry.h"
+#include "core/models/business/Audit.h"
+#include "core/models/business/Entry.h"
+#include "core/models/business/Vault.h"
+#include "core/net/BusinessRequests.h"
+#include "core/services/business/BusinessContext.h"
+#include "core/services/business/EntryCrypto.h"
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tessary::services {
+
+// The per-entry keys as the permission-guarded key request answers them.
+struct EntryPassword {
+    std::optional<QString> passwordKey;
+    std::optional<QString> sensitiveKey;
+    std::optional<qint64> version;
+};
+
+// The entries of a Kestrin Business instance ("/vaults"): lists and single entries decrypted with the space's
+// company key, the per-entry keys and the protected values they open, saving and deleting, entry states,
+// the name search, and the bulk fetch of changed vaults for the polling. Every call works on one space (the
+// given one, else the resolved current one) and uses that space's key, address and token.
+class BusinessEntriesService : public net::BusinessRequests {
+public:
+    explicit BusinessEntriesService(BusinessContext& context);
+
+    BusinessContext& context() const { return ctx_; }
+
+    // ---- reading ----
+    QFuture<QList<models::Entry>> getAll(const QString& vaultId, const std::optional<QString>& baseUrl = std::nullopt,
+                                         bool getRoot = false);
+    QFuture<QList<models::Entry>> getOfflineEntries(const QString& vaultId, bool getRoot = false);
+    QFuture<std::optional<models::DecryptedEntry>> getEntry(const QString& vaultId, const QString& entryId);
+    // The vault's entries read and decrypted in one go (entry states attached, root left out unless asked).
+    QFuture<EntryCrypto::BulkResult> loadVault(const QString& vaultId, bool getRoot = false);
+
+    // ---- keys and protected values ----
+    QFuture<std::optional<QString>> getPasswordOrSensitiveKey(const QString& vaultId, const QString& entryId, int type,
+                                                              const std::optional<QString>& baseUrl = std::nullopt);
+    QFuture<std::optional<EntryPassword>> getEntryPasswordKeyWithPermission(const QString& vaultId,
+                                                                            const QString& entryId);
+    // The entry with its metadata keys filled when one was missing.
+    QFuture<models::DecryptedEntry> getSetPasswordKey(const models::DecryptedEntry& entry, const QString& vaultId);
+    // The plain text of a stored value: a plain value unchanged; a protected one decrypted with the entry's
+    // key of its type (from the metadata offline or for an unsaved entry, else from the instance).
+    QFuture<std::optional<QString>> resolvePassword(const QString& vaultId,
+                                                    const std::optional<models::DecryptedEntry>& entry,
+                                                    const QString& value,
+                                                    const std::optional<BusinessApplication>& app = std::nullopt,
+                                                    const std::optional<QString>& entryId = std::nullopt,
+                                                    const std::optional<QString>& promptResponse = std::nullopt,
+                                                    bool isNewEntry = false);
+    // Tells the instance that a secret was shown or copied.
+    QFuture<bool> sendLogsAfterReveal(const QString& vaultId, const QString& entryId, bool isCopy, bool isSensitive,
+                                      const std::optional<BusinessApplication>& app = std::nullopt);
+
+    // ---- writing ----
+    // The value encrypted with the entry's key of its type (1 password, else sensitive), as base64; for a new
+    // entry (`isAdd`) with the key its metadata carries, else with the key the instance hands out.
+    QFuture<QString> encryptPassword(const QString& vaultId, const models::DecryptedEntry& entry, const QString& value,
+                                     int type, bool isAdd = false);
+    QFuture<std::optional<models::DecryptedEntry>> upsertEntry(const QString& vaultId,
+                                                               const models::DecryptedEntry& entry,
+                                                               bool isFromAuthenticator = false,
+                                                               const std::optional<QString>& address = std::nullopt,
+                                                               bool forBackup = false,
+                                                               const std::optional<QString>& userId = std::nullopt);
+    QFuture<bool> deleteEntryById(const QString& vaultId, const QString& entryId,
+                                  const std::optional<QString>& address = std::nullopt);
+    QFuture<bool> deleteEntry(const QString& vaultId, const models::DecryptedEntry& entry);
+
+    // ---- entry states ----
+    QFuture<QList<models::EntryState>> getEntryStates(const QString& vaultId,
+                                                      const std::optional<BusinessApplication>& app = std::nullopt);
+    QFuture<std::optional<models::EntryState>> getEntryState(const QString& vaultId, const QString& entryId);
+    // PUT ".../entry-states/<entry>/<action>" (lock, unlock, checkout, checkin): the new state on 200 with a body.
+    QFuture<std::optional<models::EntryState>> changeEntryState(const QString& vaultId, const QString& entryId,
+                                                                const QString& action, const QByteArray& body);
+    // PUT ".../open" or ".../close": true on 200.
+    QFuture<bool> setOpened(const QString& vaultId, const QString& entryId, bool opened);
+
+    // ---- search ----
+    // Entries whose name matches, over all vaults of the space; root entries left out. Entries of vaults
+    // missing from `vaults` keep an empty parent vault name.
+    QFuture<QList<models::DecryptedEntry>> searchAllVaults(const QString& text, const QList<models::Vault>& vaults);
+    QFuture<QList<models::DecryptedEntry>> getEntriesForAdvancedSearch(const models::Vault& vault);
+
+    // ---- bulk sync of changed vaults ----
+    // Fetches the entries of the vaults in one streamed answer and replaces their cached entries (still
+    // encrypted). True when the answer was read and stored.
+    QFuture<bool> getAllEntriesFromVaultsList(const QStringList& vaultIds, const QString& spaceId);
+    using VaultEntries = std::vector<std::pair<QString, QList<models::Entry>>>;
+    // The streamed answer parsed in chunks of at most 200 vault records, in parallel; vault order kept.
+    // Nothing when the answer is not a JSON array.
+    static std::optional<VaultEntries> parseVaultEntries(const QByteArray& body);
+    static QList<QList<Json>> chunkUp(const Json& records, qsizetype size = 200);
+
+    static QList<models::Entry> readEntries(const QByteArray& body, bool getRoot);
+
+private:
+    BusinessContext& ctx_;
+};
+
+}  // namespace tessary::services

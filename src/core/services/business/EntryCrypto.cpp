@@ -1,0 +1,286 @@
+#include "core/services/business/EntryCrypto.h"
+
+#include "core/crypto/CryptoUtils.h"
+#include "core/host/LogHelper.h"
+#include "core/record/RecordEngine.h"
+#include "core/schema/SchemaRecords.h"
+
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <vector>
+
+namespace tessary::services {
+namespace {
+
+using models::DecryptedEntry;
+using models::Entry;
+
+QString nameOf(const Entry& entry) {
+    if (entry.metadata && entry.metadata->name)
+        return *entry.metadata->name;
+    return QStringLiteral("Unknown");
+}
+
+std::optional<Json> parseJson(const QByteArray& bytes) {
+    Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    return json;
+}
+
+const models::EntryState* stateFor(const Entry& entry, const QList<models::EntryState>* states) {
+    if (!states || !entry.id)
+        return nullptr;
+    for (const auto& state : *states)
+        if (state.entryId == entry.id)
+            return &state;
+    return nullptr;
+}
+
+// One entry of a bulk list; nothing when it cannot be used.
+std::optional<DecryptedEntry> buildOne(const Entry& entry, const QByteArray& key,
+                                       const QList<models::EntryState>& states) {
+    if (!entry.id) {
+        LogHelper::writeInLog(QStringLiteral("Warning: Entry has null ID, skipping"));
+        return std::nullopt;
+    }
+    std::optional<Json> document = EntryCrypto::plainJsonObject(entry.data);
+    if (!document) {
+        const auto plain = CryptoUtils::decryptBase64(entry.data.value_or(QString()), key);
+        if (!plain)
+            return std::nullopt;
+        document = parseJson(*plain);
+        if (!document || !(document->is_object() || document->is_null()))
+            return std::nullopt;
+    }
+    DecryptedEntry out;
+    static_cast<Entry&>(out) = entry;
+    out.attachments.reset();
+    out.version.reset();
+    if (const auto* state = stateFor(entry, &states))
+        out.resolvedState = *state;
+    if (document->is_null() || document->empty()) {
+        out.unhealthyFlags = models::UnhealthyFlag::InvalidData;
+        return out;
+    }
+    try {
+        schema::Connection connection = record::fromJson<schema::Connection>(*document);
+        if (!connection.metaInformation)
+            connection.metaInformation.emplace();
+        if (!connection.events)
+            connection.events.emplace();
+        out.connectionTypeLabelKey = DecryptedEntry::labelKeyOf(connection);
+        out.connection = std::move(connection);
+    } catch (const std::exception& error) {
+        LogHelper::writeInLog(QStringLiteral("Error parsing connection for entry '") + nameOf(entry) +
+                              QStringLiteral("': ") + QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<Json> EntryCrypto::plainJsonObject(const std::optional<QString>& data) {
+    if (!data || data->isEmpty())
+        return std::nullopt;
+    const QString trimmed = data->trimmed();
+    if (!trimmed.startsWith(QLatin1Char('{')))
+        return std::nullopt;
+    auto json = parseJson(data->toUtf8());
+    if (!json || !json->is_object())
+        return std::nullopt;
+    return json;
+}
+
+std::optional<Json> EntryCrypto::decryptEntry(const Entry& entry, const std::optional<QByteArray>& key) {
+    if (auto plain = plainJsonObject(entry.data))
+        return plain;
+    if (key && !key->isEmpty()) {
+        if (const auto text = CryptoUtils::decryptBase64(entry.data.value_or(QString()), *key)) {
+            const auto json = parseJson(*text);
+            if (json && json->is_object())
+                return json;
+            if (json && json->is_null())
+                return std::nullopt;
+            LogHelper::writeInLog(QStringLiteral("Error decoding json in decryptEntry."));
+            return std::nullopt;
+        }
+    }
+    return Json::object();
+}
+
+void EntryCrypto::fillFrom(DecryptedEntry& out, const Entry& entry) {
+    static_cast<Entry&>(out) = entry;
+    // Attachments and the service's version are not part of the working form.
+    out.attachments.reset();
+    out.version.reset();
+}
+
+void EntryCrypto::setConnection(DecryptedEntry& out, const Json& document, const QString& name) {
+    try {
+        schema::Connection connection = record::fromJson<schema::Connection>(document);
+        if (!connection.metaInformation)
+            connection.metaInformation.emplace();
+        if (!connection.events)
+            connection.events.emplace();
+        out.connectionTypeLabelKey = DecryptedEntry::labelKeyOf(connection);
+        out.connection = std::move(connection);
+    } catch (const std::exception& error) {
+        LogHelper::writeInLog(QStringLiteral("Error parsing connection for entry '") + name + QStringLiteral("': ") +
+                              QString::fromUtf8(error.what()));
+        out.connection.emplace();
+    }
+}
+
+DecryptedEntry EntryCrypto::buildEntryWithDecryptedData(const Entry& entry, const std::optional<QByteArray>& key,
+                                                        const std::optional<QString>& parentVaultId,
+                                                        const std::optional<QString>& parentVaultName,
+                                                        const QList<models::EntryState>* states) {
+    const std::optional<Json> document = decryptEntry(entry, key);
+    if (!document || document->empty())
+        LogHelper::writeInLog(QStringLiteral("The entry ") + nameOf(entry) + QStringLiteral(" cannot be decrypted."));
+    DecryptedEntry out;
+    fillFrom(out, entry);
+    out.parentVaultId = parentVaultId;
+    out.parentVaultName = parentVaultName;
+    if (const auto* state = stateFor(entry, states))
+        out.resolvedState = *state;
+    out.unhealthyFlags = document ? 0 : static_cast<std::int64_t>(models::UnhealthyFlag::InvalidData);
+    if (!document || document->empty())
+        out.connection.emplace();
+    else
+        setConnection(out, *document, nameOf(entry));
+    return out;
+}
+
+std::optional<DecryptedEntry> EntryCrypto::buildEntryWithData(const Entry& entry,
+                                                              const std::optional<QByteArray>& key) {
+    std::optional<Json> document = plainJsonObject(entry.data);
+    if (!document && entry.data && !entry.data->isEmpty())
+        document = decryptEntry(entry, key);
+    if (!document || document->empty())
+        return std::nullopt;
+    DecryptedEntry out;
+    fillFrom(out, entry);
+    setConnection(out, *document, nameOf(entry));
+    if (out.metadata && out.metadata->parentId && out.metadata->parentId == entry.id)
+        out.metadata->parentId.reset();
+    return out;
+}
+
+EntryCrypto::BulkResult EntryCrypto::buildDecryptedEntries(const QList<Entry>& entries, const QByteArray& key,
+                                                           const QList<models::EntryState>& states) {
+    constexpr qsizetype kChunk = 200;
+    QList<QPair<qsizetype, qsizetype>> ranges;
+    for (qsizetype start = 0; start < entries.size(); start += kChunk)
+        ranges.append({start, std::min(entries.size(), start + kChunk)});
+    auto work = [&entries, &key, &states](const QPair<qsizetype, qsizetype>& range) {
+        std::vector<std::optional<DecryptedEntry>> built;
+        built.reserve(static_cast<std::size_t>(range.second - range.first));
+        for (qsizetype i = range.first; i < range.second; ++i) {
+            try {
+                built.push_back(buildOne(entries[i], key, states));
+            } catch (const std::exception& error) {
+                LogHelper::writeInLog(QStringLiteral("Unexpected error processing entry '") +
+                                      entries[i].id.value_or(QString()) + QStringLiteral("': ") +
+                                      QString::fromUtf8(error.what()));
+                built.push_back(std::nullopt);
+            }
+        }
+        return built;
+    };
+    std::vector<std::vector<std::optional<DecryptedEntry>>> chunks;
+    if (ranges.size() <= 1) {
+        for (const auto& range : ranges)
+            chunks.push_back(work(range));
+    } else {
+        const auto mapped =
+            QtConcurrent::blockingMapped<QList<std::vector<std::optional<DecryptedEntry>>>>(ranges, work);
+        for (const auto& chunk : mapped)
+            chunks.push_back(chunk);
+    }
+    BulkResult result;
+    result.entries.reserve(entries.size());
+    for (auto& chunk : chunks) {
+        for (auto& item : chunk) {
+            if (item)
+                result.entries.append(std::move(*item));
+            else
+                ++result.failed;
+        }
+    }
+    if (result.failed > 0)
+        LogHelper::writeInLog(QStringLiteral("Warning: ") + QString::number(result.failed) +
+                              QStringLiteral(" out of ") + QString::number(entries.size()) +
+                              QStringLiteral(" entries failed to process"));
+    return result;
+}
+
+std::optional<QString> EntryCrypto::encryptEntry(const DecryptedEntry& entry, const QByteArray& key) {
+    if (!entry.connection)
+        return std::nullopt;
+    const std::string clean = record::writeCleanText(schema::Connection::recordInfo(), entry.connection.get());
+    return CryptoUtils::encryptToBase64(QByteArray::fromStdString(clean), key).value_or(QString());
+}
+
+Entry EntryCrypto::getEntryFromDecryptedEntry(const DecryptedEntry& entry, const QByteArray& key) {
+    DecryptedEntry copy = entry;
+    if (copy.connection)
+        copy.connection->id = copy.id;
+    Entry out;
+    out.id = copy.id;
+    out.audit = copy.audit;
+    out.metadata = copy.metadata;
+    out.sensitiveKey = copy.sensitiveKey;
+    out.passwordKey = copy.passwordKey;
+    out.aggregatedUserPermissions = copy.aggregatedUserPermissions;
+    out.aggregatedUserTemporaryPermissions = copy.aggregatedUserTemporaryPermissions;
+    out.data = encryptEntry(copy, key);
+    return out;
+}
+
+bool EntryCrypto::looksProtected(const QString& value) {
+    return value.contains(QStringLiteral("\"Data\":")) || value.contains(QStringLiteral("\"Type\":1"));
+}
+
+std::optional<EntryCrypto::Protected> EntryCrypto::readProtected(const QString& value) {
+    const auto json = parseJson(value.toUtf8());
+    if (!json || !json->is_object() || !json->contains("Data") || (*json)["Data"].is_null())
+        return std::nullopt;
+    Protected out;
+    const Json& type = (*json)["Type"];
+    out.type = type.is_number() ? static_cast<int>(type.get<double>()) : 0;
+    const Json& data = (*json)["Data"];
+    if (data.is_string()) {
+        const auto bytes = CryptoUtils::fromBase64(QString::fromStdString(data.get<std::string>()));
+        if (!bytes)
+            return std::nullopt;
+        out.data = *bytes;
+    } else if (data.is_array()) {
+        for (const Json& byte : data) {
+            if (!byte.is_number_integer())
+                return std::nullopt;
+            out.data.append(static_cast<char>(byte.get<int>()));
+        }
+    } else {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<QString> EntryCrypto::decryptProtected(const Protected& value, const QByteArray& key) {
+    const auto plain = CryptoUtils::decrypt(value.data, key);
+    if (!plain)
+        return std::nullopt;
+    return QString::fromUtf8(*plain);
+}
+
+QString EntryCrypto::protect(const QString& plain, int type, const QByteArray& key) {
+    Json value = Json::object();
+    value["Data"] = CryptoUtils::encryptText(plain, key).value_or(QString()).toStdString();
+    value["Type"] = type;
+    return QString::fromStdString(value.dump());
+}
+
+}  // namespace tessary::services
