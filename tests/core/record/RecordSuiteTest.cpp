@@ -228,6 +228,46 @@ TEST_P(EveryRecord, WrongKindsFailTheRead) {
     }
 }
 
+TEST_P(EveryRecord, ArbitraryValuesReadOrFailCleanly) {
+    // A filled document with one member at a time given a value of some JSON kind, in a fixed pseudo-random
+    // mix: the read either succeeds or throws RecordError, and a record that reads writes and reads back the same.
+    const RecordInfo& info = *GetParam();
+    const Json samples[] = {nullptr,
+                            true,
+                            0,
+                            -1,
+                            7.5,
+                            1e300,
+                            18446744073709551615u,
+                            "",
+                            "x",
+                            "2024-01-01",
+                            Json::array(),
+                            Json::array({nullptr, 1, "a", Json::object()}),
+                            Json::object(),
+                            Json{{"Name", 1}}};
+    const Json base = fill(info, 0, 1);
+    const auto fields = info.fields();
+    std::uint32_t seed = 12345;
+    const std::size_t rounds = std::min<std::size_t>(fields.size() * 2, 300);
+    for (std::size_t round = 0; round < rounds; ++round) {
+        seed = seed * 1664525u + 1013904223u;
+        Json doc = base;
+        doc[std::string(fields[round % fields.size()].key)] = samples[(seed >> 16) % std::size(samples)];
+        Owned target(info);
+        try {
+            read(info, doc, target.get());
+        } catch (const RecordError&) {
+            continue;
+        }
+        Owned back(info);
+        ASSERT_NO_THROW(read(info, Json::parse(writeText(info, target.get())), back.get())) << info.name();
+        // Compared as written: read-only members are not written, so they cannot come back.
+        EXPECT_EQ(writeText(info, back.get()), writeText(info, target.get()))
+            << info.name() << "." << fields[round % fields.size()].key;
+    }
+}
+
 std::string recordName(const testing::TestParamInfo<const RecordInfo*>& param) {
     return std::string(param.param->name());
 }
