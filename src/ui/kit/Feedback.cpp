@@ -10,8 +10,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -123,6 +125,98 @@ void ListTileShimmer::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(x, top + 14, right - x, 8), 2, 2);
     p.drawRoundedRect(QRectF(x, top + 28, (right - x) / 2.7, 8), 2, 2);
     p.drawRoundedRect(QRectF(width() - 15 - 30, (height() - 15) / 2.0, 30, 15), 7.5, 7.5);
+}
+
+ProductLoadingWidget::ProductLoadingWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("productLoading"));
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    auto* box = new QWidget(this);
+    box->setFixedSize(70, 70);
+    auto* ring = new BusyIndicator(70, box);
+    ring->move(0, 0);
+    auto* icon = new QLabel(box);
+    icon->setPixmap(AssetManager::svg(QStringLiteral("tessary_icon_shadow.png"), 50, 50));
+    icon->setGeometry(10, 10, 50, 50);
+    column->addWidget(box);
+}
+
+DialogTile::DialogTile(Icon icon, const QString& titleKey, const QString& subtitleKey, bool showLoading,
+                       std::function<QFuture<void>()> onTap, QWidget* parent)
+    : QFrame(parent), showLoading_(showLoading), onTap_(std::move(onTap)), glyph_(icon) {
+    setObjectName(QStringLiteral("dialogTile"));
+    setAccessibleName(translate(titleKey));
+    setCursor(Qt::PointingHandCursor);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(20, 5, 10, 5);
+    row->setSpacing(12);
+    icon_ = new QLabel(this);
+    icon_->setFixedSize(30, 30);
+    row->addWidget(icon_);
+    spinner_ = new BusyIndicator(30, this, QColor::fromRgba(0xFF88C8FF));
+    spinner_->hide();
+    row->addWidget(spinner_);
+    auto* texts = new QVBoxLayout;
+    auto* title = new QLabel(translate(titleKey), this);
+    title->setFont(kitFont(16, 600));
+    title->setStyleSheet(
+        QStringLiteral("color: %1;").arg(Theme::of(parent).color(Pair::getMessageSectionAccentColor).name()));
+    texts->addWidget(title);
+    if (!subtitleKey.isNull()) {
+        auto* subtitle = new QLabel(translate(subtitleKey), this);
+        subtitle->setWordWrap(true);
+        subtitle->setStyleSheet(
+            QStringLiteral("font-size: 14px; color: %1;")
+                .arg(Theme::of(parent).color(Pair::getPlatformSubtitleColor).name(QColor::HexArgb)));
+        texts->addWidget(subtitle);
+    }
+    row->addLayout(texts, 1);
+    auto* arrow = new QLabel(this);
+    arrow->setPixmap(
+        Icons::pixmap(materialIcon(58824), 24, Theme::of(parent).color(Pair::getMessageSectionAccentColor)));
+    row->addWidget(arrow);
+    restyle();
+}
+
+void DialogTile::restyle() {
+    const Theme& theme = Theme::of(this);
+    const QColor border = QColor::fromRgba(ColorMath::withOpacity(0xFF88C8FF, 0.6));
+    const QColor fill = hovered_ && !busy_ ? theme.color(Pair::getDesktopNewTileColor) : QColor(Qt::transparent);
+    setStyleSheet(QStringLiteral("#dialogTile { border: 1px solid %1; border-radius: 10px; background: %2; }")
+                      .arg(border.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
+    icon_->setPixmap(Icons::pixmap(
+        glyph_, 30, hovered_ ? theme.color(Pair::getMessageSectionAccentColor) : QColor::fromRgba(0xFF88C8FF)));
+}
+
+void DialogTile::setBusy(bool busy) {
+    running_ = busy;
+    if (!showLoading_)
+        return;
+    busy_ = busy;
+    icon_->setVisible(!busy);
+    spinner_->setVisible(busy);
+    restyle();
+}
+
+void DialogTile::enterEvent(QEnterEvent*) {
+    hovered_ = true;
+    restyle();
+}
+
+void DialogTile::leaveEvent(QEvent*) {
+    hovered_ = false;
+    restyle();
+}
+
+void DialogTile::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || busy_ || !onTap_)
+        return;
+    setBusy(true);
+    QPointer<DialogTile> self(this);
+    onTap_().then(this, [self] {
+        if (self)
+            self->setBusy(false);
+    });
 }
 
 QString offlineBannerKey(bool forcedOffline, bool spaceUnreachable) {

@@ -4,7 +4,10 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QFuture>
+
 #include <QWidget>
+#include <functional>
 
 #include <optional>
 
@@ -79,6 +82,41 @@ public:
 private:
     QLabel* text_;
     QString key_;
+};
+
+// The loading view of the overlay dialog facility: a busy ring around the product icon.
+class ProductLoadingWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProductLoadingWidget(QWidget* parent = nullptr);
+};
+
+// The large tappable choice tile of the emergency-kit dialog: icon, title, subtitle and an arrow; while
+// its action runs (when asked to show it) a busy indicator replaces the icon and further taps are ignored.
+class DialogTile : public QFrame {
+    Q_OBJECT
+public:
+    DialogTile(Icon icon, const QString& titleKey, const QString& subtitleKey, bool showLoading,
+               std::function<QFuture<void>()> onTap, QWidget* parent = nullptr);
+    bool isBusy() const { return busy_; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void setBusy(bool busy);
+    void restyle();
+
+    bool showLoading_;
+    std::function<QFuture<void>()> onTap_;
+    bool busy_ = false;
+    bool running_ = false;
+    bool hovered_ = false;
+    QLabel* icon_;
+    QWidget* spinner_;
+    Icon glyph_;
 };
 
 // The application types whose loading view shows a logo.

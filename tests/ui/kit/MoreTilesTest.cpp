@@ -1,5 +1,8 @@
 #include "KitFixture.h"
 
+#include "support/Await.h"
+#include "ui/kit/DialogHost.h"
+#include "ui/kit/Feedback.h"
 #include "ui/kit/FileDropTile.h"
 #include "ui/kit/IconButton.h"
 #include "ui/kit/MoreTiles.h"
@@ -11,7 +14,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPromise>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tessary;
 using namespace tessary::kit;
@@ -187,6 +193,40 @@ TEST_F(MoreTilesTest, CalendarTileIsReadOnlyAndItsButtonFollowsEnabled) {
     QObject::connect(&enabled, &CalendarFieldTile::calendarPressed, [&presses] { ++presses; });
     enabled.findChild<IconButton*>(QStringLiteral("calendarButton"))->click();
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(MoreTilesTest, DialogTileRunsItsActionOnceWhileBusy) {
+    QPromise<void> work;
+    int runs = 0;
+    DialogTile tile(
+        qIcon(59894), QStringLiteral("lblGenerateNewKit"), QStringLiteral("lblDone"), true,
+        [&] {
+            ++runs;
+            work.start();
+            return work.future();
+        },
+        window.get());
+    tile.show();
+    QTest::mouseClick(&tile, Qt::LeftButton);
+    QTest::mouseClick(&tile, Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(tile.isBusy());
+    work.finish();
+    EXPECT_TRUE(tessary::test::awaitUntil([&tile] { return !tile.isBusy(); }));
+}
+
+TEST_F(MoreTilesTest, AboutDialogShowsTheVersionAndOpensOnlyWebLinks) {
+    QList<QUrl> opened;
+    auto about = showAboutDialog(window.get(), QStringLiteral("1.2.3"), 2026,
+                                 QUrl(QStringLiteral("https://forum.example/product/tessary")),
+                                 [&opened](const QUrl& url) { opened << url; });
+    ModalLayer* layer = DialogHost::of(window.get()).top();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->findChild<QLabel*>(QStringLiteral("aboutVersion"))->text(), QStringLiteral("1.2.3"));
+    layer->findChild<QPushButton*>(QStringLiteral("button_Quorvane Forum"))->click();
+    EXPECT_EQ(opened.size(), 1);
+    DialogHost::of(window.get()).close();
+    EXPECT_TRUE(tessary::test::await(about).has_value());
 }
 
 }  // namespace

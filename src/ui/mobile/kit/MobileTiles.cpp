@@ -12,6 +12,7 @@
 #include "ui/kit/TileTitle.h"
 #include "ui/kit/ToggleSwitch.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,6 +120,45 @@ void MobilePortTile::restoreDefault() {
     if (field_->text() != default_)
         field_->setText(default_);
     field_->field()->end(false);
+}
+
+MobileDropdown::MobileDropdown(const QString& labelKey, const QList<kit::DropdownValue>& items,
+                               const std::optional<QString>& value, const QString& hint, bool enabled, QWidget* parent)
+    : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 0);
+    if (!labelKey.isNull()) {
+        auto* label = new QLabel(translate(labelKey), this);
+        label->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        label->setProperty("kitRole", QStringLiteral("subtitle"));
+        column->addWidget(label);
+    }
+    box_ = new QComboBox(this);
+    box_->setObjectName(QStringLiteral("mobileDropdown"));
+    box_->setAccessibleName(translate(labelKey));
+    box_->setEnabled(enabled);
+    box_->setPlaceholderText(hint);
+    if (items.isEmpty()) {
+        box_->addItem(translate(QStringLiteral("lblNoResultsFound")));
+        box_->setItemData(0, false, Qt::UserRole - 1);  // the item cannot be chosen
+        box_->setCurrentIndex(-1);
+    }
+    for (const kit::DropdownValue& item : items) {
+        box_->addItem(translate(item.name), item.value);
+        if (item.struckThrough) {
+            QFont struck = box_->font();
+            struck.setStrikeOut(true);
+            box_->setItemData(box_->count() - 1, struck, Qt::FontRole);
+        }
+    }
+    const auto shown = kit::shownDropdownValue(items, value, !hint.isEmpty());
+    box_->setCurrentIndex(shown ? box_->findData(*shown) : -1);
+    column->addWidget(box_);
+    connect(box_, &QComboBox::activated, this, [this](int index) {
+        const QVariant data = box_->itemData(index);
+        if (data.isValid())
+            Q_EMIT changed(data.toString());
+    });
 }
 
 MobileSwitchTile::MobileSwitchTile(const QString& labelKey, bool value, const QString& subtitleKey, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "ui/kit/Debouncer.h"
 #include "ui/kit/Icons.h"
+#include "ui/kit/MoreTiles.h"
 
 #include <QFuture>
 #include <QMargins>
@@ -9,7 +10,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -66,6 +69,23 @@ Q_SIGNALS:
 private:
     QString default_;
     MobileTextFieldTile* field_;
+};
+
+// The drop-down tile of phone forms: a title row over a drop-down of choices. It shows the given value
+// when a choice has it, the hint when one is set, else the first choice (without telling the caller);
+// struck-through choices are drawn struck through; an empty list offers only "no results".
+class MobileDropdown : public QWidget {
+    Q_OBJECT
+public:
+    MobileDropdown(const QString& labelKey, const QList<kit::DropdownValue>& items, const std::optional<QString>& value,
+                   const QString& hint = {}, bool enabled = true, QWidget* parent = nullptr);
+    QComboBox* box() const { return box_; }
+
+Q_SIGNALS:
+    void changed(const QString& value);
+
+private:
+    QComboBox* box_;
 };
 
 // A switch row with a title and an optional subtitle.

@@ -6,6 +6,7 @@
 #include "ui/mobile/kit/MobileTiles.h"
 #include "ui/mobile/kit/QrImageReader.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -161,6 +162,24 @@ TEST(MobileTiles, PortDefaultDoesNotReport) {
     EXPECT_EQ(port.field()->field()->cursorPosition(), 2);
     clock.tasks.clear();
     EXPECT_EQ(reports, 0);
+}
+
+TEST(MobileTiles, DropdownShowsTheValueTheHintOrTheFirstChoice) {
+    const QList<kit::DropdownValue> items{{QStringLiteral("A"), QStringLiteral("a")},
+                                          {QStringLiteral("B"), QStringLiteral("b"), true}};
+    MobileDropdown chosen(QStringLiteral("lblVault"), items, QStringLiteral("b"));
+    EXPECT_EQ(chosen.box()->currentData().toString(), QStringLiteral("b"));
+    EXPECT_TRUE(chosen.box()->itemData(1, Qt::FontRole).value<QFont>().strikeOut());
+    MobileDropdown first(QStringLiteral("lblVault"), items, QStringLiteral("zzz"));
+    EXPECT_EQ(first.box()->currentData().toString(), QStringLiteral("a"));
+    MobileDropdown hinted(QStringLiteral("lblVault"), items, QStringLiteral("zzz"), QStringLiteral("Pick one"));
+    EXPECT_EQ(hinted.box()->currentIndex(), -1);
+    MobileDropdown empty(QStringLiteral("lblVault"), {}, std::nullopt);
+    EXPECT_EQ(empty.box()->count(), 1);
+    QString told;
+    QObject::connect(&first, &MobileDropdown::changed, [&told](const QString& v) { told = v; });
+    Q_EMIT first.box()->activated(1);
+    EXPECT_EQ(told, QStringLiteral("b"));
 }
 
 TEST(BottomSheet, TitleSaveAndDismissal) {
