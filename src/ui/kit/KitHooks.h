@@ -10,6 +10,11 @@ namespace tessary::kit {
 struct KitHooks {
     static void setUserActive(std::function<void()> hook);
     static void userActive();
+
+    // A validated field's text changed: true when it is not empty (the form has unsaved input), false
+    // when it was emptied. The edit forms' changed flag listens here.
+    static void setFormChanged(std::function<void(bool)> hook);
+    static void formChanged(bool changed);
 };
 
 }  // namespace tessary::kit

@@ -122,7 +122,10 @@ void TextFieldTile::setReadOnly(bool readOnly) {
 void TextFieldTile::onEdited() {
     debouncer_.run([this] {
         KitHooks::userActive();
-        Q_EMIT changed(text());
+        const QString current = text();
+        Q_EMIT changed(current);
+        if (options_.validator)
+            KitHooks::formChanged(!current.isEmpty());
     });
 }
 

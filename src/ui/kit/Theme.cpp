@@ -1,5 +1,6 @@
 #include "ui/kit/Theme.h"
 
+#include "ui/kit/KitPreferences.h"
 #include "ui/kit/StyleSheet.h"
 #include "ui/kit/TextStyles.h"
 
@@ -48,6 +49,14 @@ int Theme::preferenceFromMode(ThemeMode mode) {
             break;
     }
     return 2;
+}
+
+ThemeMode Theme::storedMode(const KitPreferences& preferences) {
+    return modeFromPreference(preferences.getInt(QStringLiteral("themeValue")));
+}
+
+void Theme::storeMode(KitPreferences& preferences, ThemeMode mode) {
+    preferences.setInt(QStringLiteral("themeValue"), preferenceFromMode(mode));
 }
 
 bool Theme::paletteIsDark(const QPalette& palette) {

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace tessary::kit {
 
+class KitPreferences;
+
 enum class ThemeMode { Light, Dark, System };
 
 // The theme of a window: the mode the user chose, the colour set it selects, and the palette and the
@@ -27,6 +29,9 @@ public:
     // system as well.
     static ThemeMode modeFromPreference(std::optional<int> value);
     static int preferenceFromMode(ThemeMode mode);
+    // Reads and writes the mode under "themeValue".
+    static ThemeMode storedMode(const KitPreferences& preferences);
+    static void storeMode(KitPreferences& preferences, ThemeMode mode);
 
     // Qt 6.4 has no colour-scheme query: the platform is dark when its window colour is darker than its
     // text colour.

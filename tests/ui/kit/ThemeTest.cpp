@@ -1,5 +1,6 @@
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/HelperColors.h"
+#include "ui/kit/KitPreferences.h"
 #include "ui/kit/SemanticColors.h"
 #include "ui/kit/StyleSheet.h"
 #include "ui/kit/Theme.h"
@@ -105,6 +106,14 @@ TEST(ThemeMode, PreferenceValues) {
     EXPECT_EQ(Theme::modeFromPreference(7), ThemeMode::System);
     EXPECT_EQ(Theme::modeFromPreference(std::nullopt), ThemeMode::System);
     EXPECT_EQ(Theme::preferenceFromMode(ThemeMode::Dark), 1);
+}
+
+TEST(ThemeMode, StoredUnderThemeValue) {
+    MemoryPreferences preferences;
+    EXPECT_EQ(Theme::storedMode(preferences), ThemeMode::System);
+    Theme::storeMode(preferences, ThemeMode::Dark);
+    EXPECT_EQ(preferences.getInt(QStringLiteral("themeValue")), std::optional<int>(1));
+    EXPECT_EQ(Theme::storedMode(preferences), ThemeMode::Dark);
 }
 
 TEST(ThemeMode, SystemModeFollowsThePalette) {

@@ -61,6 +61,24 @@ TEST_F(WidgetsTest, TextFieldReportsOnceAfterTypingPausesAndTellsTheLockService)
     KitHooks::setUserActive({});
 }
 
+TEST_F(WidgetsTest, ValidatedFieldsMarkTheFormChanged) {
+    FakeScheduler clock;
+    QList<bool> marks;
+    KitHooks::setFormChanged([&marks](bool changed) { marks << changed; });
+    TextFieldTile::Options options;
+    options.validator = [](const QString&) { return QString(); };
+    options.scheduler = &clock;
+    auto* tile = new TextFieldTile(options, window.get());
+    tile->show();
+    QTest::keyClicks(tile->lineEdit(), QStringLiteral("ab"));
+    clock.advance(500);
+    QTest::keyClick(tile->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(tile->lineEdit(), Qt::Key_Backspace);
+    clock.advance(500);
+    EXPECT_EQ(marks, (QList<bool>{true, false}));
+    KitHooks::setFormChanged({});
+}
+
 TEST_F(WidgetsTest, RequiredFieldShowsMarkerAndError) {
     TextFieldTile::Options options;
     options.label = QStringLiteral("lblName");
