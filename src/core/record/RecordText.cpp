@@ -47,15 +47,82 @@ void appendString(std::string& out, std::string_view s) {
     out += '"';
 }
 
+// UTF-16 straight to escaped UTF-8, as QString::toUtf8 encodes it.
 void appendText(std::string& out, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    appendString(out, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    out += '"';
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* end = p + text.size();
+    while (p < end) {
+        char32_t c = *p++;
+        if (c < 0x80) {
+            switch (c) {
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    if (c < 0x20) {
+                        char buffer[8];
+                        std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
+                        out += buffer;
+                    } else {
+                        out += static_cast<char>(c);
+                    }
+            }
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+        else if (c >= 0xD800 && c <= 0xDFFF) {
+            out += '?';  // as Qt's own UTF-8 encoder writes a lone surrogate
+            continue;
+        }
+        if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    out += '"';
 }
 
+// Table keys are plain ASCII names; only a key that needs escaping goes the long way.
 void appendKey(std::string& out, bool& first, std::string_view key) {
     if (!first)
         out += ',';
     first = false;
+    bool plain = true;
+    for (const char c : key)
+        plain = plain && c >= 0x20 && c != '"' && c != '\\' && static_cast<unsigned char>(c) < 0x80;
+    if (plain) {
+        out += '"';
+        out += key;
+        out += "\":";
+        return;
+    }
     appendString(out, key);
     out += ':';
 }

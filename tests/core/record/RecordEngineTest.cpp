@@ -243,3 +243,12 @@ TEST(RecordEngine, PrunesEmptyMembersForTheCleanForm) {
     EXPECT_EQ(writeClean(SampleNode::recordInfo(), &node).dump(),
               R"({"Name":"n","Port":1,"Later":{"Host":"h"},"Item":{}})");
 }
+
+TEST(RecordEngine, TextWriterMatchesTheTreeForEveryCharacter) {
+    SampleNode node;
+    node.name = QString::fromUtf8("tab\there \"quoted\" back\\slash \x01 \xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\x91") +
+                QChar(0xD800);  // a lone surrogate
+    node.hosts = std::vector<std::optional<QString>>{QStringLiteral("\n"), std::nullopt};
+    node.interval = 0.1;
+    EXPECT_EQ(writeText(SampleNode::recordInfo(), &node), node.toJson().dump());
+}
