@@ -91,10 +91,11 @@ QFuture<void> DesktopLoginManager::login(ResultCallback callback, const QString&
     }
     const QUrl url(QStringLiteral("https://") + configured("oidc_url") + QStringLiteral("/auth/device-authorization"));
     QPointer<DesktopLoginManager> self(this);
-    return transport_.postForm(url, authorizationForm(extraParameters)).then(this, [self](HttpResponse response) {
-        if (self)
-            self->onAuthorization(response);
-    });
+    return transport_.postForm(url, authorizationForm(extraParameters))
+        .then(&transport_, [self](HttpResponse response) {
+            if (self)
+                self->onAuthorization(response);
+        });
 }
 
 void DesktopLoginManager::onAuthorization(const HttpResponse& response) {
@@ -152,7 +153,7 @@ void DesktopLoginManager::tick() {
         {QStringLiteral("device_code"), deviceCode_},
     };
     QPointer<DesktopLoginManager> self(this);
-    transport_.postForm(url, form).then(this, [self](HttpResponse response) {
+    transport_.postForm(url, form).then(&transport_, [self](HttpResponse response) {
         if (self)
             self->onTokenAnswer(response);
     });

@@ -75,11 +75,11 @@ std::optional<Json> TokenHelper::readTokens(const QString& spaceId) const {
 QFuture<bool> TokenHelper::runLocked(std::function<QFuture<bool>()> work) {
     QPointer<TokenHelper> self(this);
     return lock_.lock()
-        .then(this,
+        .then(&deps_.transport,
               [self, work = std::move(work)]() -> QFuture<bool> {
                   if (!self)
                       return ready(false);
-                  return work().then(self.data(), [self](bool result) {
+                  return work().then(&self->deps_.transport, [self](bool result) {
                       if (self)
                           self->lock_.unlock();
                       return result;
@@ -118,9 +118,8 @@ QFuture<std::optional<Json>> TokenHelper::getTokens(const std::optional<QString>
     };
     if (refreshes.isEmpty())
         return QtFuture::makeReadyFuture(readRecord());
-    return QtFuture::whenAll(refreshes.begin(), refreshes.end()).then(this, [readRecord](const QList<QFuture<bool>>&) {
-        return readRecord();
-    });
+    return QtFuture::whenAll(refreshes.begin(), refreshes.end())
+        .then(&deps_.transport, [readRecord](const QList<QFuture<bool>>&) { return readRecord(); });
 }
 
 QFuture<bool> TokenHelper::refreshAccessToken(const QString& spaceId, bool force) {
@@ -150,7 +149,7 @@ QFuture<bool> TokenHelper::refreshUnderLock(const QString& spaceId, bool force) 
     QPointer<TokenHelper> self(this);
     const Json stored = *record;
     return deps_.transport.postForm(identityUrl(QStringLiteral("/auth/token")), form, {{"Accept", "application/json"}})
-        .then(this, [self, spaceId, stored](HttpResponse response) {
+        .then(&deps_.transport, [self, spaceId, stored](HttpResponse response) {
             if (!self)
                 return true;
             const Json answer = Json::parse(response.body.begin(), response.body.end(), nullptr, false);

@@ -63,6 +63,7 @@ KestrinStandIn::KestrinStandIn(QByteArray keyBytes) : companyKey(std::move(keyBy
     systemSettings = Json::object();
     systemSettings["allowUserVault"] = true;
     systemSettings["usageProfile"] = 0;
+    systemSettings["kestrinNotification"] = Json::object();
     serverConfigurations = Json::object();
     serverConfigurations["isSolo"] = false;
     serverConfigurations["integration"] = Json::object();

@@ -172,9 +172,12 @@ QFuture<AuthenticationResult> AuthServiceV3::onPreLogin(const HttpResponse& resp
         AuthenticationResult refused;
         const auto decoded = StringHelper::jsonDecodeSafe(response.text());
         bool ok = false;
-        const QString code = decoded && decoded->is_string()   ? QString::fromStdString(decoded->get<std::string>())
-                             : decoded && decoded->is_number() ? QString::number(decoded->get<double>())
-                                                               : QString();
+        QString code = decoded && decoded->is_string()   ? QString::fromStdString(decoded->get<std::string>())
+                       : decoded && decoded->is_number() ? QString::number(decoded->get<double>())
+                                                         : QString();
+        code = code.trimmed();
+        if (code.size() >= 2 && code.startsWith(QLatin1Char('"')) && code.endsWith(QLatin1Char('"')))
+            code = code.mid(1, code.size() - 2);
         const int reason = code.toInt(&ok);
         if (ok)
             refused.forbidReason = reason;

@@ -89,7 +89,7 @@ void BusinessEntriesPollingNotifier::runNext() {
     auto promise = queued_.front();
     queued_.pop_front();
     QPointer<BusinessEntriesPollingNotifier> self(this);
-    cycle().then(this, [self, promise] {
+    cycle().then(ctx_.env.context, [self, promise] {
         promise->finish();
         if (self) {
             Q_EMIT self->cycleFinished();
@@ -104,7 +104,7 @@ QFuture<void> BusinessEntriesPollingNotifier::cycle() {
     VaultServiceV3 vaults(ctx_);
     QPointer<BusinessEntriesPollingNotifier> self(this);
     return vaults.getTransactionStates(spaceId_)
-        .then(this,
+        .then(ctx_.env.context,
               [self](const std::optional<TransactionStates>& answer) {
                   if (!self)
                       return QtFuture::makeReadyFuture();
@@ -150,7 +150,7 @@ QFuture<void> BusinessEntriesPollingNotifier::compare(const TransactionStates& s
     BusinessContext* ctx = &ctx_;
     EntriesSyncingNotifier* syncing = &syncing_;
     return entries.getAllEntriesFromVaultsList(changed, spaceId)
-        .then(this, [self, ctx, syncing, spaceId, updated, states](bool stored) {
+        .then(ctx_.env.context, [self, ctx, syncing, spaceId, updated, states](bool stored) {
             // Ticks move forward only with their entries: a failed fetch is tried again next cycle.
             if (stored && ctx->store)
                 for (const auto& vault : updated)

@@ -1,0 +1,182 @@
+#include "ServiceFixture.h"
+
+#include "core/host/AppDatabase.h"
+#include "core/host/AppUtils.h"
+#include "core/services/business/AuthServiceV3.h"
+#include "core/services/business/UserServiceV3.h"
+#include "core/services/business/VaultServiceV3.h"
+#include "support/Await.h"
+#include "support/business/TestJwt.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessary;
+using namespace tessary::test;
+using services::VaultServiceV3;
+
+TEST(Vaults, ListKeepsOrDropsTheUserVaultByTheUserVaultRule) {
+    struct Case {
+        int userVaultState;
+        bool allowUserVault;
+        bool kept;
+    };
+    const Case cases[] = {{1, true, true}, {0, true, true}, {2, true, false}, {2, false, true}};
+    for (const Case& c : cases) {
+        ServiceFixture f;
+        f.world.kestrin.addVault(QStringLiteral("Shared"));
+        const QString own = f.world.kestrin.addVault(QStringLiteral("Mine"), 0);
+        f.world.kestrin.currentUser["vaultId"] = own.toStdString();
+        f.world.kestrin.currentUser["userVaultState"] = c.userVaultState;
+        f.world.kestrin.systemSettings["allowUserVault"] = c.allowUserVault;
+        VaultServiceV3 vaults(f.context);
+        const auto list = await(vaults.getAll(f.world.space));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->size(), c.kept ? 2 : 1) << c.userVaultState << c.allowUserVault;
+    }
+}
+
+TEST(Vaults, PersonalSpacesHideDefaultAndSystemVaults) {
+    ServiceFixture f;
+    f.world.kestrin.addVault(QStringLiteral("Default Vault"));
+    f.world.kestrin.addVault(QStringLiteral("Anything"), 1, QString::fromLatin1(models::kSystemVaultId));
+    f.world.kestrin.addVault(QStringLiteral("Kept"));
+    BusinessApplication personal = f.world.space;
+    personal.isPersonal = 1;
+    VaultServiceV3 vaults(f.context);
+    const auto list = await(vaults.getAll(personal));
+    ASSERT_EQ(list->size(), 1);
+    EXPECT_EQ((*list)[0].name, QStringLiteral("Kept"));
+    for (const auto& request : f.world.kestrin.requests())
+        EXPECT_NE(request.path, QStringLiteral("/api/system-settings"));
+}
+
+TEST(Vaults, OneVaultIsCachedAndTicksAreRead) {
+    ServiceFixture f;
+    const QString id = f.world.kestrin.addVault(QStringLiteral("Shared"));
+    VaultServiceV3 vaults(f.context);
+    const auto vault = await(vaults.getOne(id));
+    ASSERT_TRUE(vault && *vault);
+    EXPECT_TRUE(f.store.getVault(*f.world.space.id, id));
+    EXPECT_FALSE(*await(vaults.getOne(std::nullopt)));
+    const auto states = await(vaults.getTransactionStates(f.world.space.id));
+    ASSERT_TRUE(states && *states);
+    ASSERT_EQ((*states)->vaults.size(), 1);
+    EXPECT_EQ((*states)->vaults[0].second.tick, 1);
+}
+
+TEST(UsersAndSettings, CachesAreKeptPerSpace) {
+    ServiceFixture f;
+    KestrinStandIn other;
+    other.currentUser["name"] = "Other";
+    other.systemSettings["usageProfile"] = 2;
+    const BusinessApplication second = f.world.addSpace(QStringLiteral("space-2"), other.address());
+    Json record = Json::object();
+    record["accessToken"] = makeAccessToken(3600).toStdString();
+    f.world.tokens->saveTokens(QStringLiteral("space-2"), record);
+
+    services::UserServiceV3 users(f.context);
+    services::SystemSettingsServiceV3 settings(f.context);
+    const auto first = await(users.getCurrentUser(f.world.space));
+    const auto secondUser = await(users.getCurrentUser(second));
+    ASSERT_TRUE(first && *first && secondUser && *secondUser);
+    EXPECT_EQ((*first)->name, QStringLiteral("Ada Example"));
+    EXPECT_EQ((*secondUser)->name, QStringLiteral("Other"));
+    EXPECT_EQ(f.context.cachedUser(QStringLiteral("space-1"))->name, QStringLiteral("Ada Example"));
+
+    int profile = -1;
+    f.context.usageProfileChanged = [&](const QString&, int value) { profile = value; };
+    EXPECT_EQ((*await(settings.getSystemSettings(second)))->usageProfile, 2);
+    EXPECT_EQ(profile, 2);
+    EXPECT_EQ((*await(settings.getSystemSettings(f.world.space)))->usageProfile, 0);
+    EXPECT_EQ(f.context.cachedSettings(QStringLiteral("space-2"))->usageProfile, 2);
+
+    // Cached answers send nothing; offline only the cache answers.
+    f.world.kestrin.clearRequests();
+    f.world.offline = true;
+    EXPECT_TRUE(*await(settings.getSystemSettings(f.world.space, true)));
+    EXPECT_TRUE(f.world.kestrin.requests().isEmpty());
+}
+
+TEST(UsersAndSettings, FailedForcedFetchEmptiesTheCache) {
+    ServiceFixture f;
+    services::SystemSettingsServiceV3 settings(f.context);
+    ASSERT_TRUE(*await(settings.getSystemSettings()));
+    f.world.kestrin.on("GET", QStringLiteral("/api/system-settings"),
+                       [](const StandInRequest&) { return StandInReply::withStatus(500); });
+    EXPECT_FALSE(*await(settings.getSystemSettings(std::nullopt, true)));
+    EXPECT_FALSE(f.context.cachedSettings(QStringLiteral("space-1")));
+}
+
+TEST(UsersAndSettings, SystemUserNeedsNoRequest) {
+    ServiceFixture f;
+    services::UserServiceV3 users(f.context);
+    const auto system = await(users.getUserById(QString::fromLatin1(services::UserServiceV3::kSystemUserId)));
+    EXPECT_EQ((*system)->name, QStringLiteral("System"));
+    EXPECT_TRUE(f.world.kestrin.requests().isEmpty());
+}
+
+TEST(PreLogin, StoresTheCompanyKeyAndUpdatesTheSpace) {
+    BusinessWorld world;
+    world.signIn();
+    services::InMemoryBusinessCache store;
+    services::BusinessContext context(*world.environment, &store);
+    world.kestrin.currentUser["vaultId"] = "user-vault";
+    services::AuthServiceV3 auth(context, world.preferences);
+    const auto result = await(auth.preLogin());
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->hasServerError);
+    EXPECT_FALSE(result->forbidReason);
+    ASSERT_TRUE(result->authenticatedUser);
+    EXPECT_EQ(context.companyKey(world.space.id), world.kestrin.companyKey);
+    const auto space = world.host->registry->getBusinessApplication(world.space.id);
+    EXPECT_EQ(space->version, QStringLiteral("2025.2.1"));
+    EXPECT_EQ(space->userVaultId, QStringLiteral("user-vault"));
+    EXPECT_EQ(space->shouldUpdateTessary, 0);
+    EXPECT_EQ(space->hash, AppUtils::kestrinHashOf(world.kestrin.companyKey));
+}
+
+TEST(PreLogin, OutcomesByStatus) {
+    struct Case {
+        int status;
+        QByteArray body;
+        bool serverError;
+        std::optional<int> forbid;
+    };
+    const Case cases[] = {
+        {403, "\"5\"", false, 5}, {403, "7", false, 7}, {500, "", true, std::nullopt}, {401, "", true, std::nullopt}};
+    for (const Case& c : cases) {
+        BusinessWorld world;
+        world.signIn();
+        services::BusinessContext context(*world.environment);
+        world.kestrin.on("POST", QStringLiteral("/api/authentication/pre-login"),
+                         [c](const StandInRequest&) { return StandInReply::json(c.body, c.status); });
+        services::AuthServiceV3 auth(context, world.preferences);
+        const auto result = await(auth.preLogin());
+        ASSERT_TRUE(result) << c.status;
+        EXPECT_EQ(result->hasServerError, c.serverError) << c.status;
+        EXPECT_EQ(result->forbidReason, c.forbid) << c.status;
+    }
+}
+
+TEST(PreLogin, WithoutTheUserKeyTheSpaceIsRefused) {
+    BusinessWorld world;
+    Json record = Json::object();
+    record["accessToken"] = makeAccessToken(3600).toStdString();
+    world.tokens->saveTokens(*world.space.id, record);
+    services::BusinessContext context(*world.environment);
+    services::AuthServiceV3 auth(context, world.preferences);
+    const auto result = await(auth.preLogin());
+    EXPECT_EQ(result->forbidReason, 0);
+    EXPECT_FALSE(context.companyKey(world.space.id));
+}
+
+TEST(PreLogin, VersionWindowAndNames) {
+    using services::AuthServiceV3;
+    using services::KestrinVersionError;
+    EXPECT_EQ(AuthServiceV3::compareVersions("2026.1.0", "2026.1.0", "2030.1").second, KestrinVersionError::TooLow);
+    EXPECT_EQ(AuthServiceV3::compareVersions("2030.1.0", "2020.1.0", "2030.1.0").second, KestrinVersionError::TooHigh);
+    EXPECT_TRUE(AuthServiceV3::compareVersions("2026.1.0", "2020.1.0", "2030.1.0").first);
+    EXPECT_FALSE(AuthServiceV3::compareVersions("2026.1.0", "2020.1.0", "").first);
+    EXPECT_EQ(AuthServiceV3::nameFromUrl("alpha.beta.gamma.delta"), QStringLiteral("alpha.beta"));
+    EXPECT_EQ(AuthServiceV3::nameFromUrl("alpha.beta"), QStringLiteral("alpha.beta"));
+}
