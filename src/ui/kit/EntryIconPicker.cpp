@@ -8,16 +8,22 @@
 #include "ui/kit/Feedback.h"
 #include "ui/kit/FormFrame.h"
 #include "ui/kit/FormTiles.h"
+#include "ui/kit/IconButton.h"
+#include "ui/kit/ImagePager.h"
+#include "ui/kit/PagerLogic.h"
 #include "ui/kit/Theme.h"
 
 #include <QGridLayout>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace tessary::kit {
 
@@ -83,8 +89,39 @@ EntryIconPicker::EntryIconPicker(IconPickerState state, Callback onSelected, QWi
     swatchColumn_->setSpacing(4);
     iconsRow->addWidget(scrolling(swatches, iconsPage), 1);
     body_->addWidget(iconsPage);
-    imageGrid_ = new QWidget(bodyHost);
-    body_->addWidget(scrolling(imageGrid_, bodyHost));
+    auto* imagesPage = new QWidget(bodyHost);
+    auto* imagesColumn = new QVBoxLayout(imagesPage);
+    imagesColumn->setContentsMargins(8, 0, 0, 0);
+    imageGrid_ = new QWidget(imagesPage);
+    imagesColumn->addWidget(scrolling(imageGrid_, imagesPage), 1);
+    pagerRow_ = new QWidget(imagesPage);
+    auto* pagerLayout = new QHBoxLayout(pagerRow_);
+    pagerLayout->addStretch(1);
+    const std::array<std::pair<char32_t, ImagePaging::Press>, 4> presses{
+        std::pair{char32_t(0xE5DC), ImagePaging::Press::First},
+        std::pair{char32_t(0xE5CB), ImagePaging::Press::Previous},
+        std::pair{char32_t(0xE5CC), ImagePaging::Press::Next}, std::pair{char32_t(0xE5DD), ImagePaging::Press::Last}};
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        auto* button = new IconButton(materialIcon(presses[i].first), QStringLiteral("page %1").arg(i), pagerRow_, 20);
+        button->setObjectName(QStringLiteral("imagePage_%1").arg(i));
+        const ImagePaging::Press press = presses[i].second;
+        connect(button, &QPushButton::clicked, this, [this, press] {
+            if (pager_)
+                pager_->press(press);
+        });
+        pagerButtons_.append(button);
+        if (i == 2) {
+            pageText_ = new QLabel(pagerRow_);
+            pageText_->setObjectName(QStringLiteral("imagePageText"));
+            pageText_->setProperty("kitRole", QStringLiteral("subtitle"));
+            pagerLayout->addWidget(pageText_);
+        }
+        pagerLayout->addWidget(button);
+    }
+    pagerLayout->addStretch(1);
+    pagerRow_->hide();
+    imagesColumn->addWidget(pagerRow_);
+    body_->addWidget(imagesPage);
     row->addWidget(bodyHost, 8);
     column->addLayout(row, 1);
 
@@ -127,6 +164,20 @@ EntryIconPicker* EntryIconPicker::open(QWidget* window, IconPickerState state, C
 void EntryIconPicker::setImages(const QList<GlobalImage>& images) {
     state_.setImages(images);
     refresh();
+}
+
+void EntryIconPicker::setPager(ImagePager* pager) {
+    pager_ = pager;
+    pagerRow_->show();
+    connect(pager_, &ImagePager::pageLoaded, this, [this](bool first) {
+        if (first)
+            state_.setImages(pager_->images());
+        else
+            state_.setPageImages(pager_->images());
+        refresh();
+    });
+    connect(pager_, &ImagePager::changed, this, &EntryIconPicker::refresh);
+    pager_->loadFirst(state_.customImageId().isEmpty() ? std::nullopt : std::optional<QString>(state_.customImageId()));
 }
 
 void EntryIconPicker::buildIcons() {
@@ -187,7 +238,7 @@ void EntryIconPicker::buildImages() {
     qDeleteAll(imageGrid_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
     auto* grid = new QGridLayout(imageGrid_);
     grid->setSpacing(5);
-    if (!state_.isLoaded()) {
+    if (!state_.isLoaded() || (pager_ && pager_->isLoading())) {
         grid->addWidget(new LoadingWidget(imageGrid_), 0, 0);
         return;
     }
@@ -198,25 +249,26 @@ void EntryIconPicker::buildImages() {
     const Theme& theme = Theme::of(this);
     for (int i = 0; i < state_.images().size(); ++i) {
         const GlobalImage& image = state_.images().at(i);
-        auto* cell = new QPushButton(imageGrid_);
+        auto* cell = new QToolButton(imageGrid_);
+        cell->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         cell->setObjectName(QStringLiteral("image_%1").arg(i));
         cell->setAccessibleName(image.name);
-        cell->setFixedSize(140, 150);
+        cell->setFixedSize(130, 145);
         QPixmap picture;
         if (!picture.loadFromData(image.picture))
             picture = Icons::pixmap(qIcon(0xEC12), 50, theme.color(Token::icon200));
         cell->setIcon(QIcon(picture.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         cell->setIconSize(QSize(50, 50));
-        cell->setText(QStringLiteral("\n") + image.name);
+        cell->setText(image.name);
         const bool selected = state_.selectedImageIndex() == i;
-        cell->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; "
-                                           "color: %3; font-weight: 400; } QPushButton:hover { border-color: %4; }")
+        cell->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid %2; border-radius: 8px; "
+                                           "color: %3; padding-top: 30px; } QToolButton:hover { border-color: %4; }")
                                 .arg(theme.color(Token::fillSurface).name(QColor::HexArgb),
                                      (selected ? theme.color(Token::accentPrimary) : theme.color(Token::borderDefault))
                                          .name(QColor::HexArgb),
                                      theme.color(Token::text300).name(QColor::HexArgb),
                                      theme.color(Token::borderActive).name(QColor::HexArgb)));
-        connect(cell, &QPushButton::clicked, this, [this, i] {
+        connect(cell, &QToolButton::clicked, this, [this, i] {
             state_.tapImage(i);
             refresh();
         });
@@ -240,6 +292,18 @@ void EntryIconPicker::refresh() {
     }
     buildSwatches();
     buildImages();
+    if (pager_) {
+        const int current = pager_->currentPage();
+        const int pages = pager_->totalPages();
+        // Pending forward loads keep the backward buttons off, and the reverse.
+        pagerButtons_[0]->setEnabled(!pager_->loadingForward() && current > 1);
+        pagerButtons_[1]->setEnabled(!pager_->loadingForward() && current > 1);
+        pagerButtons_[2]->setEnabled(!pager_->loadingBackward() && current < pages);
+        pagerButtons_[3]->setEnabled(!pager_->loadingBackward() && current < pages);
+        pageText_->setText(PagerLogic::simplePageText(SimplePagerState{current, 10, pager_->totalCount()}, pages) +
+                           QStringLiteral("   ") + QString::number(pager_->totalCount()) + QLatin1Char(' ') +
+                           translate(QStringLiteral("lblResults")));
+    }
 }
 
 }  // namespace tessary::kit

@@ -8,12 +8,15 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
 class QStackedLayout;
 class QVBoxLayout;
 
 namespace tessary::kit {
 
 class EntryFormMenuTile;
+class IconButton;
+class ImagePager;
 
 // The body of the entry icon picker: mode menu, the grid of the type icon and the 170 default icons with
 // the colour column, or the grid of the space's global images. Reset, Cancel and Select close it; only
@@ -32,6 +35,10 @@ public:
     void setImages(const QList<GlobalImage>& images);
     void refresh();
 
+    // The Draevo variant: global images come from a server ten at a time, under a pager. Loads the first
+    // page (the one holding the entry's custom image, when it has one).
+    void setPager(ImagePager* pager);
+
 private:
     void buildIcons();
     void buildSwatches();
@@ -45,6 +52,10 @@ private:
     QWidget* imageGrid_ = nullptr;
     EntryFormMenuTile* defaultRow_ = nullptr;
     EntryFormMenuTile* imagesRow_ = nullptr;
+    ImagePager* pager_ = nullptr;
+    QWidget* pagerRow_ = nullptr;
+    QList<IconButton*> pagerButtons_;
+    QLabel* pageText_ = nullptr;
 };
 
 }  // namespace tessary::kit

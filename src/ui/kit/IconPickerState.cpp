@@ -78,6 +78,12 @@ void IconPickerState::setImages(const QList<GlobalImage>& images) {
     }
 }
 
+void IconPickerState::setPageImages(const QList<GlobalImage>& images) {
+    images_ = images;
+    loaded_ = true;
+    selectedImageIndex_.reset();
+}
+
 void IconPickerState::tapIcon(int position) {
     selectedImageIndex_.reset();
     selectedImage_.reset();

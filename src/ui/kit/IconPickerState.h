@@ -50,6 +50,8 @@ public:
     Icon iconAt(int position) const;
 
     void setImages(const QList<GlobalImage>& images);
+    // A later page of a paged source: no cell is highlighted, the chosen image stays chosen.
+    void setPageImages(const QList<GlobalImage>& images);
     void tapIcon(int position);
     void tapImage(int index);
     void tapSwatch(QRgb color);
