@@ -115,3 +115,23 @@ TEST(Enumerations, NextStepsKeyCurvesAndDropdowns) {
               QStringLiteral("CredentialSourceMode_Inherited"));
     EXPECT_EQ(credentialSourceModeDropdown().size(), schema::CredentialSourceMode_table.entries.size());
 }
+
+TEST(Enumerations, EntryKindCodesOfTheTreeRecords) {
+    struct Case {
+        const char* doc;
+        bool reads;
+    };
+    const Case cases[] = {
+        {R"({"connectionType": 159})", true}, {R"({"connectionType": 160})", false},
+        {R"({"connectionType": 2.0})", true}, {R"({"connectionType": true})", false},
+        {R"({"vpnApplication": 29})", true},  {R"({"vpnApplication": 30})", false},
+        {R"({"displayMode": 4})", true},      {R"({"displayMode": 5})", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(record::tryFromJson<PartialConnectionModel>(Json::parse(c.doc)).has_value(), c.reads) << c.doc;
+    EXPECT_EQ(PartialConnectionModel::fromJson(Json::parse(R"({"connectionType": 159})")).connectionType,
+              schema::ConnectionType::GetScreen);
+    EXPECT_EQ(static_cast<int>(schema::ConnectionType::Kestrin), 101);
+    EXPECT_EQ(static_cast<int>(schema::ConnectionType::QuorvaneGateway), 116);
+    EXPECT_EQ(static_cast<int>(schema::VPNApplication::QuorvaneGateway), 16);
+}
