@@ -103,4 +103,31 @@ void FormButtons::runPrimary() {
     });
 }
 
+FormBottomBar::FormBottomBar(const QList<FormButtonState>& buttons, std::function<void()> onCancel, QWidget* parent)
+    : QWidget(parent), onCancel_(std::move(onCancel)) {
+    setObjectName(QStringLiteral("formBottomBar"));
+    setButtons(buttons);
+}
+
+void FormBottomBar::setButtons(const QList<FormButtonState>& buttons) {
+    delete layout();
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 10, 16, 10);
+    QPushButton* cancel = makeButton(QStringLiteral("lblCancel"), ButtonVariant::Outlined, ButtonSize::Medium, this);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (onCancel_)
+            onCancel_();
+    });
+    QList<QWidget*> ordered{cancel};
+    for (const FormButtonState& state : buttons) {
+        QPushButton* button = makeButton(state.label, ButtonVariant::Filled, ButtonSize::Medium, this);
+        button->setEnabled(state.enabled);
+        if (state.onPressed)
+            connect(button, &QPushButton::clicked, this, state.onPressed);
+        ordered.append(button);
+    }
+    addDesktopButtons(row, ordered);
+}
+
 }  // namespace tessary::kit

@@ -57,4 +57,23 @@ private:
     bool enabledFlag_ = true;
 };
 
+// One button of a multi-page sheet's bottom bar, as the sheet's flow publishes it.
+struct FormButtonState {
+    QString label;  // text key
+    std::function<void()> onPressed;
+    bool enabled = true;
+};
+
+// The button bar of multi-page sheets (secure send): Cancel, then one filled button per state, in desktop
+// order; Cancel runs its action (the sheet closes and its flow starts again next time).
+class FormBottomBar : public QWidget {
+    Q_OBJECT
+public:
+    FormBottomBar(const QList<FormButtonState>& buttons, std::function<void()> onCancel, QWidget* parent = nullptr);
+    void setButtons(const QList<FormButtonState>& buttons);
+
+private:
+    std::function<void()> onCancel_;
+};
+
 }  // namespace tessary::kit

@@ -30,6 +30,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -118,6 +119,24 @@ void WidgetShowcase::setSwitchValue(bool value) {
         const QSignalBlocker block(toggle);
         toggle->setChecked(value);
     }
+}
+
+QWidget* openWidgetShowcase(QWidget* from) {
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("widgetShowcaseWindow"));
+    window->setWindowTitle(QStringLiteral("Widget Showcase"));
+    Theme::of(from).applyTo(window);
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(window);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(new WidgetShowcase(scroll));
+    column->addWidget(scroll);
+    window->resize(1400, 900);
+    window->show();
+    return window;
 }
 
 void WidgetShowcase::build() {

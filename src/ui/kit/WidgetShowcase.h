@@ -34,4 +34,8 @@ private:
     std::array<bool, 3> toggles_{};
 };
 
+// Opens the showcase in a window of its own, in the theme of the given window (the developer tools' entry
+// "DeveloperWidgetShowcase" calls it).
+QWidget* openWidgetShowcase(QWidget* from);
+
 }  // namespace tessary::kit

@@ -5,6 +5,7 @@
 #include "support/Screenshots.h"
 #include "ui/kit/DialogHost.h"
 #include "ui/kit/Dialogs.h"
+#include "ui/kit/FormFrame.h"
 #include "ui/kit/Loader.h"
 #include "ui/kit/Notices.h"
 
@@ -203,6 +204,27 @@ TEST_F(DialogsTest, LoaderIsNotCountedAndKeepsOneIdleTimer) {
     Loader::hide(window.get());
     Loader::hide(window.get());
     EXPECT_TRUE(timer.isRunning());
+}
+
+TEST_F(DialogsTest, BottomBarPutsCancelAtTheRightEdge) {
+    int cancels = 0;
+    int sends = 0;
+    FormBottomBar bar(
+        {{QStringLiteral("lblSend"), [&sends] { ++sends; }, true}, {QStringLiteral("lblCreateLink"), {}, false}},
+        [&cancels] { ++cancels; }, window.get());
+    bar.resize(600, 60);
+    bar.show();
+    QCoreApplication::processEvents();
+    auto* cancel = bar.findChild<QPushButton*>(QStringLiteral("button_lblCancel"));
+    auto* send = bar.findChild<QPushButton*>(QStringLiteral("button_lblSend"));
+    auto* link = bar.findChild<QPushButton*>(QStringLiteral("button_lblCreateLink"));
+    EXPECT_GT(cancel->x(), send->x());
+    EXPECT_GT(send->x(), link->x());
+    EXPECT_FALSE(link->isEnabled());
+    send->click();
+    cancel->click();
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(cancels, 1);
 }
 
 TEST(IdleLockTimer, PausesAndResumesTheSameTimer) {

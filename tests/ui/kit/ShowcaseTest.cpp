@@ -63,6 +63,14 @@ TEST_F(ShowcaseTest, EveryInteractiveWidgetHasAnAccessibleName) {
     }
 }
 
+TEST_F(ShowcaseTest, OpensInAWindowOfItsOwnInTheCallersTheme) {
+    QWidget* opened = openWidgetShowcase(window.get());
+    EXPECT_TRUE(opened->isWindow());
+    EXPECT_NE(opened->findChild<WidgetShowcase*>(), nullptr);
+    EXPECT_EQ(&Theme::of(opened), theme.get());
+    opened->close();
+}
+
 TEST_F(ShowcaseTest, ScreenshotsInLightAndDark) {
     for (const ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
         QWidget page;
