@@ -122,6 +122,9 @@ struct XWindowConnection;
 struct XenServerConnection;
 
 // Records held by sub-connections.
+struct BrundleListener;
+struct TandrelRule;
+struct WindowsTerminalContext;
 struct AWSAccountInfo;
 struct AWSProviderInfo;
 struct AccountLifecyclePolicy;

@@ -29,7 +29,7 @@ TEST(Connection, WritesEnumerationsAsPositions) {
 
 TEST(Connection, ReadsDocumentsAsTheServersWriteThem) {
     const auto c = Connection::fromJson(Json::parse(R"({"connectiontype": 26, "TypingDelay": 12.7,
-        "UnknownProperties": [{"A": 1}], "Foo": 1, "RDP": {"Host": "h"}, "HasRDP": false,
+        "UnknownProperties": [{"A": 1}], "Foo": 1, "RDP": {"GatewayHostname": "h"}, "HasRDP": false,
         "HasVNC": true, "VNC": null, "Children": [null, {"Name": "child"}],
         "CreationDateTime": "2024-03-05T14:07:09.120456+01:00", "AutomaticallyCloseInterval": 3})"));
     EXPECT_EQ(c.connectionType, ConnectionType::Credential);
@@ -38,7 +38,7 @@ TEST(Connection, ReadsDocumentsAsTheServersWriteThem) {
     EXPECT_EQ(doc["ConnectionType"], 26);
     EXPECT_FALSE(doc.contains("Foo"));
     EXPECT_EQ(doc["UnknownProperties"].dump(), R"([{"A":1}])");
-    EXPECT_EQ(doc["RDP"]["Host"], "h");
+    EXPECT_EQ(doc["RDP"]["GatewayHostname"], "h");
     EXPECT_EQ(doc["HasRDP"], false);
     EXPECT_TRUE(doc["VNC"].is_null());
     EXPECT_EQ(doc["HasVNC"], true);
@@ -75,14 +75,15 @@ TEST(SensitiveItem, ReadsExactKeysWithDefaults) {
     EXPECT_EQ(other.hasSensitiveData, false);
 }
 
-TEST(Connection, ReadsModelledSubRecordsAndKeepsOthersWhole) {
+TEST(Connection, ReadsModelledSubRecords) {
     const auto c = Connection::fromJson(Json::parse(R"({"MetaInformation": {"CustomField1Value": "v",
         "PasswordHistory": [null, {"Password": "p"}]}, "RDP": {"Anything": [1, 2]}, "HostOTP": {}})"));
     ASSERT_TRUE(c.metaInformation);
     EXPECT_EQ(c.metaInformation->customField1Value, QStringLiteral("v"));
     ASSERT_EQ(c.metaInformation->passwordHistory.size(), 2u);
     EXPECT_EQ(c.metaInformation->passwordHistory.at(0), nullptr);
-    EXPECT_EQ(c.rdp["Anything"].size(), 2u);
+    ASSERT_TRUE(c.rdp);  // a modelled sub-record: keys it does not know are dropped
+    EXPECT_TRUE(record::isEmpty(RDPConnection::recordInfo(), c.rdp.get()));
     EXPECT_TRUE(c.hostOTP);
     const Json doc = c.toJson();
     EXPECT_EQ(doc["MetaInformation"].size(), 169u);

@@ -36,9 +36,11 @@ TEST(HostEntryFixture, ReadsEveryPartOfTheDocument) {
     EXPECT_EQ(c.metaInformation->passwordHistory.size(), 2u);
     ASSERT_TRUE(c.events);
     EXPECT_EQ(c.events->beforeConnectionPortKnocks.size(), 1u);
-    EXPECT_EQ(c.rdp["GatewayHostname"], "gw.corp.example");
+    ASSERT_TRUE(c.rdp);
+    EXPECT_EQ(c.rdp->gatewayHostname, QStringLiteral("gw.corp.example"));
     ASSERT_EQ(c.children.size(), 1u);
-    EXPECT_EQ(c.children.at(0)->cmd["Host"], "$HOST$");
+    ASSERT_TRUE(c.children.at(0)->cmd);
+    EXPECT_EQ(c.children.at(0)->cmd->host, QStringLiteral("$HOST$"));
     EXPECT_EQ(c.updateDateTime->toIsoUtf8(), "2024-06-03T17:45:12.125375Z");
 }
 

@@ -38,7 +38,7 @@ TEST(ConnectionSearch, MatchesMembersIgnoringCaseThenAccents) {
 
 TEST(MiscHelper, PrunesTheStoredForm) {
     const auto c = Connection::fromJson(Json::parse(R"({"Name": "n", "Description": "",
-        "GroupDetails": {"Domain": "", "Host": "h"}, "RDP": {"UserName": "", "Port": null, "Host": "r"},
+        "GroupDetails": {"Domain": "", "Host": "h"}, "RDP": {"UserName": "", "ScreenSizingMode": null, "GatewayHostname": "r"},
         "Groups": [], "MetaInformation": {"Keywords": null, "MachineName": ""}})"));
     const Json clean = Json::parse(MiscHelper::cleanConnection(c));
     EXPECT_TRUE(clean.contains("CustomImageID"));  // kept although null
@@ -48,7 +48,10 @@ TEST(MiscHelper, PrunesTheStoredForm) {
     EXPECT_EQ(clean["GroupDetails"]["Domain"], "");  // kept although empty
     EXPECT_TRUE(clean["GroupDetails"].contains("UserName"));
     EXPECT_EQ(clean["MetaInformation"]["MachineName"], "");
-    EXPECT_EQ(clean["RDP"].dump(), R"({"UserName":"","Host":"r"})");
+    EXPECT_EQ(clean["RDP"]["UserName"], "");
+    EXPECT_EQ(clean["RDP"]["GatewayHostname"], "r");
+    EXPECT_TRUE(clean["RDP"]["Domain"].is_null());  // kept although null
+    EXPECT_FALSE(clean["RDP"].contains("ScreenSizingMode"));
     // Sub-records come after every other member, in table order.
     std::vector<std::string> keys;
     for (const auto& [key, value] : clean.items())
@@ -57,7 +60,7 @@ TEST(MiscHelper, PrunesTheStoredForm) {
               (std::vector<std::string>{"GroupDetails", "MetaInformation", "RDP"}));
     EXPECT_EQ(MiscHelper::cleanConnectionJson(c).dump(),
               R"({"Description":"","Groups":[],"Name":"n","GroupDetails":{"Host":"h"},"MetaInformation":{},)"
-              R"("RDP":{"Host":"r"}})");
+              R"("RDP":{"GatewayHostname":"r"}})");
     Json written = c.toJson();
     EXPECT_EQ(MiscHelper::cleanJson(written), MiscHelper::cleanConnectionJson(c));
     EXPECT_TRUE(MiscHelper::isKeptMember("CredentialRepositoryID"));

@@ -157,7 +157,7 @@ TEST(EntryResolver, FindsParentsAndContactsAndCutsCycles) {
 TEST(ResolvedConnection, HoldsResolvedTextsAndKeepsOnlyNonEmptyTwins) {
     const Connection source = Connection::fromJson(Json::parse(R"({
         "ID": "id", "ConnectionType": 53, "Host": "srv", "Name": "$HOST$ box", "Description": "",
-        "HasRDP": true, "RDP": {"Host": "kept as carried"},
+        "HasRDP": true, "RDP": {"GatewayHostname": "gw-$HOST$", "ScreenSizingMode": 1},
         "MetaInformation": {"AgentConnectionTimeOut": 5, "IsEmpty": false},
         "GroupDetails": {"Host": "", "Domain": null},
         "HostDetails": {"TemplateIDList": ["x"]},
@@ -176,7 +176,8 @@ TEST(ResolvedConnection, HoldsResolvedTextsAndKeepsOnlyNonEmptyTwins) {
     EXPECT_FALSE(resolved.id);
     EXPECT_FALSE(resolved.connectionType);
     EXPECT_FALSE(resolved.hasRDP);
-    EXPECT_EQ(resolved.rdp["Host"], "kept as carried");
+    ASSERT_TRUE(resolved.rdp);
+    EXPECT_EQ(resolved.rdp->gatewayHostname, QStringLiteral("gw-srv"));
     EXPECT_FALSE(resolved.metaInformation);  // only booleans and numbers: nothing held
     EXPECT_FALSE(resolved.groupDetails);
     EXPECT_FALSE(resolved.hostDetails);  // the template list is not held

@@ -20,7 +20,7 @@ namespace tessary::schema {
     X(Text, credentialDynamicDescription, "CredentialDynamicDescription", F::Resolved, void)               \
     X(Text, credentialDynamicValue, "CredentialDynamicValue", F::Resolved, void)                           \
     X(Text, credentialRepositoryID, "CredentialRepositoryID", F::Resolved, void)                           \
-    X(Opaque, credentials, "Credentials", F::Resolved, void)                                               \
+    X(Record, credentials, "Credentials", F::Resolved, CredentialsConnection)                                               \
     X(Flag, customField1Hidden, "CustomField1Hidden", F::None, void)                                       \
     X(Text, customField1Title, "CustomField1Title", F::Resolved, void)                                     \
     X(Text, customField1Value, "CustomField1Value", F::Resolved, void)                                     \
@@ -63,7 +63,7 @@ namespace tessary::schema {
     X(Text, gatewayPersonalConnectionID, "GatewayPersonalConnectionID", F::Resolved, void)                 \
     X(Text, gatewayUserName, "GatewayUserName", F::Resolved, void)                                         \
     X(Flag, isEmpty, "IsEmpty", F::None, void)                                                             \
-    X(Opaque, jump, "Jump", F::Resolved, void)                                                             \
+    X(Record, jump, "Jump", F::Resolved, JumpConnection)                                                             \
     X(Enum, keyboardHook, "KeyboardHook", F::None, KeyboardHook)                                           \
     X(Text, modifiedBy, "ModifiedBy", F::Resolved, void)                                                   \
     X(DateTime, modifiedDateTime, "ModifiedDateTime", F::None, void)                                       \

@@ -32,8 +32,8 @@ namespace tessary::schema {
 
 #define TESSARY_QUORVANE_GATEWAY_TUNNEL_CONNECTION(X)                 \
     X(Unknown, unknownProperties, "UnknownProperties", F::None, void) \
-    X(Any, allowRules, "AllowRules", F::Resolved, void)               \
-    X(Any, listeners, "Listeners", F::Resolved, void)
+    X(RecordList, allowRules, "AllowRules", F::Resolved, TandrelRule)               \
+    X(RecordList, listeners, "Listeners", F::Resolved, BrundleListener)
 
 #define TESSARY_ACTIVE_DIRECTORY_CONSOLE_CONNECTION(X)                                                  \
     X(Unknown, unknownProperties, "UnknownProperties", F::None, void)                                   \
