@@ -387,7 +387,8 @@ QFuture<QVariant> showEditDynamic(QWidget* window, const QString& titleKey, QWid
     if (options.footer)
         column->addWidget(options.footer);
     const int maxHeight = options.maxHeight.value_or(int(top->height() * 0.8));
-    const int natural = content->sizeHint().height() + card->sizeHint().height() - scroll->sizeHint().height() + 4;
+    // The dialog is as high as its content (plus the frame around the scroll area) up to the maximum.
+    const int natural = content->sizeHint().height() + card->sizeHint().height() - scroll->sizeHint().height() + 24;
     card->setFixedHeight(qMin(maxHeight, qMax(150, natural)));
     ModalLayer* layer = DialogHost::of(top).show(card, options.tag, options.barrierDismissible);
     if (buttons && options.primary) {

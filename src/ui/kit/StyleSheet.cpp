@@ -14,7 +14,7 @@ namespace {
 const char* const sheetTemplate = R"QSS(
 * { font-family: "{fontFamily}"; }
 QWidget { color: {text300}; }
-QMainWindow, QDialog, QWidget[kitRole="page"] { background: {fillApp}; }
+QMainWindow, QDialog, QWidget[kitRole="page"], QWidget[tessaryWindow="true"] { background: {fillApp}; }
 QToolTip { background: {fillTooltip}; color: {text400}; border: 1px solid {borderDefault}; border-radius: 6px;
     padding: 4px 6px; font-size: 12px; }
 

@@ -119,6 +119,9 @@ QString Theme::styleSheet() const {
 }
 
 void Theme::restyle(QWidget* window) const {
+    // A style sheet replaces the widget's palette, so the window background comes from the sheet too.
+    window->setProperty("tessaryWindow", true);
+    window->setAttribute(Qt::WA_StyledBackground);
     window->setPalette(palette());
     window->setFont(kitFont(TextRole::BodyMedium));
     window->setStyleSheet(styleSheet());

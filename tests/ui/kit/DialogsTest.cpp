@@ -5,6 +5,7 @@
 #include "support/Screenshots.h"
 #include "ui/kit/DialogHost.h"
 #include "ui/kit/Dialogs.h"
+#include "ui/kit/FeatureViews.h"
 #include "ui/kit/FormFrame.h"
 #include "ui/kit/Loader.h"
 #include "ui/kit/Notices.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace tessary;
 using namespace tessary::kit;
@@ -139,6 +141,24 @@ TEST_F(DialogsTest, EnterRunsThePrimaryActionOnlyWhenItsButtonIsEnabled) {
     QTest::keyClick(top(), Qt::Key_Return);
     EXPECT_FALSE(plain.isFinished());
     DialogHost::of(window.get()).close();
+}
+
+TEST_F(DialogsTest, FormDialogScreenshotsInBothThemes) {
+    for (const ThemeMode mode : {ThemeMode::Light, ThemeMode::Dark}) {
+        theme->setMode(mode);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->addWidget(new CheckoutForm(QStringLiteral("Domain admin (corp.example)"), true, body));
+        EditDynamicOptions options;
+        options.buttonLabel = QStringLiteral("lblRequestCheckout");
+        options.primary = [] { return QtFuture::makeReadyFuture(); };
+        auto result = showEditDynamic(window.get(), QStringLiteral("CheckoutRequest"), body, options);
+        kit::test::saveWindowShot(*window, mode == ThemeMode::Light ? QStringLiteral("form_dialog_light")
+                                                                    : QStringLiteral("form_dialog_dark"));
+        DialogHost::of(window.get()).close();
+        EXPECT_TRUE(tessary::test::await(result).has_value());
+    }
+    theme->setMode(ThemeMode::Light);
 }
 
 TEST_F(DialogsTest, EnterRule) {
