@@ -1,4 +1,5 @@
 // The Kestrin Business records: defaults of missing keys, keys left out, maps of roles, required members.
+#include "core/models/RecordMap.h"
 #include "core/models/business/Entry.h"
 #include "core/models/business/SystemSettings.h"
 #include "core/models/business/User.h"
@@ -254,4 +255,21 @@ TEST(BusinessRecords, UsersAndGroups) {
     EXPECT_EQ(Group::empty().toJson(), parse(R"({"name": "", "id": "00000000-0000-0000-0000-000000000000",
         "description": "", "userIds": [], "audit": null, "isOrganizationMember": false,
         "isSynchronizedToOrganization": false})"));
+}
+
+TEST(BusinessRecords, MapsOfRolesByTypedAccess) {
+    auto perms = VaultPermissions::fromJson(parse(R"({"users": {"u1": {"viewVault": true}, "u2": null}})"));
+    EXPECT_EQ(mapItem<VaultPermissionRole>(perms.users, QStringLiteral("u1"))->viewVault, true);
+    EXPECT_FALSE(mapItem<VaultPermissionRole>(perms.users, QStringLiteral("u2")));
+    EXPECT_FALSE(mapItem<VaultPermissionRole>(perms.groups, QStringLiteral("g")));
+    VaultPermissionRole role(QStringLiteral("r"));
+    role.exportEntries = true;
+    setMapItem(perms.groups, QStringLiteral("g"), std::optional(role));
+    const auto items = mapItems<VaultPermissionRole>(perms.groups);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].first, QStringLiteral("g"));
+    EXPECT_TRUE(items[0].second == role);
+    EXPECT_EQ(mapItems<VaultPermissionRole>(perms.users).size(), 2u);
+    // The map written and read back is the same map.
+    EXPECT_TRUE(VaultPermissions::fromJson(Json::parse(perms.toJson().dump())) == perms);
 }
