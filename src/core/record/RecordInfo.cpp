@@ -14,6 +14,7 @@ RecordInfo::RecordInfo(std::string_view name, std::span<const Field> fields, std
         same.push_back(i);
         if (same.size() > 1)
             caseTwins_ = true;
+        quotedKeys_.push_back(Json(std::string(fields[i].key)).dump() + ':');
     }
 }
 

@@ -61,6 +61,8 @@ public:
     std::span<const std::uint32_t> indicesOfLowered(const std::string& loweredKey) const;
     // True when two keys of the table differ only in letter case.
     bool hasCaseTwins() const { return caseTwins_; }
+    // The member's key as written in JSON text, quoted and escaped, followed by ':'.
+    const std::string& quotedKey(std::size_t index) const { return quotedKeys_[index]; }
 
 private:
     std::string_view name_;
@@ -70,6 +72,7 @@ private:
     bool caseTwins_ = false;
     std::unordered_map<std::string_view, std::uint32_t> exact_;
     std::unordered_map<std::string, std::vector<std::uint32_t>> lowered_;
+    std::vector<std::string> quotedKeys_;
 };
 
 // ---- member types by kind -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // the tree: the stored (pruned) form of every entry is written this way.
 #include "core/record/RecordEngine.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace tessary::record {
@@ -109,29 +110,24 @@ void appendText(std::string& out, const QString& text) {
     out += '"';
 }
 
-// Table keys are plain ASCII names; only a key that needs escaping goes the long way.
-void appendKey(std::string& out, bool& first, std::string_view key) {
+void appendRecord(std::string& out, const RecordInfo& info, const void* record);
+
+void appendMember(std::string& out, bool& first, const RecordInfo& info, std::size_t index) {
     if (!first)
         out += ',';
     first = false;
-    bool plain = true;
-    for (const char c : key)
-        plain = plain && c >= 0x20 && c != '"' && c != '\\' && static_cast<unsigned char>(c) < 0x80;
-    if (plain) {
-        out += '"';
-        out += key;
-        out += "\":";
-        return;
-    }
-    appendString(out, key);
-    out += ':';
+    out += info.quotedKey(index);
 }
 
-void appendRecord(std::string& out, const RecordInfo& info, const void* record);
+void appendInteger(std::string& out, std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
 
 void appendEnum(std::string& out, const EnumSlot& s) {
     if (s.present)
-        out += std::to_string(s.code);
+        appendInteger(out, s.code);
     else
         out += "null";
 }
@@ -154,7 +150,10 @@ void appendValue(std::string& out, const Field& f, const void* record) {
         }
         case Kind::Integer: {
             const auto& v = *static_cast<const std::optional<std::int64_t>*>(m);
-            out += v ? std::to_string(*v) : std::string("null");
+            if (v)
+                appendInteger(out, *v);
+            else
+                out += "null";
             return;
         }
         case Kind::Real: {
@@ -248,10 +247,12 @@ bool absentHere(const Field& f, const void* record) {
 void appendRecord(std::string& out, const RecordInfo& info, const void* record) {
     out += '{';
     bool first = true;
-    for (const Field& f : info.fields()) {
+    const auto fields = info.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
         if (f.has(F::ReadOnly) || (f.has(F::OmitIfAbsent) && absentHere(f, record)))
             continue;
-        appendKey(out, first, f.key);
+        appendMember(out, first, info, i);
         appendValue(out, f, record);
     }
     out += '}';
@@ -272,26 +273,29 @@ std::string writeCleanText(const RecordInfo& info, const void* record, const Kee
     out.reserve(2048);
     out += '{';
     bool first = true;
-    std::vector<const Field*> subRecords;
-    for (const Field& f : info.fields()) {
+    std::vector<std::size_t> subRecords;
+    const auto fields = info.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
         if (f.has(F::ReadOnly))
             continue;
         if (absentHere(f, record)) {
             if (hasKeep && keep(f.key)) {
-                appendKey(out, first, f.key);
+                appendMember(out, first, info, i);
                 out += "null";
             }
             continue;
         }
         if (f.kind == Kind::Record || f.kind == Kind::Opaque) {
-            subRecords.push_back(&f);
+            subRecords.push_back(i);
             continue;
         }
-        appendKey(out, first, f.key);
+        appendMember(out, first, info, i);
         appendValue(out, f, record);
     }
-    for (const Field* f : subRecords) {
-        appendKey(out, first, f->key);
+    for (const std::size_t index : subRecords) {
+        const Field* f = &fields[index];
+        appendMember(out, first, info, index);
         if (f->kind == Kind::Opaque) {
             // Carried objects are pruned through the tree; they are few and small.
             Json sub = *static_cast<const Json*>(f->in(record));
@@ -302,15 +306,18 @@ std::string writeCleanText(const RecordInfo& info, const void* record, const Kee
             continue;
         }
         const auto& box = *static_cast<const BoxSlot*>(f->in(record));
+        const RecordInfo& nested = *box.info();
+        const auto nestedFields = nested.fields();
         out += '{';
         bool firstInner = true;
-        for (const Field& g : box.info()->fields()) {
+        for (std::size_t i = 0; i < nestedFields.size(); ++i) {
+            const Field& g = nestedFields[i];
             if (g.has(F::ReadOnly))
                 continue;
             const bool kept = hasKeep && keep(g.key);
             if (absentHere(g, box.raw())) {
                 if (kept) {
-                    appendKey(out, firstInner, g.key);
+                    appendMember(out, firstInner, nested, i);
                     out += "null";
                 }
                 continue;
@@ -322,7 +329,7 @@ std::string writeCleanText(const RecordInfo& info, const void* record, const Kee
                 if (v.is_string() && v.get_ref<const std::string&>().empty())
                     continue;
             }
-            appendKey(out, firstInner, g.key);
+            appendMember(out, firstInner, nested, i);
             appendValue(out, g, box.raw());
         }
         out += '}';
