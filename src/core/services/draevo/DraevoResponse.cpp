@@ -1,0 +1,51 @@
+#include "core/services/draevo/DraevoResponse.h"
+
+#include <QStringDecoder>
+
+namespace tessary::draevo {
+namespace {
+
+Json parse(const QByteArray& bytes) {
+    return Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+}
+
+}  // namespace
+
+QString DraevoResponse::declaredText() const {
+    const int at = contentType.toLower().indexOf("charset=");
+    if (at < 0)
+        return QString::fromLatin1(body);
+    QByteArray name = contentType.mid(at + 8).trimmed();
+    const int end = name.indexOf(';');
+    if (end >= 0)
+        name = name.left(end).trimmed();
+    name.replace('"', "");
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid())
+        return QString::fromLatin1(body);
+    return decoder.decode(body);
+}
+
+Json DraevoResponse::json() const {
+    return parse(body);
+}
+
+Json DraevoResponse::declaredJson() const {
+    return parse(declaredText().toUtf8());
+}
+
+bool DraevoResponse::envelopeSucceeded() const {
+    const Json answer = json();
+    return answer.is_object() && answer.contains("result") && answer["result"].is_number() &&
+           answer["result"].get<double>() == 1;
+}
+
+std::optional<Json> DraevoResponse::envelopeData() const {
+    const Json answer = json();
+    if (!answer.is_object() || !answer.contains("result") || !answer["result"].is_number() ||
+        answer["result"].get<double>() != 1 || !answer.contains("data") || answer["data"].is_null())
+        return std::nullopt;
+    return answer["data"];
+}
+
+}  // namespace tessary::draevo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/common/Json.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace tessary::draevo {
+
+// One complete answer of a Draevo server, or the synthetic 504 of a time-out (empty body, no headers).
+struct DraevoResponse {
+    static constexpr int kTimedOut = 504;
+
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+
+    static DraevoResponse timedOut() { return {kTimedOut, {}, {}}; }
+
+    bool ok() const { return status == 200; }
+    // The body as UTF-8.
+    QString text() const { return QString::fromUtf8(body); }
+    // The body in the character set the content type names; Latin-1 when it names none.
+    QString declaredText() const;
+    // The body as JSON; a discarded value when it is not JSON.
+    Json json() const;
+    // The JSON of the body decoded by its declared character set.
+    Json declaredJson() const;
+    // The body is an envelope {"result": 1, "data": ...}: its "data", else nothing.
+    std::optional<Json> envelopeData() const;
+    bool envelopeSucceeded() const;
+};
+
+}  // namespace tessary::draevo

@@ -1,0 +1,342 @@
+#include "core/services/draevo/DraevoService.h"
+
+#include "core/host/AppDatabase.h"
+#include "core/host/LogHelper.h"
+#include "core/net/Jwt.h"
+#include "core/record/RecordEngine.h"
+#include "core/schema/MiscHelper.h"
+#include "core/services/draevo/DraevoCall.h"
+#include "core/services/draevo/DraevoCryptoService.h"
+#include "core/services/draevo/DraevoEnvironment.h"
+#include "core/services/draevo/DraevoHttpRequests.h"
+#include "core/services/draevo/DraevoTokenService.h"
+#include "core/services/draevo/DraevoVersion.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+namespace tessary::draevo {
+namespace {
+
+template <typename T>
+QFuture<T> ready(T value) {
+    return QtFuture::makeReadyFuture(std::move(value));
+}
+
+QString text(const Json& json, const char* key) {
+    if (json.is_object() && json.contains(key) && json[key].is_string())
+        return QString::fromStdString(json[key].get<std::string>());
+    return {};
+}
+
+std::optional<Json> objectData(const DraevoAnswer& answer) {
+    if (!answer || answer->status != 200)
+        return std::nullopt;
+    auto data = answer->envelopeData();
+    if (!data || !data->is_object())
+        return std::nullopt;
+    return data;
+}
+
+QString bodyForLog(const DraevoAnswer& answer) {
+    return answer ? answer->text() : QStringLiteral("null");
+}
+
+}  // namespace
+
+DraevoService::DraevoService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens)
+    : env_(environment), requests_(requests), tokens_(tokens) {}
+
+// ---- server information and versions ----
+
+QFuture<std::optional<Json>> DraevoService::getServerInformation(const QString& serverUrl) {
+    const auto url = DraevoHttpRequests::getCleanUrl(serverUrl, QStringLiteral("api/public-instance-information"));
+    if (env_.isOffline() || !url)
+        return ready(std::optional<Json>());
+    return requests_.get(*url, {}).then(env_.context, [](DraevoAnswer answer) { return objectData(answer); });
+}
+
+QFuture<bool> DraevoService::getServerHealth(const QString& serverUrl) {
+    const auto url = DraevoHttpRequests::getCleanUrl(serverUrl);
+    if (!url)
+        return ready(false);
+    const QString address = url->toString();
+    return requests_.head(*url, {}).then(env_.context, [address](DraevoAnswer answer) {
+        if (answer && answer->status == 200)
+            return true;
+        LogHelper::writeInLog(QStringLiteral("Server is unreachable, url: ") + address +
+                              QStringLiteral(" statusCode: ") +
+                              (answer ? QString::number(answer->status) : QStringLiteral("null")));
+        return false;
+    });
+}
+
+QFuture<std::optional<Json>> DraevoService::getPrivateServerInformation(const std::optional<DraevoApplication>& given) {
+    const auto space = given ? given : env_.currentSpace();
+    if (env_.isOffline() || !space)
+        return ready(std::optional<Json>());
+    const auto url = call::url(*space, QStringLiteral("api/private-instance-information"));
+    if (!url)
+        return ready(std::optional<Json>());
+    const QString spaceId = space->key();
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [this, url, spaceId](const QString& token) {
+                  return requests_.get(*url, call::jsonHeaders(token, "*/*"), spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [](DraevoAnswer answer) { return objectData(answer); });
+}
+
+bool DraevoService::isAfterVersion(const QString& required, const std::optional<DraevoApplication>& given) const {
+    const auto space = given ? given : env_.currentSpace();
+    if (!space)
+        return true;
+    return DraevoVersion::isAfterVersion(space->serverVersion, required);
+}
+
+bool DraevoService::isApplicationAfterVersion(const DraevoApplication& space) const {
+    return DraevoVersion::isAfterVersion(space.serverVersion, QString::fromLatin1(DraevoVersion::kApplicationVersion));
+}
+
+// ---- device sign-in ----
+
+QFuture<std::optional<Json>> DraevoService::connectDevice(const QString& serverUrl) {
+    const auto url = DraevoHttpRequests::getCleanUrl(serverUrl, QStringLiteral("api/connect/device"));
+    if (!url)
+        return ready(std::optional<Json>());
+    const DraevoForm form{{QStringLiteral("scope"), env_.setting("draevo_scopes", "openid offline_access")},
+                          {QStringLiteral("client_id"), env_.setting("draevo_client_id", "tessary")}};
+    return requests_
+        .postWithObjectBody(*url, form, {{"content-type", "application/x-www-form-urlencoded"}, {"accept", "*/*"}})
+        .then(env_.context, [serverUrl](DraevoAnswer answer) -> std::optional<Json> {
+            if (!answer)
+                return std::nullopt;
+            if (answer->status != 200) {
+                LogHelper::writeInLog(QStringLiteral("Error connect device with DRAEVO. URL: ") + serverUrl +
+                                      QStringLiteral(". Code: ") + QString::number(answer->status) +
+                                      QStringLiteral(" - message: ") + answer->text());
+                return std::nullopt;
+            }
+            const Json body = answer->json();
+            if (!body.is_object())
+                return std::nullopt;
+            return body;
+        });
+}
+
+QFuture<DeviceGrantPoll> DraevoService::pollGrant(const QString& serverUrl, const QString& deviceCode) {
+    const auto url = DraevoHttpRequests::getCleanUrl(serverUrl, QStringLiteral("api/connect/token"));
+    if (!url)
+        return ready(DeviceGrantPoll{std::nullopt, QStringLiteral("invalid_request")});
+    const DraevoForm form{{QStringLiteral("grant_type"),
+                           env_.setting("draevo_grant_type", "urn:ietf:params:oauth:grant-type:device_code")},
+                          {QStringLiteral("client_id"), env_.setting("draevo_client_id", "tessary")},
+                          {QStringLiteral("device_code"), deviceCode}};
+    return requests_
+        .postWithObjectBody(*url, form, {{"content-type", "application/x-www-form-urlencoded"}, {"accept", "*/*"}})
+        .then(env_.context, [](DraevoAnswer answer) {
+            DeviceGrantPoll poll;
+            if (!answer)
+                return poll;
+            const Json body = answer->json();
+            if (answer->status == 200 && body.is_object())
+                poll.tokens = body;
+            else
+                poll.error = text(body, "error");
+            return poll;
+        });
+}
+
+QFuture<std::optional<Json>> DraevoService::verifyGrant(const QString& serverUrl, const QString& deviceCode) {
+    return pollGrant(serverUrl, deviceCode).then(env_.context, [](const DeviceGrantPoll& poll) { return poll.tokens; });
+}
+
+QFuture<std::optional<Json>> DraevoService::getDatasourceInfo(const QString& serverUrl, const QString& accessToken) {
+    const auto url = DraevoHttpRequests::getCleanUrl(serverUrl, QStringLiteral("api/connection/datasourceinfo"));
+    if (!url)
+        return ready(std::optional<Json>());
+    return requests_.get(*url, call::jsonHeaders(accessToken, call::kAcceptAny))
+        .then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
+            if (!answer || answer->status != 200) {
+                LogHelper::writeInLog(QStringLiteral("Error getting user access, ") + bodyForLog(answer));
+                return std::nullopt;
+            }
+            return answer->envelopeData();
+        });
+}
+
+bool DraevoService::createApplication(const std::optional<Json>& publicInformation, const QString& idToken,
+                                      const QString& serverHost, bool isAdmin, const QString& displayName,
+                                      const Json& dataSource, const std::optional<DraevoApplication>& existing,
+                                      const std::optional<QString>& uid, bool updateFromPending) {
+    const QString serverVersion = publicInformation ? text(*publicInformation, "version") : QString();
+    QString serverUrl = text(dataSource, "accessUri");
+    const QString serverName = text(dataSource, "name");
+    const Json claims = net::Jwt::claims(idToken).value_or(Json::object());
+    // A server reached under another address than the one it reports is known by its token's issuer.
+    if (!serverUrl.contains(serverHost))
+        serverUrl = text(claims, "iss");
+    const QString newUid = uid.value_or(schema::MiscHelper::randomString(16));
+
+    if (!serverUrl.isEmpty() && !serverName.isEmpty())
+        env_.registry.createDraevoRecent(
+            {serverUrl, serverName, QDateTime::currentDateTime().toString(Qt::ISODateWithMs)});
+    env_.registry.setAllDraevoCurrentNull();
+
+    DraevoApplication space;
+    space.id = existing && existing->id ? *existing->id : QUuid::createUuid().toString(QUuid::WithoutBraces);
+    space.name = text(claims, "sub");
+    space.userID = text(claims, "Quorvane.UserId");
+    space.display = displayName.isEmpty() ? text(claims, "sub") : displayName;
+    space.uid = existing && existing->uid ? *existing->uid : newUid;
+    space.skipSystemMessage = existing ? existing->skipSystemMessage : 0;
+    space.systemMessage = existing ? existing->systemMessage : std::nullopt;
+    space.systemMessageHashToHide = existing ? existing->systemMessageHashToHide.value_or(QString()) : QString();
+    space.isAdmin = isAdmin ? 1 : 0;
+    space.isCurrent = 1;
+    space.status = 0;
+    space.serverUrl = serverUrl;
+    space.serverName = serverName;
+    space.serverVersion = serverVersion;
+    space.tokenId = idToken;
+    space.culture = QString();
+    space.email = QString();
+    space.fullName = QString();
+    space.sessionKey = QString();
+
+    if (existing)
+        tokens_.setValidity(space.key(), true);
+    env_.registry.setSelectedApplicationContext(space.id, space.serverUrl, space.userID, 3);
+    if (existing)
+        return env_.registry.updateDraevoApplication(space, updateFromPending);
+    if (env_.registry.draevoApplicationExists(space))
+        return env_.registry.updateDraevoApplicationByUserIdAndUrl(space);
+    return env_.registry.createDraevoApplication(space);
+}
+
+bool DraevoService::connectionSuccessful(const std::optional<QString>& spaceId, const QString& accessToken,
+                                         const QString& idToken, const QString& refreshToken) {
+    if (!spaceId)
+        return false;
+    tokens_.saveTokens(*spaceId, accessToken, refreshToken, idToken);
+    return true;
+}
+
+// ---- the user ----
+
+QFuture<std::optional<models::DraevoAccountInfoEntity>> DraevoService::getUserAccount(
+    const std::optional<DraevoApplication>& given, const std::optional<QString>& url,
+    const std::optional<QString>& accessToken) {
+    using Result = std::optional<models::DraevoAccountInfoEntity>;
+    auto read = [](DraevoAnswer answer) -> Result {
+        const auto data = objectData(answer);
+        if (!data)
+            return std::nullopt;
+        return record::tryFromJson<models::DraevoAccountInfoEntity>(*data);
+    };
+    if (env_.isOffline())
+        return ready(Result());
+    if (url && accessToken) {
+        const auto address = DraevoHttpRequests::getCleanUrl(*url, QStringLiteral("api/account"));
+        if (!address)
+            return ready(Result());
+        return requests_.get(*address, {{"Authorization", "Bearer " + accessToken->toUtf8()}}).then(env_.context, read);
+    }
+    const auto space = given ? given : env_.currentSpace();
+    const auto address = space ? call::url(*space, QStringLiteral("api/account")) : std::nullopt;
+    if (!address)
+        return ready(Result());
+    const QString spaceId = space->key();
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [this, address, spaceId](const QString& token) {
+                  return requests_.get(*address, {{"Authorization", "Bearer " + token.toUtf8()}}, spaceId);
+              })
+        .unwrap()
+        .then(env_.context, read);
+}
+
+// ---- secure messages ----
+
+Json DraevoService::handleMessage(const Json& message, const std::optional<QString>& serverVersion,
+                                  const QString& accessToken) {
+    Json result = message.is_object() ? message : Json::object();
+    if (DraevoVersion::isVersionSupported(serverVersion.value_or(QString())))
+        return result;
+    auto decrypted = [&](const char* key) -> Json {
+        const auto plain = DraevoCryptoService::rsaDecrypt(text(message, key), accessToken);
+        return plain ? Json(plain->toStdString()) : Json();
+    };
+    result["messageData"] = decrypted("jsonData");
+    result["subject"] = decrypted("subject");
+    return result;
+}
+
+QFuture<DraevoMessages> DraevoService::getMessagesList(const std::optional<DraevoApplication>& given) {
+    const auto space = given ? given : env_.currentSpace();
+    const auto url = space ? call::url(*space, QStringLiteral("api/secure-messages")) : std::nullopt;
+    if (!url)
+        return ready(DraevoMessages{});
+    const QString spaceId = space->key();
+    const std::optional<QString> version = space->serverVersion;
+    auto token = std::make_shared<QString>();
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [this, url, spaceId, token](const QString& accessToken) {
+                  *token = accessToken;
+                  return requests_.get(*url, call::jsonHeaders(accessToken), spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [this, version, token, spaceId](DraevoAnswer answer) {
+            DraevoMessages result;
+            result.valid = !(answer && answer->status == 401);
+            if (!answer || answer->status != 200)
+                return result;
+            const Json body = answer->json();
+            if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+                return result;
+            // The refresh of a 401 may have changed the token.
+            const QString current = tokens_.storedAccessToken(spaceId);
+            for (const Json& item : body["data"])
+                result.messages.append(handleMessage(item, version, current.isEmpty() ? *token : current));
+            return result;
+        });
+}
+
+QFuture<bool> DraevoService::sendMessage(const QByteArray& body) {
+    const auto space = env_.currentSpace();
+    const auto url = space ? call::url(*space, QStringLiteral("api/secure-messages")) : std::nullopt;
+    if (!url)
+        return ready(false);
+    const QString spaceId = space->key();
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [this, url, body, spaceId](const QString& token) {
+                  net::HttpHeaders headers = call::jsonHeaders(token, call::kAcceptAny);
+                  net::setHeader(headers, "x-Request-Name", "SaveSecureAttachment");
+                  return requests_.post(*url, body, headers, spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [](DraevoAnswer answer) { return answer && answer->ok() && answer->envelopeSucceeded(); });
+}
+
+QFuture<bool> DraevoService::deleteMessage(const QString& messageId) {
+    const auto space = env_.currentSpace();
+    const auto url =
+        space ? call::url(*space, QStringLiteral("api/secure-messages/") + call::component(messageId)) : std::nullopt;
+    if (!url)
+        return ready(false);
+    const QString spaceId = space->key();
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [this, url, spaceId](const QString& token) {
+                  net::HttpHeaders headers{{"Authorization", "Bearer " + token.toUtf8()},
+                                           {"X-Request-Name", "DeleteCompletedRequestMessages"}};
+                  return requests_.deleteRequest(*url, {}, headers, spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [](DraevoAnswer answer) { return answer && answer->ok() && answer->envelopeSucceeded(); });
+}
+
+}  // namespace tessary::draevo
