@@ -100,7 +100,7 @@ QFuture<RequestContext> BusinessRequests::createHttpRequestHeader(const std::opt
     });
 }
 
-QFuture<HttpResponse> BusinessRequests::sendTo(const QByteArray& verb, const QString& path,
+QFuture<HttpResponse> BusinessRequests::sendTo(BusinessEnvironment& env_, const QByteArray& verb, const QString& path,
                                                const RequestContext& request, const std::optional<QByteArray>& body,
                                                const std::optional<QString>& providedBaseUrl) {
     if (env_.isOffline())
@@ -124,23 +124,23 @@ QFuture<HttpResponse> BusinessRequests::sendTo(const QByteArray& verb, const QSt
 
 QFuture<HttpResponse> BusinessRequests::get(const QString& path, const RequestContext& request,
                                             const std::optional<QString>& providedBaseUrl) {
-    return sendTo("GET", path, request, std::nullopt, providedBaseUrl);
+    return sendTo(env_, "GET", path, request, std::nullopt, providedBaseUrl);
 }
 
 QFuture<HttpResponse> BusinessRequests::post(const QString& path, const RequestContext& request, const QByteArray& body,
                                              const std::optional<QString>& providedBaseUrl) {
-    return sendTo("POST", path, request, body, providedBaseUrl);
+    return sendTo(env_, "POST", path, request, body, providedBaseUrl);
 }
 
 QFuture<HttpResponse> BusinessRequests::put(const QString& path, const RequestContext& request, const QByteArray& body,
                                             const std::optional<QString>& providedBaseUrl) {
-    return sendTo("PUT", path, request, body, providedBaseUrl);
+    return sendTo(env_, "PUT", path, request, body, providedBaseUrl);
 }
 
 QFuture<HttpResponse> BusinessRequests::del(const QString& path, const RequestContext& request,
                                             const std::optional<QByteArray>& body,
                                             const std::optional<QString>& providedBaseUrl) {
-    return sendTo("DELETE", path, request, body, providedBaseUrl);
+    return sendTo(env_, "DELETE", path, request, body, providedBaseUrl);
 }
 
 QFuture<HttpResponse> BusinessRequests::getWithoutBaseUrl(const QUrl& url, const RequestContext& request) {
@@ -162,14 +162,14 @@ QFuture<HttpResponse> BusinessRequests::send(const QByteArray& verb, const QStri
                                              const std::optional<BusinessApplication>& space,
                                              const std::optional<QString>& providedBaseUrl, bool forBackup) {
     const QString fullPath = path;
-    BusinessRequests* self = this;
+    BusinessEnvironment* env = &env_;
     return createHttpRequestHeader(space, forBackup)
         .then(env_.context,
-              [self, verb, fullPath, body, providedBaseUrl](const RequestContext& request) {
+              [env, verb, fullPath, body, providedBaseUrl](const RequestContext& request) {
                   const std::optional<QByteArray> payload = (verb == "GET" || (verb == "DELETE" && body.isEmpty()))
                                                                 ? std::nullopt
                                                                 : std::optional<QByteArray>(body);
-                  return self->sendTo(verb, fullPath, request, payload, providedBaseUrl);
+                  return sendTo(*env, verb, fullPath, request, payload, providedBaseUrl);
               })
         .unwrap();
 }

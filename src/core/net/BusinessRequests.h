@@ -68,10 +68,13 @@ public:
     // A 403 whose body is the number 36: the instance hash no longer matches, the space must reconnect.
     static bool isInvalidHash(const HttpResponse& response);
 
-private:
-    QFuture<HttpResponse> sendTo(const QByteArray& verb, const QString& path, const RequestContext& request,
-                                 const std::optional<QByteArray>& body, const std::optional<QString>& providedBaseUrl);
+    // The verb on an environment alone: continuations of a request never touch the service object, which
+    // callers are free to drop as soon as the call returns.
+    static QFuture<HttpResponse> sendTo(BusinessEnvironment& environment, const QByteArray& verb, const QString& path,
+                                        const RequestContext& request, const std::optional<QByteArray>& body,
+                                        const std::optional<QString>& providedBaseUrl);
 
+private:
     BusinessEnvironment& env_;
     QString path_;
 };

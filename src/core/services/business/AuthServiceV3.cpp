@@ -138,11 +138,13 @@ QFuture<std::pair<bool, std::optional<KestrinVersionError>>> AuthServiceV3::chec
 }
 
 QFuture<AuthenticationResult> AuthServiceV3::preLogin(bool fromExecuteFunctionAfterRefreshToken) {
-    AuthServiceV3* self = this;
+    // The continuations hold the context, never this object: callers may drop the service at once.
+    BusinessContext* ctx = &ctx_;
+    SharedPreferences* preferences = &preferences_;
     return send("POST", QStringLiteral("/authentication/pre-login"), "")
         .then(ctx_.env.context,
-              [self, fromExecuteFunctionAfterRefreshToken](const HttpResponse& response) {
-                  return self->onPreLogin(response, fromExecuteFunctionAfterRefreshToken);
+              [ctx, preferences, fromExecuteFunctionAfterRefreshToken](const HttpResponse& response) {
+                  return AuthServiceV3(*ctx, *preferences).onPreLogin(response, fromExecuteFunctionAfterRefreshToken);
               })
         .unwrap();
 }
@@ -158,13 +160,14 @@ QFuture<AuthenticationResult> AuthServiceV3::onPreLogin(const HttpResponse& resp
         const auto space = resolveSpace();
         if (!space || !space->id)
             return QtFuture::makeReadyFuture(failed);
-        AuthServiceV3* self = this;
+        BusinessContext* ctx = &ctx_;
+        SharedPreferences* preferences = &preferences_;
         return ctx_.env.tokens.refreshAccessToken(*space->id, true)
             .then(ctx_.env.context,
-                  [self, failed](bool examined) {
+                  [ctx, preferences, failed](bool examined) {
                       if (!examined)
                           return QtFuture::makeReadyFuture(failed);
-                      return self->preLogin(true);
+                      return AuthServiceV3(*ctx, *preferences).preLogin(true);
                   })
             .unwrap();
     }
@@ -200,7 +203,6 @@ QFuture<AuthenticationResult> AuthServiceV3::completeSuccess(const HttpResponse&
     const auto space = resolveSpace();
     if (!space || !space->id)
         return QtFuture::makeReadyFuture(result);
-    AuthServiceV3* self = this;
     BusinessContext* ctx = &ctx_;
     QObject* context = ctx_.env.context;
     const QString spaceId = *space->id;
@@ -208,7 +210,7 @@ QFuture<AuthenticationResult> AuthServiceV3::completeSuccess(const HttpResponse&
     auto version = checkForTessaryMinMaxVersion(*space);
     auto serverVersion = getServerVersion(space->url);
     return QtFuture::whenAll(tokens, version, serverVersion)
-        .then(context, [self, ctx, space, spaceId, result, tokens, version, serverVersion](const auto&) mutable {
+        .then(context, [ctx, space, spaceId, result, tokens, version, serverVersion](const auto&) mutable {
             const std::optional<Json> record = tokens.result();
             const QString userKey = record ? text(*record, "companyKey").value_or(QString()) : QString();
             const QString idToken = record ? text(*record, "idToken").value_or(QString()) : QString();
@@ -253,7 +255,6 @@ QFuture<AuthenticationResult> AuthServiceV3::completeSuccess(const HttpResponse&
             if (const auto key = ctx->companyKey(spaceId))
                 updated.hash = AppUtils::kestrinHashOf(*key);
             ctx->env.registry.updateBusinessApplicationById(spaceId, updated);
-            (void)self;
             return result;
         });
 }

@@ -274,12 +274,11 @@ QFuture<std::optional<DecryptedEntry>> BusinessEntriesService::upsertEntry(
     Entry outgoing = EntryCrypto::getEntryFromDecryptedEntry(entry, *key);
     const QByteArray body = QByteArray::fromStdString(record::toJson(outgoing).dump());
     BusinessContext* ctx = &ctx_;
-    BusinessEntriesService* self = this;
     const QString entryPath = path() + QLatin1Char('/') + vaultId + QStringLiteral("/entries/") + *entry.id;
     const auto resolvedState = entry.resolvedState;
     return send("PUT", entryPath, body, space, address, forBackup)
         .then(ctx_.env.context,
-              [self, ctx, space, key, vaultId, resolvedState, isFromAuthenticator, address,
+              [ctx, space, key, vaultId, resolvedState, isFromAuthenticator, address,
                userId](const HttpResponse& response) -> Result {
                   if (!response.ok())
                       return std::nullopt;
@@ -301,8 +300,9 @@ QFuture<std::optional<DecryptedEntry>> BusinessEntriesService::upsertEntry(
                       recent["entryId"] = saved->id.value_or(QString()).toStdString();
                       recent["entry"] = record::toJson(*saved);
                       recent["date"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
-                      self->send("PUT", QStringLiteral("/users/") + user + QStringLiteral("/recent-entries"),
-                                 QByteArray::fromStdString(recent.dump()), space, address);
+                      net::BusinessRequests(ctx->env).send(
+                          "PUT", QStringLiteral("/users/") + user + QStringLiteral("/recent-entries"),
+                          QByteArray::fromStdString(recent.dump()), space, address);
                   }
                   if (!isFromAuthenticator && ctx->store && space && space->id)
                       ctx->store->putEntry(*space->id, vaultId, *saved);

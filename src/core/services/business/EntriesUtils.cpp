@@ -1,5 +1,6 @@
 #include "core/services/business/EntriesUtils.h"
 
+#include "core/record/RecordEngine.h"
 #include "core/schema/Connection.h"
 
 namespace tessary::services {
@@ -54,7 +55,9 @@ std::optional<models::DecryptedEntry> EntriesUtils::getLinkedCredential(const mo
         return std::nullopt;
     std::optional<QString> source;
     if (entry.metadata && entry.metadata->connectionType == 32) {
-        const Json& dataEntry = entry.connection->dataEntry;
+        // Read through the written form, whatever kind of member the document's data entry is.
+        const Json dataEntry =
+            record::memberValue(schema::Connection::recordInfo(), entry.connection.get(), "DataEntry");
         if (dataEntry.is_object() && dataEntry.contains("CredentialConnectionID") &&
             dataEntry["CredentialConnectionID"].is_string())
             source = QString::fromStdString(dataEntry["CredentialConnectionID"].get<std::string>());

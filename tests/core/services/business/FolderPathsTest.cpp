@@ -141,7 +141,8 @@ TEST(LinkedCredential, FirstMatchBySource) {
     EXPECT_EQ(EntriesUtils::getLinkedCredential(server, &entries)->metadata->name, QStringLiteral("Admin account"));
     EXPECT_FALSE(EntriesUtils::getLinkedCredential(inherits, &entries));
     EXPECT_FALSE(EntriesUtils::getLinkedCredential(dataEntry, &entries));
-    dataEntry.connection->dataEntry = Json{{"CredentialConnectionID", "c1"}};
+    record::setMember(schema::Connection::recordInfo(), dataEntry.connection.get(), "DataEntry",
+                      Json{{"CredentialConnectionID", "c1"}});
     EXPECT_TRUE(EntriesUtils::getLinkedCredential(dataEntry, &entries));
     EXPECT_FALSE(EntriesUtils::getLinkedCredential(server, nullptr));
 }
