@@ -1,0 +1,535 @@
+#include "core/store/ObjectBoxService.h"
+
+#include "core/crypto/CryptoUtils.h"
+#include "core/host/LogHelper.h"
+#include "core/store/bindings/ModelMapper.h"
+
+#include <QDebug>
+#include <QDir>
+
+namespace tessary::store {
+
+namespace {
+
+const QString kEntry = QStringLiteral("OBEntry");
+const QString kVaultIdProperty = QStringLiteral("vaultId");
+const QString kEntryIdProperty = QStringLiteral("entryId");
+const QString kCreationDate = QStringLiteral("offlineCreationDate");
+
+// The entities a clean empties before the folder goes, in this order.
+const char* const kCleanedEntities[] = {
+    "OBVaultPermissionRole",
+    "OBVaultPermissionAssignment",
+    "OBVaultPermissions",
+    "OBVault",
+    "OBDraevoVault",
+    "OBAudit",
+    "OBVaultPermission",
+    "OBPAMVaultConfigurations",
+    "OBVaultTransactionState",
+    "OBEntry",
+    "OBEntryMetaData",
+    "OBEntryPermission",
+    "OBEntryPermissionAssignment",
+    "OBEntryPermissions",
+    "OBEntryTemporaryPermission",
+    "OBEntryPermissionRole",
+    "OBExpireBool",
+    "OBAuthenticatedUser",
+    "OBSystemSettings",
+    "OBKestrinNotification",
+    "OBSystemPermission",
+    "OBSystemPermissions",
+    "OBSystemPermissionAssignment",
+    "OBTessarySettings",
+    "OBOfflineSettings",
+    "OBPartialConnectionMetaInformationData",
+    "OBPartialConnectionModelCollection",
+    "OBPartialConnectionModel",
+};
+
+qint64 millisOf(const DateTime& value) {
+    return value.toQDateTime().toMSecsSinceEpoch();
+}
+
+}  // namespace
+
+ObjectBoxService::ObjectBoxService(QString baseDirectory, StoreEnvironment environment,
+                                   std::shared_ptr<const StoreModel> model, qint64 maxSizeKiB)
+    : base_(std::move(baseDirectory)),
+      env_(std::move(environment)),
+      model_(std::move(model)),
+      maxSizeKiB_(maxSizeKiB) {}
+
+ObjectBoxService::~ObjectBoxService() = default;
+
+QString ObjectBoxService::storeFolder(const QString& baseDirectory, const QString& spaceId) {
+    return baseDirectory + QStringLiteral("/objectbox_") + spaceId;
+}
+
+std::unique_ptr<ObjectStore> ObjectBoxService::openAt(const QString& folder) {
+    return std::make_unique<ObjectStore>(folder, model_, maxSizeKiB_);
+}
+
+void ObjectBoxService::openObjectBoxStore(const QString& spaceId) {
+    if (getObjectBoxInstance(spaceId)) {
+        return;
+    }
+    const QString folder = storeFolder(base_, spaceId);
+    std::unique_ptr<ObjectStore> store;
+    try {
+        store = openAt(folder);
+    } catch (const StoreError& error) {
+        LogHelper::writeInLog(QStringLiteral("ObjectBoxError: ") + error.message());
+        qCritical().noquote() << QStringLiteral("Cannot open ObjectBox store: ") + error.message();
+        if (!error.isSchemaMismatch()) {
+            throw;
+        }
+        QDir dir(folder);
+        if (dir.exists()) {
+            dir.removeRecursively();
+            qCritical().noquote() << QStringLiteral("Deleted ObjectBox database for application ID: ") + spaceId +
+                                         QStringLiteral(" store due to schema mismatch");
+        }
+        store = openAt(folder);
+    }
+    stores_.emplace_back(spaceId, std::move(store));
+}
+
+ObjectStore* ObjectBoxService::getObjectBoxInstance(const std::optional<QString>& appId) {
+    std::optional<QString> id = appId;
+    if (!id) {
+        id = env_.selectedSpaceId();
+        if (!id) {
+            return nullptr;
+        }
+    }
+    for (auto& [spaceId, store] : stores_) {
+        if (spaceId == *id) {
+            return store.get();
+        }
+    }
+    if (!appId) {
+        LogHelper::writeInLog(QStringLiteral("ObjectBox store instance not found for application ") + *id +
+                              QStringLiteral("."));
+    }
+    return nullptr;
+}
+
+std::vector<QString> ObjectBoxService::openSpaceIds() const {
+    std::vector<QString> ids;
+    for (const auto& entry : stores_) {
+        ids.push_back(entry.first);
+    }
+    return ids;
+}
+
+void ObjectBoxService::recreateStore(const QString& spaceId) {
+    for (auto& [id, store] : stores_) {
+        if (id != spaceId) {
+            continue;
+        }
+        const QString folder = store->directory();
+        store->close();
+        store.reset();
+        QDir dir(folder);
+        if (dir.exists() && !dir.removeRecursively()) {
+            const QString line = QStringLiteral("Failed to delete ObjectBox directory ") + folder +
+                                 QStringLiteral(": the folder could not be removed");
+            LogHelper::writeInLog(line);
+            qCritical().noquote() << line;
+        }
+        store = openAt(folder);
+        return;
+    }
+}
+
+void ObjectBoxService::cleanObjectBoxDatabase() {
+    const std::vector<QString> ids = openSpaceIds();
+    for (const QString& id : ids) {
+        ObjectStore* store = getObjectBoxInstance(id);
+        QFuture<void> clean = store->runInBackground([](StoreConnection& box) {
+            for (const char* entity : kCleanedEntities) {
+                box.removeAll(QString::fromLatin1(entity));
+            }
+        });
+        clean.waitForFinished();
+        recreateStore(id);
+    }
+}
+
+void ObjectBoxService::expireAllEntries() {
+    for (auto& [id, store] : stores_) {
+        StoreConnection& box = store->box();
+        box.write([&] {
+            for (const QString& entity : {kEntry, QStringLiteral("OBPartialConnectionModelCollection")}) {
+                auto all = box.getAll(entity);
+                for (StoreObject& object : all) {
+                    object.set(kCreationDate, qint64(0));
+                }
+                box.putMany(all);
+            }
+        });
+    }
+}
+
+void ObjectBoxService::removeSpace(const QString& spaceId) {
+    for (auto it = stores_.begin(); it != stores_.end(); ++it) {
+        if (it->first == spaceId) {
+            const QString folder = it->second->directory();
+            it->second->close();
+            stores_.erase(it);
+            QDir(folder).removeRecursively();
+            return;
+        }
+    }
+    QDir(storeFolder(base_, spaceId)).removeRecursively();
+}
+
+// ---- entries ---------------------------------------------------------------------------------------------
+
+int ObjectBoxService::removeEntries(ObjectStore& store, const std::vector<qint64>& ids) {
+    if (ids.empty()) {
+        return 0;
+    }
+    return store.box().removeMany(kEntry, ids);
+}
+
+void ObjectBoxService::putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries) {
+    if (env_.isOffline()) {
+        return;
+    }
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store) {
+        return;
+    }
+    const bool draevo = env_.isDraevo();
+    const std::optional<QByteArray> key = draevo ? env_.cacheKey() : std::nullopt;
+    StoreConnection& box = store->box();
+    std::vector<StoreObject> objects;
+    objects.reserve(entries.size());
+    for (models::Entry& entry : entries) {
+        entry.vaultId = vaultId;
+        entry.offlineCreationDate = DateTime::fromQDateTime(env_.now());
+        if (key) {
+            const QByteArray plain = entry.data.value_or(QString()).toUtf8();
+            const auto cipher = CryptoUtils::encryptToBase64(plain, *key);
+            entry.data = cipher ? std::optional<QString>(*cipher) : std::nullopt;
+        }
+        StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson());
+        object.set(kVaultIdProperty, vaultId.value_or(QString(QLatin1String(""))));
+        object.set(kCreationDate, millisOf(entry.offlineCreationDate));
+        objects.push_back(std::move(object));
+    }
+    // One transaction: the vault's old entries go and the new ones come in together, so a failure leaves the
+    // previous cache as it was and the vault is never marked cached over a half-written list.
+    box.write([&] {
+        if (vaultId && !vaultId->isEmpty()) {
+            box.removeMany(kEntry, box.findIds(StoreQuery(kEntry).equal(kVaultIdProperty, *vaultId)));
+        }
+        box.putMany(objects);
+    });
+    if (vaultId) {
+        markVaultCached(*store, *vaultId, true);
+    }
+}
+
+void ObjectBoxService::putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline) {
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store || !mayCacheOffline) {
+        return;
+    }
+    entry.vaultId = vaultId;
+    entry.offlineCreationDate = DateTime::fromQDateTime(env_.now());
+    if (env_.isDraevo()) {
+        if (const auto key = env_.cacheKey()) {
+            const auto cipher = CryptoUtils::encryptToBase64(entry.data.value_or(QString()).toUtf8(), *key);
+            entry.data = cipher ? std::optional<QString>(*cipher) : std::nullopt;
+        }
+    }
+    StoreConnection& box = store->box();
+    StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson());
+    object.set(kVaultIdProperty, vaultId.value_or(QString(QLatin1String(""))));
+    object.set(kCreationDate, millisOf(entry.offlineCreationDate));
+    box.write([&] {
+        const QString entryId = entry.id.value_or(QString());
+        if (!entryId.isEmpty()) {
+            StoreQuery query(kEntry);
+            query.equal(kEntryIdProperty, entryId);
+            if (vaultId && !vaultId->isEmpty()) {
+                query.equal(kVaultIdProperty, *vaultId);
+            }
+            box.removeMany(kEntry, box.findIds(query));
+        }
+        box.put(object);
+    });
+}
+
+bool ObjectBoxService::deleteEntryById(const std::optional<QString>& entryId, const std::optional<QString>& vaultId) {
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store || !entryId || entryId->isEmpty()) {
+        return false;
+    }
+    StoreQuery query(kEntry);
+    query.equal(kEntryIdProperty, *entryId);
+    if (vaultId && !vaultId->isEmpty()) {
+        query.equal(kVaultIdProperty, *vaultId);
+    }
+    return removeEntries(*store, store->box().findIds(query)) > 0;
+}
+
+std::optional<qint64> ObjectBoxService::validityDays(ObjectStore& store, bool draevo) {
+    StoreConnection& box = store.box();
+    if (draevo) {
+        const auto all = box.getAll(QStringLiteral("OBDataSourceSettings"));
+        if (all.empty()) {
+            return std::nullopt;
+        }
+        const qint64 days = all.front().integer(QStringLiteral("offlineModeExpiration"));
+        return days == 0 ? 365 : days;
+    }
+    const auto all = box.getAll(QStringLiteral("OBSystemSettings"));
+    if (all.empty()) {
+        return std::nullopt;
+    }
+    const qint64 offlineId = all.front().integer(QStringLiteral("offlineSettingsId"));
+    const auto offline = offlineId ? box.get(QStringLiteral("OBOfflineSettings"), offlineId) : std::nullopt;
+    if (!offline) {
+        return 7;
+    }
+    const qint64 days = offline->integer(QStringLiteral("expirationDays"));
+    return days == 0 ? 365 : days;
+}
+
+models::Entry ObjectBoxService::entryFromObject(StoreConnection& box, StoreObject object) {
+    box.loadGraph(object);
+    auto entry = record::tryFromJson<models::Entry>(jsonFromObject(object));
+    models::Entry result = entry ? std::move(*entry) : models::Entry();
+    if (!entry) {
+        result.id = object.text(kEntryIdProperty);
+        result.data = object.text(QStringLiteral("data"));
+    }
+    result.vaultId = object.text(kVaultIdProperty);
+    result.offlineCreationDate =
+        DateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(object.date(kCreationDate).value_or(0)).toLocalTime());
+    return result;
+}
+
+std::vector<models::Entry> ObjectBoxService::decrypted(std::vector<models::Entry> entries) {
+    if (!env_.isDraevo()) {
+        return entries;
+    }
+    const auto key = env_.cacheKey();
+    for (models::Entry& entry : entries) {
+        std::optional<QString> plain;
+        if (key && entry.data) {
+            plain = CryptoUtils::decryptText(*entry.data, *key);
+            if (!plain) {
+                LogHelper::writeInLog(QStringLiteral("Failed to decrypt entry data for ") +
+                                      (entry.metadata ? entry.metadata->name.value_or(QString()) : QString()));
+            }
+        }
+        entry.data = plain;
+    }
+    return entries;
+}
+
+std::vector<models::Entry> ObjectBoxService::getEntriesFromVaultId(const QString& vaultId) {
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store) {
+        return {};
+    }
+    const bool draevo = env_.isDraevo();
+    const bool offline = env_.isOffline();
+    const auto days = validityDays(*store, draevo);
+    if (!days) {
+        return {};
+    }
+    const qint64 cutoff = env_.now().addDays(-*days).toMSecsSinceEpoch();
+    StoreConnection& box = store->box();
+    std::vector<StoreObject> kept;
+    std::vector<qint64> expired;
+    for (StoreObject& object : box.find(StoreQuery(kEntry).equal(kVaultIdProperty, vaultId))) {
+        if (object.date(kCreationDate).value_or(0) < cutoff) {
+            expired.push_back(object.id());
+        } else {
+            kept.push_back(std::move(object));
+        }
+    }
+    if (!expired.empty()) {
+        removeEntries(*store, expired);
+        markVaultCached(*store, vaultId, false);
+        if (offline && env_.expiredWhileOffline) {
+            env_.expiredWhileOffline();
+        }
+    }
+    std::vector<models::Entry> result;
+    for (StoreObject& object : kept) {
+        result.push_back(entryFromObject(box, std::move(object)));
+    }
+    return decrypted(std::move(result));
+}
+
+std::optional<std::vector<models::Entry>> ObjectBoxService::getAllEntries() {
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store) {
+        return std::nullopt;
+    }
+    const bool draevo = env_.isDraevo();
+    const bool offline = env_.isOffline();
+    StoreConnection& box = store->box();
+    const auto days = validityDays(*store, draevo);
+    std::vector<StoreObject> kept;
+    std::vector<qint64> expired;
+    const qint64 cutoff = days ? env_.now().addDays(-*days).toMSecsSinceEpoch() : 0;
+    for (StoreObject& object : box.getAll(kEntry)) {
+        if (days && object.date(kCreationDate).value_or(0) < cutoff) {
+            expired.push_back(object.id());
+        } else {
+            kept.push_back(std::move(object));
+        }
+    }
+    if (!expired.empty()) {
+        removeEntries(*store, expired);
+        if (offline && env_.expiredWhileOffline) {
+            env_.expiredWhileOffline();
+        }
+    }
+    std::vector<models::Entry> result;
+    for (StoreObject& object : kept) {
+        result.push_back(entryFromObject(box, std::move(object)));
+    }
+    return decrypted(std::move(result));
+}
+
+std::optional<models::Entry> ObjectBoxService::getEntryFromId(const std::optional<QString>& entryId,
+                                                              const std::optional<QString>& appId) {
+    ObjectStore* store = getObjectBoxInstance(appId);
+    if (!store) {
+        return std::nullopt;
+    }
+    auto object = store->box().findFirst(StoreQuery(kEntry).equal(kEntryIdProperty, entryId.value_or(QString())));
+    if (!object) {
+        return std::nullopt;
+    }
+    models::Entry entry = entryFromObject(store->box(), std::move(*object));
+    if (env_.isDraevo()) {
+        entry = decrypted({entry}).front();
+        if (!entry.data) {
+            entry.data = QString(QLatin1String(""));
+        }
+    }
+    return entry;
+}
+
+// ---- vaults and settings ---------------------------------------------------------------------------------
+
+void ObjectBoxService::markVaultCached(ObjectStore& store, const QString& vaultId, bool cached) {
+    const QString entity = env_.isDraevo() ? QStringLiteral("OBDraevoVault") : QStringLiteral("OBVault");
+    auto vault = store.box().findFirst(StoreQuery(entity).equal(kVaultIdProperty, vaultId));
+    if (!vault) {
+        return;
+    }
+    vault->set(QStringLiteral("offlineEntriesLoaded"), cached);
+    store.box().put(*vault);
+    if (env_.vaultCachedChanged) {
+        env_.vaultCachedChanged(vaultId, cached);
+    }
+}
+
+void ObjectBoxService::putRecord(const QString& entity, const QString& keyProperty, const Json& document,
+                                 const std::optional<QString>& appId, const std::function<void(StoreObject&)>& adjust) {
+    ObjectStore* store = getObjectBoxInstance(appId);
+    if (!store) {
+        return;
+    }
+    StoreObject object = objectFromJson(store->box().model(), entity, document);
+    if (adjust) {
+        adjust(object);
+    }
+    // The unique key replaces the stored record together with everything it owned.
+    (void)keyProperty;
+    store->box().put(object);
+}
+
+std::optional<StoreObject> ObjectBoxService::getRecord(const QString& entity, const QString& keyProperty,
+                                                       const std::optional<QString>& key,
+                                                       const std::optional<QString>& appId) {
+    ObjectStore* store = getObjectBoxInstance(appId);
+    if (!store) {
+        return std::nullopt;
+    }
+    StoreQuery query(entity);
+    if (key) {
+        query.equal(keyProperty, *key);
+    }
+    auto object = store->box().findFirst(query);
+    if (object) {
+        store->box().loadGraph(*object);
+    }
+    return object;
+}
+
+void ObjectBoxService::putVault(const models::Vault& vault, const std::optional<QString>& appId) {
+    putRecord(QStringLiteral("OBVault"), kVaultIdProperty, vault.toJson(), appId, [&](StoreObject& object) {
+        object.set(QStringLiteral("offlineEntriesLoaded"), vault.offlineEntriesLoaded);
+    });
+}
+
+std::optional<models::Vault> ObjectBoxService::getVault(const QString& vaultId, const std::optional<QString>& appId) {
+    auto object = getRecord(QStringLiteral("OBVault"), kVaultIdProperty, vaultId, appId);
+    if (!object) {
+        return std::nullopt;
+    }
+    auto vault = record::tryFromJson<models::Vault>(jsonFromObject(*object));
+    if (vault) {
+        vault->offlineEntriesLoaded = object->flag(QStringLiteral("offlineEntriesLoaded"));
+    }
+    return vault;
+}
+
+void ObjectBoxService::putDraevoVault(const models::DraevoVault& vault, const std::optional<QString>& appId) {
+    putRecord(QStringLiteral("OBDraevoVault"), kVaultIdProperty, vault.toJson(), appId, [&](StoreObject& object) {
+        object.set(QStringLiteral("offlineEntriesLoaded"), vault.offlineEntriesLoaded);
+    });
+}
+
+std::optional<models::DraevoVault> ObjectBoxService::getDraevoVault(const QString& vaultId,
+                                                                    const std::optional<QString>& appId) {
+    auto object = getRecord(QStringLiteral("OBDraevoVault"), kVaultIdProperty, vaultId, appId);
+    if (!object) {
+        return std::nullopt;
+    }
+    auto vault = record::tryFromJson<models::DraevoVault>(jsonFromObject(*object));
+    if (vault) {
+        vault->offlineEntriesLoaded = object->flag(QStringLiteral("offlineEntriesLoaded"));
+    }
+    return vault;
+}
+
+void ObjectBoxService::putSystemSettings(const models::SystemSettings& settings, const std::optional<QString>& appId) {
+    putRecord(QStringLiteral("OBSystemSettings"), QStringLiteral("systemSettingsId"), settings.toJson(), appId);
+}
+
+std::optional<models::SystemSettings> ObjectBoxService::getSystemSettings(const std::optional<QString>& appId) {
+    auto object = getRecord(QStringLiteral("OBSystemSettings"), QString(), std::nullopt, appId);
+    if (!object) {
+        return std::nullopt;
+    }
+    return record::tryFromJson<models::SystemSettings>(jsonFromObject(*object));
+}
+
+void ObjectBoxService::putDataSourceSettings(const models::DataSourceSettings& settings,
+                                             const std::optional<QString>& appId) {
+    putRecord(QStringLiteral("OBDataSourceSettings"), QStringLiteral("dbid"), settings.toJson(), appId);
+}
+
+std::optional<models::DataSourceSettings> ObjectBoxService::getDataSourceSettings(const std::optional<QString>& appId) {
+    auto object = getRecord(QStringLiteral("OBDataSourceSettings"), QString(), std::nullopt, appId);
+    if (!object) {
+        return std::nullopt;
+    }
+    return record::tryFromJson<models::DataSourceSettings>(jsonFromObject(*object));
+}
+
+}  // namespace tessary::store

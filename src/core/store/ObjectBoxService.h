@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/models/business/Entry.h"
+#include "core/models/business/SystemSettings.h"
+#include "core/models/business/Vault.h"
+#include "core/models/draevo/DataSourceSettings.h"
+#include "core/models/draevo/DraevoVault.h"
+#include "core/store/ObjectStore.h"
+
+#include <QDateTime>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tessary::store {
+
+// What the store service reads from the rest of the application, injected so that tests and the two editions
+// give their own answers.
+struct StoreEnvironment {
+    std::function<bool()> isOffline = [] { return false; };
+    std::function<bool()> isDraevo = [] { return false; };
+    std::function<std::optional<QString>()> selectedSpaceId = [] { return std::optional<QString>(); };
+    // The local Draevo cache key (raw bytes), or nothing when none is kept.
+    std::function<std::optional<QByteArray>()> cacheKey = [] { return std::optional<QByteArray>(); };
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // Told when a vault's cached flag changed (the navigation shows it), and when expired entries were
+    // removed while offline (the warning).
+    std::function<void(const QString& vaultId, bool cached)> vaultCachedChanged;
+    std::function<void()> expiredWhileOffline;
+};
+
+// The stores of the spaces, one per space id, kept open in a map until the space goes or the process ends, and
+// what the services cache in them: entries with their offline expiry, vaults and settings. Every call runs on
+// the owning thread; the store of the selected space is used unless a space is named. Without a store, reads
+// answer nothing and writes do nothing.
+class ObjectBoxService {
+public:
+    explicit ObjectBoxService(QString baseDirectory, StoreEnvironment environment = {},
+                              std::shared_ptr<const StoreModel> model = StoreModel::standard(),
+                              qint64 maxSizeKiB = ObjectStore::kMaxSizeKiB);
+    ~ObjectBoxService();
+
+    static QString storeFolder(const QString& baseDirectory, const QString& spaceId);
+    StoreEnvironment& environment() { return env_; }
+
+    // ---- stores ----
+    // Opens the space's store unless it is open. A folder written under another model is deleted and an empty
+    // store opened in its place; other errors propagate.
+    void openObjectBoxStore(const QString& spaceId);
+    ObjectStore* getObjectBoxInstance(const std::optional<QString>& appId = std::nullopt);
+    std::vector<QString> openSpaceIds() const;
+    void recreateStore(const QString& spaceId);
+    // Empties every cached entity on the background connection, then replaces each store by a fresh one.
+    void cleanObjectBoxDatabase();
+    // Marks every cached entry and cached tree as written at the epoch: the next read expires them.
+    void expireAllEntries();
+    // A removed space's store is closed and its folder deleted.
+    void removeSpace(const QString& spaceId);
+
+    // ---- entries ----
+    // Replaces a vault's cached entries in one transaction, then marks the vault as cached. The entries are
+    // changed in place (vault id, cache date, and the Draevo data encrypted under the cache key). Nothing
+    // happens offline.
+    void putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries);
+    // `mayCacheOffline`: the signed-in user's offline right; without it nothing is written.
+    void putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline);
+    bool deleteEntryById(const std::optional<QString>& entryId, const std::optional<QString>& vaultId);
+    std::vector<models::Entry> getEntriesFromVaultId(const QString& vaultId);
+    std::optional<std::vector<models::Entry>> getAllEntries();
+    std::optional<models::Entry> getEntryFromId(const std::optional<QString>& entryId,
+                                                const std::optional<QString>& appId = std::nullopt);
+    // Removes the given stored entries with everything they own; the number removed.
+    int removeEntries(ObjectStore& store, const std::vector<qint64>& ids);
+
+    // ---- vaults and settings ----
+    void putVault(const models::Vault& vault, const std::optional<QString>& appId = std::nullopt);
+    std::optional<models::Vault> getVault(const QString& vaultId, const std::optional<QString>& appId = std::nullopt);
+    void putDraevoVault(const models::DraevoVault& vault, const std::optional<QString>& appId = std::nullopt);
+    std::optional<models::DraevoVault> getDraevoVault(const QString& vaultId,
+                                                      const std::optional<QString>& appId = std::nullopt);
+    void putSystemSettings(const models::SystemSettings& settings, const std::optional<QString>& appId = std::nullopt);
+    std::optional<models::SystemSettings> getSystemSettings(const std::optional<QString>& appId = std::nullopt);
+    void putDataSourceSettings(const models::DataSourceSettings& settings,
+                               const std::optional<QString>& appId = std::nullopt);
+    std::optional<models::DataSourceSettings> getDataSourceSettings(const std::optional<QString>& appId = std::nullopt);
+
+    // Days a cached entry stays usable in the space, or nothing without cached settings.
+    std::optional<qint64> validityDays(ObjectStore& store, bool draevo);
+
+private:
+    std::unique_ptr<ObjectStore> openAt(const QString& folder);
+    models::Entry entryFromObject(StoreConnection& box, StoreObject object);
+    void markVaultCached(ObjectStore& store, const QString& vaultId, bool cached);
+    std::vector<models::Entry> decrypted(std::vector<models::Entry> entries);
+    void putRecord(const QString& entity, const QString& keyProperty, const Json& document,
+                   const std::optional<QString>& appId, const std::function<void(StoreObject&)>& adjust = {});
+    std::optional<StoreObject> getRecord(const QString& entity, const QString& keyProperty,
+                                         const std::optional<QString>& key, const std::optional<QString>& appId);
+
+    QString base_;
+    StoreEnvironment env_;
+    std::shared_ptr<const StoreModel> model_;
+    qint64 maxSizeKiB_;
+    std::vector<std::pair<QString, std::unique_ptr<ObjectStore>>> stores_;  // insertion order
+};
+
+}  // namespace tessary::store

@@ -1,0 +1,739 @@
+#include "core/store/StoreConnection.h"
+
+#include "core/common/Json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlError>
+
+#include <atomic>
+
+namespace tessary::store {
+
+namespace {
+
+constexpr int kPageSize = 4096;
+
+QString quoted(const QString& name) {
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QString linkTable(int relationId) {
+    return QStringLiteral("\"link_%1\"").arg(relationId);
+}
+
+QString columnType(PropertyKind kind) {
+    switch (kind) {
+        case PropertyKind::Text:
+        case PropertyKind::TextList:
+            return QStringLiteral("TEXT");
+        default:
+            return QStringLiteral("INTEGER");
+    }
+}
+
+QString nextConnectionName() {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("tessary-store-%1").arg(++counter);
+}
+
+QString mismatch(const QString& what, int stored, int program, const char* idName) {
+    return QStringLiteral("Schema mismatch: %1 (stored %2 %3, program %2 %4)")
+        .arg(what, QLatin1String(idName))
+        .arg(stored)
+        .arg(program);
+}
+
+}  // namespace
+
+StoreConnection::StoreConnection(const QString& filePath, std::shared_ptr<const StoreModel> model, qint64 maxSizeKiB)
+    : connectionName_(nextConnectionName()), model_(std::move(model)) {
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db_.setDatabaseName(filePath);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db_.open()) {
+        const QSqlError error = db_.lastError();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        throw StoreError(StoreError::Kind::Other, QStringLiteral("Cannot open store: ") + error.text());
+    }
+    execSql(QStringLiteral("PRAGMA page_size = %1").arg(kPageSize));
+    execSql(QStringLiteral("PRAGMA journal_mode = WAL"));
+    execSql(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    const qint64 pages = std::max<qint64>(1, maxSizeKiB * 1024 / kPageSize);
+    execSql(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+}
+
+StoreConnection::~StoreConnection() {
+    statements_.clear();
+    if (db_.isOpen()) {
+        if (depth_ > 0) {
+            db_.rollback();
+        }
+        db_.close();
+    }
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+const EntityInfo& StoreConnection::entity(const QString& name) const {
+    const EntityInfo* info = model_->entity(name);
+    if (!info) {
+        throw StoreError(StoreError::Kind::Other, QStringLiteral("Unknown entity ") + name);
+    }
+    return *info;
+}
+
+void StoreConnection::fail(const QSqlError& error, const QString& what) {
+    if (error.nativeErrorCode() == QLatin1String("13")) {
+        throw StoreError(StoreError::Kind::Full, QStringLiteral("database full (%1)").arg(what));
+    }
+    throw StoreError(StoreError::Kind::Other, what + QStringLiteral(": ") + error.text());
+}
+
+QSqlQuery& StoreConnection::prepared(const QString& sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        QSqlQuery query(db_);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) {
+            fail(query.lastError(), QStringLiteral("prepare"));
+        }
+        it = statements_.insert(sql, query);
+    }
+    return it.value();
+}
+
+void StoreConnection::exec(QSqlQuery& query) {
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        fail(error, QStringLiteral("statement"));
+    }
+}
+
+void StoreConnection::execSql(const QString& sql) {
+    QSqlQuery query(db_);
+    if (!query.exec(sql)) {
+        fail(query.lastError(), QStringLiteral("statement"));
+    }
+}
+
+void StoreConnection::begin() {
+    if (depth_++ == 0 && !db_.transaction()) {
+        depth_ = 0;
+        fail(db_.lastError(), QStringLiteral("begin"));
+    }
+}
+
+void StoreConnection::commit() {
+    if (--depth_ == 0 && !db_.commit()) {
+        const QSqlError error = db_.lastError();
+        db_.rollback();
+        fail(error, QStringLiteral("commit"));
+    }
+}
+
+void StoreConnection::rollback() {
+    if (depth_ > 0 && --depth_ == 0) {
+        for (QSqlQuery& query : statements_) {
+            query.finish();
+        }
+        db_.rollback();
+    }
+}
+
+// ---- schema ----------------------------------------------------------------------------------------------
+
+void StoreConnection::ensureSchema() {
+    write([&] {
+        execSql(QStringLiteral("CREATE TABLE IF NOT EXISTS store_meta (name TEXT PRIMARY KEY, value TEXT NOT NULL)"));
+        Json stored;
+        {
+            QSqlQuery query(db_);
+            query.prepare(QStringLiteral("SELECT value FROM store_meta WHERE name = ?"));
+            query.addBindValue(QStringLiteral("model"));
+            if (!query.exec()) {
+                fail(query.lastError(), QStringLiteral("read model"));
+            }
+            if (query.next()) {
+                stored = Json::parse(query.value(0).toString().toStdString(), nullptr, false);
+                if (stored.is_discarded() || !stored.is_object()) {
+                    throw StoreError(StoreError::Kind::SchemaMismatch,
+                                     QStringLiteral("Schema mismatch: unreadable model (last entity ID unknown)"));
+                }
+            }
+        }
+        if (!stored.is_null()) {
+            const int lastEntity = stored.value("lastEntityId", 0);
+            const int lastIndex = stored.value("lastIndexId", 0);
+            if (lastEntity > model_->lastEntityId()) {
+                throw StoreError(
+                    StoreError::Kind::SchemaMismatch,
+                    mismatch(QStringLiteral("newer entities"), lastEntity, model_->lastEntityId(), "last entity ID"));
+            }
+            if (lastIndex > model_->lastIndexId()) {
+                throw StoreError(StoreError::Kind::SchemaMismatch, mismatch(QStringLiteral("newer indexes"), lastIndex,
+                                                                            model_->lastIndexId(), "last index ID"));
+            }
+            for (const Json& e : stored.value("entities", Json::array())) {
+                const int entityId = e.value("id", 0);
+                const QString name = QString::fromStdString(e.value("name", std::string()));
+                const EntityInfo* now = model_->entityById(entityId);
+                if (!now || now->name != name) {
+                    throw StoreError(StoreError::Kind::SchemaMismatch,
+                                     mismatch(QStringLiteral("entity %1 changed").arg(name), lastEntity,
+                                              model_->lastEntityId(), "last entity ID"));
+                }
+                for (const Json& p : e.value("properties", Json::array())) {
+                    const int propertyId = p.at(0).get<int>();
+                    const QString propertyName = QString::fromStdString(p.at(1).get<std::string>());
+                    const int kind = p.at(2).get<int>();
+                    bool same = false;
+                    for (const PropertyInfo& info : now->properties) {
+                        if (info.id == propertyId) {
+                            same = info.name == propertyName && int(info.kind) == kind;
+                        }
+                    }
+                    if (!same) {
+                        throw StoreError(StoreError::Kind::SchemaMismatch,
+                                         mismatch(QStringLiteral("property %1.%2 changed").arg(name, propertyName),
+                                                  lastEntity, model_->lastEntityId(), "last entity ID"));
+                    }
+                }
+            }
+        }
+        // Additive changes: new tables, columns, indexes and link tables.
+        Json description = Json::object();
+        description["lastEntityId"] = model_->lastEntityId();
+        description["lastIndexId"] = model_->lastIndexId();
+        description["lastRelationId"] = model_->lastRelationId();
+        Json entities = Json::array();
+        for (const EntityInfo& e : model_->entities()) {
+            const Json* storedEntity = nullptr;
+            if (stored.is_object()) {
+                for (const Json& candidate : stored["entities"]) {
+                    if (candidate.value("id", 0) == e.id) {
+                        storedEntity = &candidate;
+                    }
+                }
+            }
+            if (!storedEntity) {
+                QStringList columns{QStringLiteral("\"id\" INTEGER PRIMARY KEY AUTOINCREMENT")};
+                for (size_t i = 1; i < e.properties.size(); ++i) {
+                    columns << quoted(e.properties[i].name) + QLatin1Char(' ') + columnType(e.properties[i].kind);
+                }
+                execSql(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                            .arg(quoted(e.name), columns.join(QStringLiteral(", "))));
+            } else {
+                for (size_t i = 1; i < e.properties.size(); ++i) {
+                    bool known = false;
+                    for (const Json& p : (*storedEntity)["properties"]) {
+                        known = known || p.at(0).get<int>() == e.properties[i].id;
+                    }
+                    if (!known) {
+                        execSql(
+                            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                .arg(quoted(e.name), quoted(e.properties[i].name), columnType(e.properties[i].kind)));
+                    }
+                }
+            }
+            Json properties = Json::array();
+            for (const PropertyInfo& p : e.properties) {
+                properties.push_back(Json::array({p.id, p.name.toStdString(), int(p.kind)}));
+                if (p.is(PropertyFlag::Unique)) {
+                    execSql(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS \"idx_%1\" ON %2 (%3)")
+                                .arg(p.indexId)
+                                .arg(quoted(e.name), quoted(p.name)));
+                } else if (p.is(PropertyFlag::Index)) {
+                    execSql(QStringLiteral("CREATE INDEX IF NOT EXISTS \"idx_%1\" ON %2 (%3) WHERE %3 != 0")
+                                .arg(p.indexId)
+                                .arg(quoted(e.name), quoted(p.name)));
+                }
+            }
+            for (const ToManyInfo& r : e.toMany) {
+                execSql(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (source INTEGER NOT NULL, target INTEGER NOT "
+                                       "NULL, position INTEGER NOT NULL, PRIMARY KEY (source, position)) WITHOUT "
+                                       "ROWID")
+                            .arg(linkTable(r.relationId)));
+                execSql(QStringLiteral("CREATE INDEX IF NOT EXISTS \"link_%1_target\" ON %2 (target)")
+                            .arg(r.relationId)
+                            .arg(linkTable(r.relationId)));
+            }
+            entities.push_back({{"id", e.id}, {"name", e.name.toStdString()}, {"properties", properties}});
+        }
+        description["entities"] = entities;
+        QSqlQuery query(db_);
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO store_meta (name, value) VALUES (?, ?)"));
+        query.addBindValue(QStringLiteral("model"));
+        query.addBindValue(QString::fromStdString(description.dump()));
+        if (!query.exec()) {
+            fail(query.lastError(), QStringLiteral("write model"));
+        }
+    });
+}
+
+// ---- values ----------------------------------------------------------------------------------------------
+
+QVariant StoreConnection::toColumn(const PropertyInfo& property, const QVariant& value) const {
+    switch (property.kind) {
+        case PropertyKind::Id:
+        case PropertyKind::ToOne:
+            return value.isNull() ? qint64(0) : value.toLongLong();
+        case PropertyKind::Long:
+        case PropertyKind::Date:
+            return value.isNull() ? QVariant(QMetaType::fromType<qint64>()) : QVariant(value.toLongLong());
+        case PropertyKind::Bool:
+            return value.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(value.toBool() ? 1 : 0);
+        case PropertyKind::Text:
+            return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value.toString());
+        case PropertyKind::TextList:
+            if (value.isNull()) {
+                return QVariant(QMetaType::fromType<QString>());
+            }
+            return QString::fromUtf8(
+                QJsonDocument(QJsonArray::fromStringList(value.toStringList())).toJson(QJsonDocument::Compact));
+    }
+    return value;
+}
+
+QString StoreConnection::columnsOf(const EntityInfo& entity) const {
+    QStringList names;
+    for (const PropertyInfo& p : entity.properties) {
+        names << quoted(p.name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+StoreObject StoreConnection::readRow(const EntityInfo& entity, QSqlQuery& query) const {
+    StoreObject object(&entity);
+    for (size_t i = 0; i < entity.properties.size(); ++i) {
+        const QVariant v = query.value(int(i));
+        const PropertyInfo& p = entity.properties[i];
+        if (v.isNull()) {
+            object.setAt(int(i), p.kind == PropertyKind::ToOne ? QVariant(qint64(0)) : QVariant());
+            continue;
+        }
+        switch (p.kind) {
+            case PropertyKind::Bool:
+                object.setAt(int(i), v.toLongLong() != 0);
+                break;
+            case PropertyKind::Text:
+                object.setAt(int(i), v.toString());
+                break;
+            case PropertyKind::TextList: {
+                QStringList list;
+                for (const QJsonValue& item : QJsonDocument::fromJson(v.toString().toUtf8()).array()) {
+                    list << item.toString();
+                }
+                object.setAt(int(i), list);
+                break;
+            }
+            default:
+                object.setAt(int(i), v.toLongLong());
+        }
+    }
+    return object;
+}
+
+std::vector<StoreObject> StoreConnection::select(const EntityInfo& entity, const QString& where,
+                                                 const QVariantList& values) {
+    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY \"id\"")
+                                    .arg(columnsOf(entity), quoted(entity.name),
+                                         where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+    for (int i = 0; i < values.size(); ++i) {
+        query.bindValue(i, values[i]);
+    }
+    exec(query);
+    std::vector<StoreObject> result;
+    while (query.next()) {
+        result.push_back(readRow(entity, query));
+    }
+    query.finish();
+    return result;
+}
+
+std::vector<qint64> StoreConnection::selectIds(const QString& sql, const QVariantList& values) {
+    QSqlQuery& query = prepared(sql);
+    for (int i = 0; i < values.size(); ++i) {
+        query.bindValue(i, values[i]);
+    }
+    exec(query);
+    std::vector<qint64> ids;
+    while (query.next()) {
+        ids.push_back(query.value(0).toLongLong());
+    }
+    query.finish();
+    return ids;
+}
+
+// ---- put -------------------------------------------------------------------------------------------------
+
+void StoreConnection::collectKeep(const StoreObject& object, Keep& keep) const {
+    if (object.id() != 0) {
+        keep.insert({object.entity().id, object.id()});
+    }
+    for (const auto& [index, target] : object.targets()) {
+        collectKeep(*target, keep);
+    }
+    for (const auto& [name, list] : object.allLinks()) {
+        for (const StoreObject& member : list) {
+            collectKeep(member, keep);
+        }
+    }
+}
+
+qint64 StoreConnection::put(StoreObject& object) {
+    return write([&] {
+        Keep keep;
+        collectKeep(object, keep);
+        return putObject(object, keep);
+    });
+}
+
+void StoreConnection::putMany(std::vector<StoreObject>& objects) {
+    write([&] {
+        Keep keep;
+        for (const StoreObject& object : objects) {
+            collectKeep(object, keep);
+        }
+        for (StoreObject& object : objects) {
+            putObject(object, keep);
+        }
+    });
+}
+
+qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
+    const EntityInfo& entity = object.entity();
+    for (const auto& [index, target] : object.targets()) {
+        if (target->id() == 0) {
+            putObject(*target, keep);
+        }
+        object.setAt(index, target->id());
+    }
+    for (const ToManyInfo& relation : entity.toMany) {
+        if (auto* members = object.links(relation.name)) {
+            for (StoreObject& member : *members) {
+                if (member.id() == 0) {
+                    putObject(member, keep);
+                }
+            }
+        }
+    }
+    for (const PropertyInfo& p : entity.properties) {
+        if (!p.is(PropertyFlag::Unique)) {
+            continue;
+        }
+        const QVariant value = toColumn(p, object.value(p.name));
+        if (value.isNull()) {
+            continue;
+        }
+        const auto ids = selectIds(
+            QStringLiteral("SELECT \"id\" FROM %1 WHERE %2 = ?").arg(quoted(entity.name), quoted(p.name)), {value});
+        for (qint64 other : ids) {
+            if (other != object.id()) {
+                removeObject(entity, other, keep);
+            }
+        }
+    }
+
+    QStringList names;
+    QStringList marks;
+    for (size_t i = 1; i < entity.properties.size(); ++i) {
+        names << quoted(entity.properties[i].name);
+        marks << QStringLiteral("?");
+    }
+    auto bindValues = [&](QSqlQuery& query, int first) {
+        for (size_t i = 1; i < entity.properties.size(); ++i) {
+            query.bindValue(first + int(i) - 1, toColumn(entity.properties[i], object.valueAt(int(i))));
+        }
+    };
+    bool stored = false;
+    if (object.id() != 0) {
+        if (names.isEmpty()) {
+            stored = !selectIds(QStringLiteral("SELECT \"id\" FROM %1 WHERE \"id\" = ?").arg(quoted(entity.name)),
+                                {object.id()})
+                          .empty();
+        } else {
+            QStringList sets;
+            for (const QString& name : names) {
+                sets << name + QStringLiteral(" = ?");
+            }
+            QSqlQuery& update = prepared(QStringLiteral("UPDATE %1 SET %2 WHERE \"id\" = ?")
+                                             .arg(quoted(entity.name), sets.join(QStringLiteral(", "))));
+            bindValues(update, 0);
+            update.bindValue(int(names.size()), object.id());
+            exec(update);
+            stored = update.numRowsAffected() > 0;
+            update.finish();
+        }
+        if (!stored) {
+            QSqlQuery& insert = prepared(
+                QStringLiteral("INSERT INTO %1 (\"id\"%2) VALUES (?%3)")
+                    .arg(quoted(entity.name), names.isEmpty() ? QString() : QStringLiteral(", ") + names.join(", "),
+                         marks.isEmpty() ? QString() : QStringLiteral(", ") + marks.join(", ")));
+            insert.bindValue(0, object.id());
+            bindValues(insert, 1);
+            exec(insert);
+            insert.finish();
+        }
+    } else {
+        QSqlQuery& insert =
+            prepared(names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(entity.name))
+                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(quoted(entity.name), names.join(", "), marks.join(", ")));
+        bindValues(insert, 0);
+        exec(insert);
+        object.setId(insert.lastInsertId().toLongLong());
+        insert.finish();
+    }
+
+    const qint64 id = object.id();
+    for (const ToManyInfo& relation : entity.toMany) {
+        if (auto* members = object.links(relation.name)) {
+            QSqlQuery& clear =
+                prepared(QStringLiteral("DELETE FROM %1 WHERE source = ?").arg(linkTable(relation.relationId)));
+            clear.bindValue(0, id);
+            exec(clear);
+            clear.finish();
+            QSqlQuery& link = prepared(QStringLiteral("INSERT INTO %1 (source, target, position) VALUES (?, ?, ?)")
+                                           .arg(linkTable(relation.relationId)));
+            int position = 0;
+            for (const StoreObject& member : *members) {
+                link.bindValue(0, id);
+                link.bindValue(1, member.id());
+                link.bindValue(2, position++);
+                exec(link);
+                link.finish();
+            }
+        }
+    }
+    for (const BacklinkInfo& backlink : entity.backlinks) {
+        if (auto* members = object.links(backlink.name)) {
+            for (StoreObject& member : *members) {
+                member.set(backlink.property, id);
+                putObject(member, keep);
+            }
+        }
+    }
+    return id;
+}
+
+// ---- reads -----------------------------------------------------------------------------------------------
+
+std::optional<StoreObject> StoreConnection::get(const QString& entityName, qint64 id) {
+    auto rows = select(entity(entityName), QStringLiteral("\"id\" = ?"), {id});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return std::move(rows.front());
+}
+
+std::vector<StoreObject> StoreConnection::getMany(const QString& entityName, const std::vector<qint64>& ids) {
+    std::vector<StoreObject> result;
+    for (qint64 id : ids) {
+        if (auto object = get(entityName, id)) {
+            result.push_back(std::move(*object));
+        }
+    }
+    return result;
+}
+
+std::vector<StoreObject> StoreConnection::getAll(const QString& entityName) {
+    return select(entity(entityName), QString(), {});
+}
+
+qint64 StoreConnection::count(const QString& entityName) {
+    const auto ids = selectIds(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(entity(entityName).name)), {});
+    return ids.empty() ? 0 : ids.front();
+}
+
+std::vector<StoreObject> StoreConnection::find(const StoreQuery& query) {
+    const EntityInfo& info = entity(query.entity());
+    QStringList parts;
+    QVariantList values;
+    for (const StoreQuery::Condition& c : query.conditions()) {
+        const int index = info.propertyIndex(c.property);
+        if (index < 0) {
+            throw StoreError(StoreError::Kind::Other,
+                             QStringLiteral("%1 has no property %2").arg(info.name, c.property));
+        }
+        const PropertyInfo& p = info.properties[size_t(index)];
+        switch (c.op) {
+            case StoreQuery::Op::Equal:
+                parts << quoted(p.name) + QStringLiteral(" = ?");
+                values << toColumn(p, c.values.value(0));
+                break;
+            case StoreQuery::Op::Less:
+                parts << quoted(p.name) + QStringLiteral(" < ?");
+                values << toColumn(p, c.values.value(0));
+                break;
+            case StoreQuery::Op::OneOf: {
+                if (c.values.isEmpty()) {
+                    parts << QStringLiteral("0");
+                    break;
+                }
+                QStringList marks;
+                for (const QVariant& v : c.values) {
+                    marks << QStringLiteral("?");
+                    values << toColumn(p, v);
+                }
+                parts << quoted(p.name) + QStringLiteral(" IN (") + marks.join(", ") + QLatin1Char(')');
+                break;
+            }
+        }
+    }
+    return select(info, parts.join(QStringLiteral(" AND ")), values);
+}
+
+std::optional<StoreObject> StoreConnection::findFirst(const StoreQuery& query) {
+    auto rows = find(query);
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return std::move(rows.front());
+}
+
+std::vector<qint64> StoreConnection::findIds(const StoreQuery& query) {
+    std::vector<qint64> ids;
+    for (const StoreObject& object : find(query)) {
+        ids.push_back(object.id());
+    }
+    return ids;
+}
+
+int StoreConnection::remove(const StoreQuery& query) {
+    const auto ids = findIds(query);
+    return removeMany(query.entity(), ids);
+}
+
+void StoreConnection::loadGraph(StoreObject& object, bool withBacklinks) {
+    const EntityInfo& info = object.entity();
+    for (const PropertyInfo& p : info.properties) {
+        if (p.kind == PropertyKind::ToOne && p.is(PropertyFlag::Owned) && object.integer(p.name) != 0) {
+            if (auto target = get(p.target, object.integer(p.name))) {
+                loadGraph(*target, withBacklinks);
+                object.setTarget(p.name, std::move(*target));
+            }
+        }
+    }
+    for (const ToManyInfo& relation : info.toMany) {
+        const auto ids = selectIds(QStringLiteral("SELECT target FROM %1 WHERE source = ? ORDER BY position")
+                                       .arg(linkTable(relation.relationId)),
+                                   {object.id()});
+        auto members = getMany(relation.target, ids);
+        for (StoreObject& member : members) {
+            loadGraph(member, withBacklinks);
+        }
+        object.setLinks(relation.name, std::move(members));
+    }
+    if (withBacklinks) {
+        for (const BacklinkInfo& backlink : info.backlinks) {
+            auto members = backlinks(object, backlink.name);
+            for (StoreObject& member : members) {
+                loadGraph(member, true);
+            }
+            object.setLinks(backlink.name, std::move(members));
+        }
+    }
+}
+
+std::optional<StoreObject> StoreConnection::getGraph(const QString& entityName, qint64 id, bool withBacklinks) {
+    auto object = get(entityName, id);
+    if (object) {
+        loadGraph(*object, withBacklinks);
+    }
+    return object;
+}
+
+std::vector<StoreObject> StoreConnection::backlinks(const StoreObject& object, const QString& name) {
+    const int index = object.entity().backlinkIndex(name);
+    if (index < 0) {
+        throw StoreError(StoreError::Kind::Other,
+                         QStringLiteral("%1 has no backlink %2").arg(object.entity().name, name));
+    }
+    const BacklinkInfo& backlink = object.entity().backlinks[size_t(index)];
+    return find(StoreQuery(backlink.source).equal(backlink.property, object.id()));
+}
+
+// ---- removal ---------------------------------------------------------------------------------------------
+
+bool StoreConnection::remove(const QString& entityName, qint64 id) {
+    return removeMany(entityName, {id}) > 0;
+}
+
+int StoreConnection::removeMany(const QString& entityName, const std::vector<qint64>& ids) {
+    const EntityInfo& info = entity(entityName);
+    return write([&] {
+        int removed = 0;
+        for (qint64 id : ids) {
+            removed += removeObject(info, id, {}) ? 1 : 0;
+        }
+        return removed;
+    });
+}
+
+void StoreConnection::removeAll(const QString& entityName) {
+    const EntityInfo& info = entity(entityName);
+    write([&] {
+        for (qint64 id : selectIds(QStringLiteral("SELECT \"id\" FROM %1").arg(quoted(info.name)), {})) {
+            removeObject(info, id, {});
+        }
+    });
+}
+
+bool StoreConnection::removeObject(const EntityInfo& info, qint64 id, const Keep& keep) {
+    if (id == 0 || keep.count({info.id, id})) {
+        return false;
+    }
+    auto rows = select(info, QStringLiteral("\"id\" = ?"), {id});
+    if (rows.empty()) {
+        return false;
+    }
+    QSqlQuery& erase = prepared(QStringLiteral("DELETE FROM %1 WHERE \"id\" = ?").arg(quoted(info.name)));
+    erase.bindValue(0, id);
+    exec(erase);
+    erase.finish();
+
+    for (const ToManyInfo& relation : info.toMany) {
+        const auto targets = selectIds(QStringLiteral("SELECT target FROM %1 WHERE source = ? ORDER BY position")
+                                           .arg(linkTable(relation.relationId)),
+                                       {id});
+        QSqlQuery& clear =
+            prepared(QStringLiteral("DELETE FROM %1 WHERE source = ?").arg(linkTable(relation.relationId)));
+        clear.bindValue(0, id);
+        exec(clear);
+        clear.finish();
+        for (qint64 target : targets) {
+            removeObject(entity(relation.target), target, keep);
+        }
+    }
+    for (const EntityInfo& other : model_->entities()) {
+        for (const ToManyInfo& relation : other.toMany) {
+            if (relation.target == info.name) {
+                QSqlQuery& unlink =
+                    prepared(QStringLiteral("DELETE FROM %1 WHERE target = ?").arg(linkTable(relation.relationId)));
+                unlink.bindValue(0, id);
+                exec(unlink);
+                unlink.finish();
+            }
+        }
+    }
+    const StoreObject& row = rows.front();
+    for (const PropertyInfo& p : info.properties) {
+        if (p.kind == PropertyKind::ToOne && p.is(PropertyFlag::Owned)) {
+            removeObject(entity(p.target), row.integer(p.name), keep);
+        }
+    }
+    for (const BacklinkInfo& backlink : info.backlinks) {
+        const EntityInfo& source = entity(backlink.source);
+        for (qint64 child : selectIds(QStringLiteral("SELECT \"id\" FROM %1 WHERE %2 = ?")
+                                          .arg(quoted(source.name), quoted(backlink.property)),
+                                      {id})) {
+            removeObject(source, child, keep);
+        }
+    }
+    return true;
+}
+
+}  // namespace tessary::store

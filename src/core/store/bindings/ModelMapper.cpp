@@ -1,0 +1,225 @@
+#include "core/store/bindings/ModelMapper.h"
+
+#include "core/common/DateTime.h"
+
+namespace tessary::store {
+
+namespace {
+
+// Entities whose natural key travels as "id" in the service records.
+struct NaturalKey {
+    const char* entity;
+    const char* property;
+};
+constexpr NaturalKey kNaturalKeys[] = {
+    {"OBEntry", "entryId"},
+    {"OBVault", "vaultId"},
+    {"OBGroup", "groupId"},
+    {"OBAuthenticatedUser", "userId"},
+    {"OBSystemSettings", "systemSettingsId"},
+    {"OBDraevoVault", "vaultId"},
+    {"OBUserEntity", "userId"},
+    {"OBUserAccountEntity", "accountId"},
+    {"OBUserProfileEntity", "userProfileId"},
+    {"OBUserSecurityEntity", "userSecurityEntityId"},
+    {"OBDraevoAccountInfoEntity", "userId"},
+    {"OBPartialConnectionModel", "connectionId"},
+    {"OBPartialConnectionModelCollection", "partialConnectionId"},
+};
+
+// The role of an assignment: its first owned to-one property.
+const PropertyInfo* roleProperty(const EntityInfo& entity) {
+    if (entity.propertyIndex(QStringLiteral("key")) < 0) {
+        return nullptr;
+    }
+    for (const PropertyInfo& p : entity.properties) {
+        if (p.kind == PropertyKind::ToOne && p.is(PropertyFlag::Owned)) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+QString textOf(const Json& value) {
+    if (value.is_string()) {
+        return QString::fromStdString(value.get<std::string>());
+    }
+    if (value.is_null()) {
+        return QString(QLatin1String(""));
+    }
+    return QString::fromStdString(value.dump());
+}
+
+}  // namespace
+
+QString documentKey(const EntityInfo& entity, const PropertyInfo& property) {
+    for (const NaturalKey& key : kNaturalKeys) {
+        if (entity.name == QLatin1String(key.entity) && property.name == QLatin1String(key.property)) {
+            return QStringLiteral("id");
+        }
+    }
+    if (property.kind == PropertyKind::ToOne && property.name.endsWith(QLatin1String("Id"))) {
+        return property.name.chopped(2);
+    }
+    return property.name;
+}
+
+std::optional<qint64> millisFromText(const Json& value) {
+    if (!value.is_string()) {
+        return std::nullopt;
+    }
+    const auto parsed = DateTime::parse(value.get<std::string>());
+    if (!parsed) {
+        return std::nullopt;
+    }
+    return parsed->toQDateTime().toMSecsSinceEpoch();
+}
+
+Json textFromMillis(std::optional<qint64> millis) {
+    if (!millis) {
+        return nullptr;
+    }
+    return DateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(*millis).toLocalTime()).toIsoUtf8();
+}
+
+StoreObject objectFromJson(const StoreModel& model, const QString& entityName, const Json& document) {
+    const EntityInfo* entity = model.entity(entityName);
+    StoreObject object(entity);
+    const Json empty = Json::object();
+    const Json& doc = document.is_object() ? document : empty;
+    auto find = [&](const QString& key) -> const Json& {
+        static const Json null;
+        auto it = doc.find(key.toStdString());
+        return it == doc.end() ? null : *it;
+    };
+    for (size_t i = 1; i < entity->properties.size(); ++i) {
+        const PropertyInfo& p = entity->properties[i];
+        const Json& value = find(documentKey(*entity, p));
+        switch (p.kind) {
+            case PropertyKind::Text:
+                object.setAt(int(i), textOf(value));
+                break;
+            case PropertyKind::Bool:
+                object.setAt(int(i), value.is_boolean() && value.get<bool>());
+                break;
+            case PropertyKind::Long:
+                object.setAt(int(i), value.is_number() ? qint64(value.get<double>()) : qint64(0));
+                if (value.is_number_integer()) {
+                    object.setAt(int(i), qint64(value.get<std::int64_t>()));
+                }
+                break;
+            case PropertyKind::Date:
+                if (auto millis = millisFromText(value)) {
+                    object.setAt(int(i), *millis);
+                }
+                break;
+            case PropertyKind::TextList: {
+                QStringList list;
+                if (value.is_array()) {
+                    for (const Json& item : value) {
+                        list << (item.is_string() ? QString::fromStdString(item.get<std::string>()) : QString());
+                    }
+                }
+                object.setAt(int(i), list);
+                break;
+            }
+            case PropertyKind::ToOne:
+                if (p.is(PropertyFlag::Owned) && value.is_object()) {
+                    object.setTarget(p.name, objectFromJson(model, p.target, value));
+                }
+                break;
+            case PropertyKind::Id:
+                break;
+        }
+    }
+    for (const ToManyInfo& relation : entity->toMany) {
+        const Json& value = find(relation.name);
+        const EntityInfo* target = model.entity(relation.target);
+        std::vector<StoreObject> members;
+        if (value.is_array()) {
+            for (const Json& item : value) {
+                if (item.is_object()) {
+                    members.push_back(objectFromJson(model, relation.target, item));
+                }
+            }
+        } else if (value.is_object()) {
+            const PropertyInfo* role = roleProperty(*target);
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                StoreObject assignment(target);
+                assignment.set(QStringLiteral("key"), QString::fromStdString(it.key()));
+                if (role && it.value().is_object()) {
+                    assignment.setTarget(role->name, objectFromJson(model, role->target, it.value()));
+                }
+                members.push_back(std::move(assignment));
+            }
+        }
+        object.setLinks(relation.name, std::move(members));
+    }
+    return object;
+}
+
+Json jsonFromObject(const StoreObject& object) {
+    const EntityInfo& entity = object.entity();
+    Json doc = Json::object();
+    for (size_t i = 1; i < entity.properties.size(); ++i) {
+        const PropertyInfo& p = entity.properties[i];
+        const std::string key = documentKey(entity, p).toStdString();
+        const QVariant value = object.valueAt(int(i));
+        switch (p.kind) {
+            case PropertyKind::Text:
+                doc[key] = value.toString().toStdString();
+                break;
+            case PropertyKind::Bool:
+                doc[key] = value.toBool();
+                break;
+            case PropertyKind::Long:
+                doc[key] = std::int64_t(value.toLongLong());
+                break;
+            case PropertyKind::Date:
+                doc[key] = textFromMillis(value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong()));
+                break;
+            case PropertyKind::TextList: {
+                Json list = Json::array();
+                for (const QString& item : value.toStringList()) {
+                    list.push_back(item.toStdString());
+                }
+                doc[key] = list;
+                break;
+            }
+            case PropertyKind::ToOne:
+                if (const StoreObject* target = object.target(p.name)) {
+                    doc[key] = jsonFromObject(*target);
+                }
+                break;
+            case PropertyKind::Id:
+                break;
+        }
+    }
+    for (const ToManyInfo& relation : entity.toMany) {
+        const auto* members = object.links(relation.name);
+        if (!members) {
+            continue;
+        }
+        const EntityInfo* target =
+            members->empty() ? StoreModel::standard()->entity(relation.target) : members->front().entityInfo();
+        const PropertyInfo* role = target ? roleProperty(*target) : nullptr;
+        if (role) {
+            Json map = Json::object();
+            for (const StoreObject& member : *members) {
+                const StoreObject* roleObject = member.target(role->name);
+                map[member.text(QStringLiteral("key")).toStdString()] =
+                    roleObject ? jsonFromObject(*roleObject) : Json();
+            }
+            doc[relation.name.toStdString()] = map;
+        } else {
+            Json list = Json::array();
+            for (const StoreObject& member : *members) {
+                list.push_back(jsonFromObject(member));
+            }
+            doc[relation.name.toStdString()] = list;
+        }
+    }
+    return doc;
+}
+
+}  // namespace tessary::store
