@@ -115,6 +115,8 @@ TEST(Polling, StartsOnceWithTheConfiguredInterval) {
     ASSERT_TRUE(awaitUntil([&] { return f.streamedRequests() == 1; }));
     f.notifier.stopPolling();
     EXPECT_FALSE(f.notifier.isPolling());
+    // Stopping does not interrupt a running cycle; one more queued cycle ends after it.
+    ASSERT_TRUE(await(f.notifier.syncEntries()));
 
     BusinessEntriesPollingNotifier none(f.context, f.world.preferences, f.syncing, std::nullopt);
     none.startPolling();
