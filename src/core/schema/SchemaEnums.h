@@ -323,8 +323,8 @@ TESSARY_ENUM(TagConfigurationMode, TESSARY_TAG_CONFIGURATION_MODE)
     X(RemoteTools, 17) X(WebManagementTools, 18) X(ConsoleManagementTools, 19) X(MacroScriptTools, 20)               \
     X(MacroScriptToolsEntry, 21) X(AllowCheckinOverride, 22) X(RepositoryAdd, 23) X(PamAccess, 24)                   \
     X(PamAllowCheckoutWithoutRequest, 25) X(PamManageCredentials, 26) X(PamManageRequest, 27)                        \
-    X(ViewRecordings, 28) X(ViewInformation, 29) X(FlagAsClosed, 31) X(PamExport, 32) X(GatewaysManage, 33)          \
-    X(EntrySecurityAnalyzer, 34) X(ManageEntryImages, 35) X(PrivilegedSessionsMonitoring, 36)
+    X(ViewRecordings, 28) X(ViewInformation, 29) X(License, 30) X(FlagAsClosed, 31) X(PamExport, 32)                 \
+    X(GatewaysManage, 33) X(EntrySecurityAnalyzer, 34) X(ManageEntryImages, 35) X(PrivilegedSessionsMonitoring, 36)
 TESSARY_ENUM(SecurityRoleDataSourceRight, TESSARY_SECURITY_ROLE_DATA_SOURCE_RIGHT)
 
 #define TESSARY_DEFAULT_ENTRY_ACTION(X)                                                                              \

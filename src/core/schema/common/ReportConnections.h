@@ -84,7 +84,7 @@ namespace tessary::schema {
 
 #define TESSARY_REPORT_TOOL_CONNECTION(X)                                    \
     X(Unknown, unknownProperties, "UnknownProperties", F::None, void)        \
-    X(TextList, headers, "Headers", F::Resolved, void)                       \
+    X(TextList, headers, "Headers", F::None, void)                           \
     X(Text, parameter1Label, "Parameter1Label", F::Resolved, void)           \
     X(Text, parameter2Label, "Parameter2Label", F::Resolved, void)           \
     X(Text, parameter3Label, "Parameter3Label", F::Resolved, void)           \
