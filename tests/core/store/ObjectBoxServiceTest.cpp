@@ -1,0 +1,298 @@
+#include "core/crypto/CryptoUtils.h"
+#include "core/store/ObjectBoxService.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tessary::store {
+namespace {
+
+Json entryDocument(const QString& id, const QString& name) {
+    return Json{
+        {"id", id.toStdString()},
+        {"audit", {{"createdBy", "u1"}, {"createdDate", "2024-03-01T10:00:00.000"}, {"modifiedOn", 7}}},
+        {"data", "{\"secret\":1}"},
+        {"metadata",
+         {{"name", name.toStdString()},
+          {"version", 3},
+          {"type", 1},
+          {"parentId", "p"},
+          {"permissions",
+           {{"users", {{"user-a", {{"roleId", "r1"}, {"viewEntries", true}}}}},
+            {"groups", {{"group-b", {{"roleId", "r2"}, {"editEntries", true}}}}}}}}},
+        {"attachments", {"a1", "a2"}},
+        {"version", "v9"},
+        {"aggregatedUserPermissions", {{"viewEntries", true}, {"viewPassword", false}}},
+        {"aggregatedUserTemporaryPermissions", {{"addEntries", {{"expireInMinutes", 30}, {"value", true}}}}},
+    };
+}
+
+models::Entry entry(const QString& id, const QString& name = QStringLiteral("Entry")) {
+    return models::Entry::fromJson(entryDocument(id, name));
+}
+
+class ObjectBoxServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StoreEnvironment env;
+        env.isOffline = [this] { return offline; };
+        env.isDraevo = [this] { return draevo; };
+        env.selectedSpaceId = [this] { return selected; };
+        env.cacheKey = [this] { return key; };
+        env.now = [this] { return now; };
+        env.vaultCachedChanged = [this](const QString& vaultId, bool cached) { changes.emplace_back(vaultId, cached); };
+        env.expiredWhileOffline = [this] { ++warnings; };
+        service = std::make_unique<ObjectBoxService>(dir.path(), env);
+        service->openObjectBoxStore(QStringLiteral("space1"));
+    }
+
+    void cacheBusinessSettings(std::optional<int> expirationDays) {
+        Json doc = {{"id", "settings"}, {"kestrinNotification", Json::object()}};
+        if (expirationDays) {
+            doc["offlineSettings"] = {{"expirationDays", *expirationDays}};
+        }
+        auto settings = models::SystemSettings::fromJson(doc);
+        if (!expirationDays) {
+            settings.offlineSettings = {};
+        }
+        service->putSystemSettings(settings);
+    }
+
+    void cacheVault(const QString& id) {
+        service->putVault(models::Vault::fromJson(Json{{"id", id.toStdString()}, {"name", "Vault"}}));
+    }
+
+    QTemporaryDir dir;
+    bool offline = false;
+    bool draevo = false;
+    std::optional<QString> selected = QStringLiteral("space1");
+    std::optional<QByteArray> key;
+    QDateTime now = QDateTime(QDate(2025, 6, 15), QTime(12, 0));
+    std::vector<std::pair<QString, bool>> changes;
+    int warnings = 0;
+    std::unique_ptr<ObjectBoxService> service;
+};
+
+TEST_F(ObjectBoxServiceTest, EntriesRoundTripThroughTheCache) {
+    cacheBusinessSettings(30);
+    cacheVault(QStringLiteral("v1"));
+    std::vector<models::Entry> entries{entry(QStringLiteral("e1")), entry(QStringLiteral("e2"))};
+    service->putEntries(QStringLiteral("v1"), entries);
+    EXPECT_EQ(entries[0].vaultId, QStringLiteral("v1"));
+
+    const auto read = service->getEntriesFromVaultId(QStringLiteral("v1"));
+    ASSERT_EQ(read.size(), 2u);
+    models::Entry expected = entry(QStringLiteral("e1"));
+    EXPECT_EQ(read[0].id, expected.id);
+    EXPECT_EQ(read[0].data, expected.data);
+    // Absent members come back with the cache's defaults ("" and false); what was set comes back.
+    EXPECT_EQ(read[0].metadata->name, expected.metadata->name);
+    EXPECT_EQ(read[0].metadata->version, 3);
+    EXPECT_EQ(read[0].metadata->parentId, QStringLiteral("p"));
+    EXPECT_EQ(read[0].metadata->description, QString());
+    const Json permissions = read[0].metadata->permissions->toJson();
+    EXPECT_EQ(permissions["users"]["user-a"]["roleId"], "r1");
+    EXPECT_EQ(permissions["users"]["user-a"]["viewEntries"], true);
+    EXPECT_EQ(permissions["groups"]["group-b"]["editEntries"], true);
+    EXPECT_EQ(permissions["groups"]["group-b"]["viewEntries"], false);
+    EXPECT_EQ(read[0].aggregatedUserPermissions->viewEntries, true);
+    EXPECT_EQ(read[0].aggregatedUserTemporaryPermissions->addEntries->expireInMinutes, 30);
+    EXPECT_EQ(read[0].attachments, expected.attachments);
+    EXPECT_EQ(read[0].audit->createdBy, expected.audit->createdBy);
+    EXPECT_EQ(read[0].audit->createdDate, expected.audit->createdDate);
+    EXPECT_EQ(read[0].offlineCreationDate.toQDateTime(), now);
+    EXPECT_TRUE(service->getVault(QStringLiteral("v1"))->offlineEntriesLoaded);
+    EXPECT_EQ(changes, (std::vector<std::pair<QString, bool>>{{QStringLiteral("v1"), true}}));
+
+    // A second write replaces the vault's entries and leaves nothing of the old ones behind.
+    std::vector<models::Entry> again{entry(QStringLiteral("e3"))};
+    service->putEntries(QStringLiteral("v1"), again);
+    StoreConnection& box = service->getObjectBoxInstance()->box();
+    EXPECT_EQ(box.count(QStringLiteral("OBEntry")), 1);
+    EXPECT_EQ(box.count(QStringLiteral("OBEntryPermissionAssignment")), 2);
+    EXPECT_EQ(box.count(QStringLiteral("OBEntryPermissionRole")), 2);
+    EXPECT_EQ(box.count(QStringLiteral("OBExpireBool")), 1);
+
+    EXPECT_TRUE(service->deleteEntryById(QStringLiteral("e3"), QStringLiteral("v1")));
+    EXPECT_FALSE(service->deleteEntryById(QStringLiteral("e3"), QStringLiteral("v1")));
+    for (const char* entity :
+         {"OBEntry", "OBAudit", "OBEntryMetaData", "OBEntryPermissions", "OBEntryPermissionAssignment",
+          "OBEntryPermissionRole", "OBEntryPermission", "OBEntryTemporaryPermission", "OBExpireBool"}) {
+        EXPECT_EQ(box.count(QString::fromLatin1(entity)), 0) << entity;
+    }
+}
+
+TEST_F(ObjectBoxServiceTest, OfflineWritesNothingAndOneEntryNeedsTheOfflineRight) {
+    offline = true;
+    std::vector<models::Entry> entries{entry(QStringLiteral("e1"))};
+    service->putEntries(QStringLiteral("v1"), entries);
+    EXPECT_FALSE(entries[0].vaultId);
+    EXPECT_TRUE(service->getAllEntries()->empty());
+
+    models::Entry one = entry(QStringLiteral("e1"));
+    service->putEntry(QStringLiteral("v1"), one, false);
+    EXPECT_TRUE(service->getAllEntries()->empty());
+    service->putEntry(QStringLiteral("v1"), one, true);
+    service->putEntry(QStringLiteral("v1"), one, true);
+    EXPECT_EQ(service->getAllEntries()->size(), 1u);
+    EXPECT_TRUE(service->getEntryFromId(QStringLiteral("e1")));
+    EXPECT_FALSE(service->getEntryFromId(QStringLiteral("E1")));
+}
+
+struct ExpiryCase {
+    const char* name;
+    bool draevo;
+    std::optional<int> days;  // business: expirationDays (none = no offline settings); draevo: offlineModeExpiration
+    int ageDays;
+    bool kept;
+};
+
+class ExpiryTest : public ObjectBoxServiceTest, public ::testing::WithParamInterface<ExpiryCase> {};
+
+TEST_P(ExpiryTest, CutoffFollowsTheServerSetting) {
+    const ExpiryCase& c = GetParam();
+    draevo = c.draevo;
+    if (c.draevo) {
+        service->putDataSourceSettings(
+            models::DataSourceSettings::fromJson(Json{{"dbid", "db"}, {"offlineModeExpiration", c.days.value_or(0)}}));
+        service->putDraevoVault(models::DraevoVault::fromJson(Json{{"id", "v1"}}));
+    } else {
+        cacheBusinessSettings(c.days);
+        cacheVault(QStringLiteral("v1"));
+    }
+    const QDateTime today = now;
+    now = today.addDays(-c.ageDays);
+    std::vector<models::Entry> entries{entry(QStringLiteral("e1"))};
+    service->putEntries(QStringLiteral("v1"), entries);
+    now = today;
+    offline = true;
+    const auto read = service->getEntriesFromVaultId(QStringLiteral("v1"));
+    EXPECT_EQ(read.size(), c.kept ? 1u : 0u);
+    EXPECT_EQ(warnings, c.kept ? 0 : 1);
+    EXPECT_EQ(changes.back().second, c.kept);
+    if (!c.draevo) {
+        EXPECT_EQ(service->getVault(QStringLiteral("v1"))->offlineEntriesLoaded, c.kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ExpiryTest,
+                         ::testing::Values(ExpiryCase{"BusinessNoOfflineSettingsSixDays", false, std::nullopt, 6, true},
+                                           ExpiryCase{"BusinessNoOfflineSettingsEightDays", false, std::nullopt, 8,
+                                                      false},
+                                           ExpiryCase{"BusinessZeroMeansAYear", false, 0, 364, true},
+                                           ExpiryCase{"BusinessZeroYearPassed", false, 0, 366, false},
+                                           ExpiryCase{"BusinessThreeDays", false, 3, 4, false},
+                                           ExpiryCase{"DraevoZeroMeansAYear", true, 0, 300, true},
+                                           ExpiryCase{"DraevoTwoDays", true, 2, 1, true},
+                                           ExpiryCase{"DraevoTwoDaysPassed", true, 2, 3, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ObjectBoxServiceTest, WithoutCachedSettingsVaultReadsAreEmptyAndAllEntriesNeverExpire) {
+    now = now.addYears(-3);
+    std::vector<models::Entry> entries{entry(QStringLiteral("e1"))};
+    service->putEntries(QStringLiteral("v1"), entries);
+    now = now.addYears(3);
+    EXPECT_TRUE(service->getEntriesFromVaultId(QStringLiteral("v1")).empty());
+    EXPECT_EQ(service->getAllEntries()->size(), 1u);
+}
+
+TEST_F(ObjectBoxServiceTest, ExpireAllEntriesMakesEveryReadExpire) {
+    cacheBusinessSettings(365);
+    cacheVault(QStringLiteral("v1"));
+    std::vector<models::Entry> entries{entry(QStringLiteral("e1")), entry(QStringLiteral("e2"))};
+    service->putEntries(QStringLiteral("v1"), entries);
+    service->expireAllEntries();
+    EXPECT_TRUE(service->getEntriesFromVaultId(QStringLiteral("v1")).empty());
+    EXPECT_FALSE(service->getVault(QStringLiteral("v1"))->offlineEntriesLoaded);
+}
+
+TEST_F(ObjectBoxServiceTest, DraevoDataIsEncryptedAtRestAndDecryptedOnRead) {
+    draevo = true;
+    key = CryptoUtils::generateKey(32);
+    service->putDataSourceSettings(models::DataSourceSettings::fromJson(Json{{"dbid", "db"}}));
+    std::vector<models::Entry> entries{entry(QStringLiteral("e1"))};
+    service->putEntries(QStringLiteral("v1"), entries);
+    const auto stored = service->getObjectBoxInstance()->box().getAll(QStringLiteral("OBEntry"));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_FALSE(stored[0].text(QStringLiteral("data")).contains(QLatin1String("secret")));
+    const auto read = service->getEntriesFromVaultId(QStringLiteral("v1"));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].data, QStringLiteral("{\"secret\":1}"));
+
+    key = CryptoUtils::generateKey(32);  // another key: the data cannot be read back
+    EXPECT_FALSE(service->getEntriesFromVaultId(QStringLiteral("v1"))[0].data);
+    EXPECT_EQ(service->getEntryFromId(QStringLiteral("e1"))->data, QString());
+}
+
+TEST_F(ObjectBoxServiceTest, StoresAreSeparatePerSpace) {
+    service->openObjectBoxStore(QStringLiteral("space2"));
+    cacheBusinessSettings(30);
+    std::vector<models::Entry> entries{entry(QStringLiteral("e1"))};
+    service->putEntries(QStringLiteral("v1"), entries);
+    selected = QStringLiteral("space2");
+    EXPECT_TRUE(service->getAllEntries()->empty());
+    EXPECT_FALSE(service->getEntryFromId(QStringLiteral("e1")));
+    EXPECT_TRUE(service->getEntryFromId(QStringLiteral("e1"), QStringLiteral("space1")));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("objectbox_space2"))).exists());
+
+    selected = QStringLiteral("unknown");
+    EXPECT_FALSE(service->getAllEntries());
+    selected.reset();
+    EXPECT_FALSE(service->getObjectBoxInstance());
+}
+
+TEST_F(ObjectBoxServiceTest, OpeningAnOpenSpaceDoesNothing) {
+    ObjectStore* store = service->getObjectBoxInstance(QStringLiteral("space1"));
+    QDir(dir.filePath(QStringLiteral("objectbox_space1"))).removeRecursively();
+    service->openObjectBoxStore(QStringLiteral("space1"));
+    EXPECT_EQ(service->getObjectBoxInstance(QStringLiteral("space1")), store);
+    EXPECT_EQ(service->openSpaceIds().size(), 1u);
+}
+
+TEST_F(ObjectBoxServiceTest, FolderOfAnotherModelIsReplacedByAnEmptyStore) {
+    const QString folder = ObjectBoxService::storeFolder(dir.path(), QStringLiteral("space9"));
+    {
+        std::vector<EntityInfo> entities = StoreModel::standard()->entities();
+        auto newer = std::make_shared<StoreModel>(entities, kLastEntityId + 1, kLastIndexId, kLastRelationId);
+        ObjectStore store(folder, newer);
+        StoreObject audit = store.box().create(QStringLiteral("OBAudit"));
+        store.box().put(audit);
+    }
+    service->openObjectBoxStore(QStringLiteral("space9"));
+    ObjectStore* store = service->getObjectBoxInstance(QStringLiteral("space9"));
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->box().count(QStringLiteral("OBAudit")), 0);
+}
+
+TEST_F(ObjectBoxServiceTest, CleanEmptiesEveryStoreAndRemovedSpaceLosesItsFolder) {
+    service->openObjectBoxStore(QStringLiteral("space2"));
+    cacheBusinessSettings(30);
+    std::vector<models::Entry> entries{entry(QStringLiteral("e1"))};
+    service->putEntries(QStringLiteral("v1"), entries);
+    service->cleanObjectBoxDatabase();
+    EXPECT_EQ(service->openSpaceIds(), (std::vector<QString>{QStringLiteral("space1"), QStringLiteral("space2")}));
+    EXPECT_TRUE(service->getAllEntries()->empty());
+    EXPECT_FALSE(service->getSystemSettings());
+
+    service->removeSpace(QStringLiteral("space2"));
+    EXPECT_FALSE(service->getObjectBoxInstance(QStringLiteral("space2")));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("objectbox_space2"))).exists());
+}
+
+TEST_F(ObjectBoxServiceTest, TenThousandEntriesWriteAndReadBack) {
+    cacheBusinessSettings(30);
+    std::vector<models::Entry> entries;
+    for (int i = 0; i < 10000; ++i) {
+        entries.push_back(entry(QStringLiteral("e%1").arg(i), QStringLiteral("Entry %1").arg(i)));
+    }
+    service->putEntries(QStringLiteral("big"), entries);
+    const auto read = service->getEntriesFromVaultId(QStringLiteral("big"));
+    ASSERT_EQ(read.size(), 10000u);
+    EXPECT_EQ(read[9999].metadata->name, QStringLiteral("Entry 9999"));
+    EXPECT_EQ(read[0].id, QStringLiteral("e0"));
+}
+
+}  // namespace
+}  // namespace tessary::store
