@@ -1,5 +1,9 @@
 #include "app/Startup.h"
 
+#include "app/SharedKitPreferences.h"
+#include "core/i18n/Translate.h"
+#include "ui/kit/Theme.h"
+
 #include "core/host/AppUtils.h"
 #include "core/host/EnvironmentFile.h"
 #include "core/host/LogHelper.h"
@@ -87,7 +91,12 @@ void Startup::runSubWindow(int windowId, const QString& argumentText) {
     step(QStringLiteral("policies"));
     locale_ = detectPlatformLanguage(preferences_.getString(QStringLiteral("languageCode")),
                                      preferences_.getString(QStringLiteral("countryCode")));
+    i18n::activateLocale(preferences_.getString(QStringLiteral("languageCode")).value_or(QString()),
+                         preferences_.getString(QStringLiteral("countryCode")).value_or(QString()));
     quickAccess_ = std::make_unique<QuickAccessWindow>(windowId > 0 ? windowId : 1, preferences_);
+    SharedKitPreferences kitPreferences(preferences_);
+    kit::Theme::application().setMode(kit::Theme::storedMode(kitPreferences));
+    kit::Theme::application().applyTo(quickAccess_.get());
     step(QStringLiteral("quickAccessView"));
 }
 
@@ -131,6 +140,9 @@ std::optional<int> Startup::runMainWindow() {
     mainChannel_ = std::make_unique<MethodChannel>(0);
     mainWindow_ = std::make_unique<DesktopMainWindow>(preferences_, *mainChannel_);
     mainWindow_->setMinimumSize(WindowGeometry::kMinimumSize);
+    SharedKitPreferences kitPreferences(preferences_);
+    kit::Theme::application().setMode(kit::Theme::storedMode(kitPreferences));
+    kit::Theme::application().applyTo(mainWindow_.get());
     mainWindow_->resize(size);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         mainWindow_->move(screen->availableGeometry().center() - mainWindow_->rect().center());
@@ -161,6 +173,7 @@ std::optional<int> Startup::runMainWindow() {
         utils.setLockingOptions(options);
     }
     locale_ = detectPlatformLanguage(languageCode, countryCode);
+    i18n::activateLocale(languageCode.value_or(QString()), countryCode.value_or(QString()));
     services_.readSelectedSpace();
     step(QStringLiteral("selectedSpace"));
     checkFirstOpened();
