@@ -1,0 +1,401 @@
+#include "support/draevo/DraevoStandIn.h"
+
+#include "support/business/TestJwt.h"
+
+#include <QUuid>
+
+namespace tessary::test {
+namespace {
+
+Json parse(const QByteArray& body) {
+    return Json::parse(body.begin(), body.end(), nullptr, false);
+}
+
+std::string str(const QString& text) {
+    return text.toStdString();
+}
+
+QString field(const QUrlQuery& form, const char* name) {
+    return form.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+}
+
+QUrlQuery formOf(const QByteArray& body) {
+    QByteArray decoded = body;
+    decoded.replace('+', ' ');
+    return QUrlQuery(QString::fromUtf8(decoded));
+}
+
+StandInReply unauthorized() {
+    return StandInReply::json(R"({"message":"unauthorized"})", 401);
+}
+
+}  // namespace
+
+QByteArray envelope(const Json& data, int result) {
+    Json body = Json::object();
+    body["result"] = result;
+    body["data"] = data;
+    body["errorMessage"] = result == 1 ? Json() : Json("refused");
+    return QByteArray::fromStdString(body.dump());
+}
+
+DraevoStandIn::DraevoStandIn() {
+    routes();
+}
+
+QString DraevoStandIn::address() const {
+    QString text = server.baseUrl().toString();
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
+Json DraevoStandIn::issueTokens(qint64 accessSeconds) {
+    const QString access = makeAccessToken(accessSeconds, QStringLiteral("ada"));
+    accessTokens.insert(access);
+    refreshToken = QStringLiteral("refresh-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    Json identity = Json::object();
+    identity["sub"] = "ada";
+    identity["iss"] = str(address());
+    identity["Quorvane.UserId"] = "user-ada";
+    Json tokens = Json::object();
+    tokens["access_token"] = str(access);
+    tokens["refresh_token"] = str(refreshToken);
+    tokens["id_token"] = str(makeJwt(identity));
+    tokens["token_type"] = "Bearer";
+    return tokens;
+}
+
+bool DraevoStandIn::authorized(const StandInRequest& request) const {
+    const QByteArray header = request.header("Authorization");
+    if (!header.startsWith("Bearer "))
+        return false;
+    return accessTokens.contains(QString::fromUtf8(header.mid(7)));
+}
+
+void DraevoStandIn::addVault(const QString& id, const QString& name) {
+    Json vault = Json::object();
+    vault["id"] = str(id);
+    vault["name"] = str(name);
+    vault["isAllowedOffline"] = true;
+    vaults.push_back(vault);
+    entries[id] = Json::array();
+}
+
+Json& DraevoStandIn::addEntry(const QString& vaultId, const QString& id, const Json& document) {
+    Json entry = Json::object();
+    entry["id"] = str(id);
+    entry["data"] = document.dump();
+    Json metadata = Json::object();
+    metadata["name"] = document.value("Name", "");
+    metadata["connectionType"] = document.value("ConnectionType", 0);
+    entry["metadata"] = metadata;
+    Json& list = entries[vaultId];
+    list.push_back(entry);
+    return list.back();
+}
+
+Json* DraevoStandIn::findEntry(const QString& entryId) {
+    for (auto& [vault, list] : entries)
+        for (Json& entry : list)
+            if (entry.value("id", "") == str(entryId))
+                return &entry;
+    return nullptr;
+}
+
+Json DraevoStandIn::treeOf(const QString& vaultId) const {
+    Json root = Json::object();
+    root["id"] = str(vaultId);
+    root["name"] = "[Root]";
+    root["repositoryId"] = "";
+    root["connectionType"] = 92;
+    Json children = Json::array();
+    const auto found = entries.find(vaultId);
+    if (found != entries.end()) {
+        for (const Json& entry : found->second) {
+            const Json document = Json::parse(entry.value("data", "{}"), nullptr, false);
+            Json node = Json::object();
+            node["id"] = entry["id"];
+            node["name"] = document.value("Name", "");
+            node["group"] = document.value("Group", "");
+            node["connectionType"] = document.value("ConnectionType", 0);
+            node["repositoryId"] = str(vaultId);
+            node["partialConnections"] = Json::array();
+            children.push_back(node);
+        }
+    }
+    root["partialConnections"] = children;
+    return root;
+}
+
+void DraevoStandIn::routes() {
+    server.on("GET", QStringLiteral("/api/public-instance-information"), [this](const StandInRequest&) {
+        Json data = Json::object();
+        data["version"] = str(version);
+        data["serverName"] = "Stand-in";
+        return StandInReply::json(envelope(data));
+    });
+    server.on("HEAD", QStringLiteral("/"), [](const StandInRequest&) { return StandInReply::withStatus(200); });
+    server.on("GET", QStringLiteral("/api/private-instance-information"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        Json data = Json::object();
+        data["systemMessage"] = "Entretien prévu à 22 h";
+        data["enableQuorvaneSend"] = true;
+        // Declared as Latin-1 on purpose: the client must read the bytes as UTF-8.
+        StandInReply reply = StandInReply::json(envelope(data));
+        reply.contentType = "application/json; charset=iso-8859-1";
+        return reply;
+    });
+
+    // ---- device sign-in and token refresh ----
+    server.on("POST", QStringLiteral("/api/connect/device"), [this](const StandInRequest& request) {
+        const QUrlQuery form = formOf(request.body);
+        if (field(form, "client_id").isEmpty())
+            return StandInReply::json(R"({"error":"invalid_client"})", 400);
+        Json answer = Json::object();
+        answer["device_code"] = str(deviceCode);
+        answer["user_code"] = "ABCD-EFGH";
+        answer["verification_uri_complete"] = str(address() + QStringLiteral("/device?user_code=ABCD-EFGH"));
+        answer["expires_in"] = 300;
+        answer["interval"] = 1;
+        return StandInReply::json(QByteArray::fromStdString(answer.dump()));
+    });
+    server.on("POST", QStringLiteral("/api/connect/token"), [this](const StandInRequest& request) {
+        const QUrlQuery form = formOf(request.body);
+        const QString grant = field(form, "grant_type");
+        if (grant == QLatin1String("refresh_token")) {
+            ++refreshes;
+            if (refuseRefresh || field(form, "refresh_token") != refreshToken)
+                return StandInReply::json(R"({"error":"invalid_grant"})", 400);
+            return StandInReply::json(QByteArray::fromStdString(issueTokens().dump()));
+        }
+        if (grant == QLatin1String("urn:ietf:params:oauth:grant-type:device_code")) {
+            ++devicePolls;
+            if (field(form, "device_code") != deviceCode)
+                return StandInReply::json(R"({"error":"expired_token"})", 400);
+            if (denyDevice)
+                return StandInReply::json(R"({"error":"access_denied"})", 400);
+            if (pendingPolls > 0) {
+                --pendingPolls;
+                return StandInReply::json(R"({"error":"authorization_pending"})", 400);
+            }
+            return StandInReply::json(QByteArray::fromStdString(issueTokens().dump()));
+        }
+        return StandInReply::json(R"({"error":"unsupported_grant_type"})", 400);
+    });
+
+    // ---- data source, account, vaults ----
+    server.on("GET", QStringLiteral("/api/connection/datasourceinfo"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        Json data = Json::object();
+        data["name"] = "Stand-in data source";
+        return StandInReply::json(envelope(data));
+    });
+    server.on("GET", QStringLiteral("/api/account"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        Json data = Json::object();
+        data["id"] = "user-ada";
+        data["name"] = "ada";
+        data["isAdmin"] = true;
+        return StandInReply::json(envelope(data));
+    });
+    server.on("GET", QStringLiteral("/api/security/repositories"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        return StandInReply::json(envelope(vaults));
+    });
+
+    // ---- the tree and entries ----
+    server.on("GET", QStringLiteral("/api/connections/partial/tree/([^/]+)"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        Json data = Json::object();
+        data["tree"] = bigTree.is_null() ? treeOf(request.match.captured(1)) : bigTree;
+        Json summary = Json::object();
+        summary["allEntriesCount"] = data["tree"]["partialConnections"].size();
+        data["summary"] = summary;
+        return StandInReply::json(envelope(data));
+    });
+    server.on("GET", QStringLiteral("/api/vaults/([^/]+)/entries"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        return StandInReply::json(QByteArray::fromStdString(entries[request.match.captured(1)].dump()));
+    });
+    server.on("GET", QStringLiteral("/api/vaults/([^/]+)/entries/([^/]+)"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const QString id = request.match.captured(2);
+        Json* entry = findEntry(id);
+        if (!entry)
+            return StandInReply::withStatus(404);
+        Json answer = *entry;
+        // Sensitive values are merged into the document only when asked for.
+        if (request.query.queryItemValue(QStringLiteral("sensitiveInformation")) == QLatin1String("true") &&
+            sensitive.count(id)) {
+            Json document = Json::parse(answer.value("data", "{}"), nullptr, false);
+            document.update(sensitive[id]);
+            answer["data"] = document.dump();
+        }
+        return StandInReply::json(QByteArray::fromStdString(answer.dump()));
+    });
+    server.on("POST", QStringLiteral("/api/vaults/([^/]+)/entries"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const Json sent = parse(request.body);
+        if (!sent.is_object() || !sent.contains("data") || !sent["data"].is_string())
+            return StandInReply::withStatus(400);
+        Json stored = sent;
+        stored["version"] = "1";
+        entries[request.match.captured(1)].push_back(stored);
+        return StandInReply::json(QByteArray::fromStdString(stored.dump()));
+    });
+    server.on("PUT", QStringLiteral("/api/vaults/([^/]+)/entries/([^/]+)"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        Json* entry = findEntry(request.match.captured(2));
+        const Json sent = parse(request.body);
+        if (!entry || !sent.is_object() || !sent.contains("data"))
+            return StandInReply::withStatus(404);
+        (*entry)["data"] = sent["data"];
+        (*entry)["version"] = "2";
+        return StandInReply::json(QByteArray::fromStdString(entry->dump()));
+    });
+    server.on("DELETE", QStringLiteral("/api/connections/partial"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const Json ids = parse(request.body);
+        if (!ids.is_array())
+            return StandInReply::withStatus(400);
+        for (auto& [vault, list] : entries) {
+            Json kept = Json::array();
+            for (const Json& entry : list)
+                if (std::find(ids.begin(), ids.end(), entry["id"]) == ids.end())
+                    kept.push_back(entry);
+            list = kept;
+        }
+        return StandInReply::json(envelope(true));
+    });
+
+    // ---- locks, check-out, sensitive data ----
+    server.on("POST", QStringLiteral("/api/connection/lockedit/([^/]+)"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const QString id = request.match.captured(1);
+        const bool taken = locked.insert(id).second;
+        return StandInReply::json(envelope(taken, taken ? 1 : 2));
+    });
+    server.on("PUT", QStringLiteral("/api/connection/releaselockedit/([^/]+)"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const bool released = locked.erase(request.match.captured(1)) > 0;
+        return StandInReply::json(envelope(released, released ? 1 : 0));
+    });
+    server.on("POST", QStringLiteral("/api/connection/checkout"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const Json sent = parse(request.body);
+        const QString id = QString::fromStdString(sent.is_object() ? sent.value("connectionID", "") : "");
+        if (id.isEmpty() || !findEntry(id))
+            return StandInReply::json(envelope(false, 0));
+        const bool taken = checkedOut.insert(id).second;
+        return StandInReply::json(envelope(taken, taken ? 1 : 0));
+    });
+    server.on("PUT", QStringLiteral("/api/connection/checkin/([^/]+)"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const bool returned = checkedOut.erase(request.match.captured(1)) > 0;
+        return StandInReply::json(envelope(returned, returned ? 1 : 0));
+    });
+    server.on("POST", QStringLiteral("/api/connections/partial/([^/]+)/sensitive-data"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  const QString id = request.match.captured(1);
+                  if (!sensitive.count(id))
+                      return StandInReply::json(envelope(nullptr, 0));
+                  // "data" is itself JSON text.
+                  return StandInReply::json(envelope(sensitive[id].dump()));
+              });
+
+    // ---- search ----
+    server.on("POST", QStringLiteral("/api/search/multivault(/autofill)?"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const Json body = parse(request.body);
+        if (!body.is_object() || !body.contains("repositoryIDs"))
+            return StandInReply::withStatus(400);
+        std::string needle;
+        const Json& root = body["data"];
+        if (root.is_object() && root["subConditions"].is_array() && !root["subConditions"].empty()) {
+            const Json& simple = root["subConditions"][0]["simpleCondition"];
+            if (simple.is_object() && simple.value("searchItemType", 0) == 12)
+                needle = simple.value("value", "");
+        }
+        Json data = Json::array();
+        for (const Json& vaultId : body["repositoryIDs"]) {
+            const QString vault = QString::fromStdString(vaultId.get<std::string>());
+            std::string vaultName;
+            for (const Json& v : vaults)
+                if (v["id"] == vaultId)
+                    vaultName = v.value("name", "");
+            for (const Json& entry : entries[vault]) {
+                const Json document = Json::parse(entry.value("data", "{}"), nullptr, false);
+                const QString name = QString::fromStdString(document.value("Name", ""));
+                if (!name.toLower().contains(QString::fromStdString(needle)))
+                    continue;
+                Json hit = Json::object();
+                hit["id"] = entry["id"];
+                hit["repositoryId"] = vaultId;
+                hit["name"] = str(name);
+                hit["vaultName"] = vaultName;
+                hit["connectionType"] = document.value("ConnectionType", 0);
+                data.push_back(hit);
+            }
+        }
+        Json answer = Json::object();
+        answer["data"] = data;
+        answer["profilerLogs"] = Json::array({"search 1 ms"});
+        return StandInReply::json(QByteArray::fromStdString(answer.dump()));
+    });
+
+    // ---- secure messages ----
+    server.on("GET", QStringLiteral("/api/secure-messages"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        return StandInReply::json(envelope(messages));
+    });
+    server.on("POST", QStringLiteral("/api/secure-messages"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        Json message = parse(request.body);
+        if (!message.is_object())
+            return StandInReply::json(envelope(nullptr, 0));
+        message["id"] = "message-" + std::to_string(messages.size() + 1);
+        messages.push_back(message);
+        return StandInReply::json(envelope(message["id"]));
+    });
+    server.on("DELETE", QStringLiteral("/api/secure-messages/([^/]+)"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const std::string id = request.match.captured(1).toStdString();
+        Json kept = Json::array();
+        for (const Json& message : messages)
+            if (message.value("id", "") != id)
+                kept.push_back(message);
+        const bool removed = kept.size() != messages.size();
+        messages = kept;
+        return StandInReply::json(envelope(removed, removed ? 1 : 0));
+    });
+
+    // A server that never answers, for time-outs.
+    server.on("*", QStringLiteral("/silent/.*"), [](const StandInRequest&) {
+        StandInReply reply;
+        reply.never = true;
+        return reply;
+    });
+}
+
+}  // namespace tessary::test

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/common/Json.h"
+#include "support/StandInServer.h"
+
+#include <QSet>
+#include <QString>
+
+#include <map>
+#include <set>
+
+namespace tessary::test {
+
+// A Draevo server on loopback: instance information, device sign-in and token refresh at "api/connect/*",
+// data-source information, the account, vaults, the partial-connection tree with its summary, vault entries
+// (bare arrays holding plain JSON data), one entry with its sensitive-data variants, create, update, delete,
+// edit locks, check-out and check-in, multi-vault search and secure messages. Answers use the envelope
+// {"result", "data", "errorMessage"} where the real server does and bare JSON where it does not. Every
+// private path requires a bearer token the stand-in issued and still accepts.
+class DraevoStandIn {
+public:
+    DraevoStandIn();
+
+    QString address() const;  // "https://127.0.0.1:port"
+
+    // Tokens: a fresh access token (expiring in `seconds`) that the server accepts, and a refresh token.
+    Json issueTokens(qint64 accessSeconds = 3600);
+    void revokeAccessTokens() { accessTokens.clear(); }
+
+    // Content: vaults, one tree per vault, entries per vault (their "data" the entry document as JSON text).
+    void addVault(const QString& id, const QString& name);
+    Json& addEntry(const QString& vaultId, const QString& id, const Json& document);
+    // The tree of a vault built from its entries: the root with one child node per entry.
+    Json treeOf(const QString& vaultId) const;
+
+    StandInServer server;
+    QString version = QStringLiteral("2025.3.0.1");
+    QSet<QString> accessTokens;
+    QString refreshToken;
+    bool refuseRefresh = false;
+    int refreshes = 0;
+
+    // Device sign-in: polls answered "authorization_pending" before approval; "access_denied" when denied.
+    QString deviceCode = QStringLiteral("device-code-1");
+    int pendingPolls = 1;
+    bool denyDevice = false;
+    int devicePolls = 0;
+
+    Json vaults = Json::array();
+    std::map<QString, Json> entries;    // vault id -> array of entries
+    std::map<QString, Json> sensitive;  // entry id -> the sensitive document
+    std::set<QString> locked;
+    std::set<QString> checkedOut;
+    Json messages = Json::array();
+    Json bigTree;  // when set, answered for every tree request
+
+private:
+    bool authorized(const StandInRequest& request) const;
+    Json* findEntry(const QString& entryId);
+    void routes();
+};
+
+// An envelope answer.
+QByteArray envelope(const Json& data, int result = 1);
+
+}  // namespace tessary::test
