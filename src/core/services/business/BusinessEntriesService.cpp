@@ -65,7 +65,32 @@ BusinessEntriesService::BusinessEntriesService(BusinessContext& context)
     : net::BusinessRequests(context.env, QStringLiteral("/vaults")), ctx_(context) {}
 
 QList<Entry> BusinessEntriesService::readEntries(const QByteArray& body, bool getRoot) {
-    QList<Entry> entries = readList<Entry>(body);
+    QList<Entry> entries;
+    const auto json = parseBody(body);
+    if (!json || !json->is_array())
+        return entries;
+    // Long answers are read as records in parallel chunks; the order of the answer is kept.
+    constexpr std::size_t kChunk = 500;
+    QList<QPair<std::size_t, std::size_t>> ranges;
+    for (std::size_t start = 0; start < json->size(); start += kChunk)
+        ranges.append({start, std::min(json->size(), start + kChunk)});
+    auto readRange = [&json](const QPair<std::size_t, std::size_t>& range) {
+        QList<Entry> part;
+        for (std::size_t i = range.first; i < range.second; ++i)
+            if (auto entry = record::tryFromJson<Entry>((*json)[i]))
+                part.append(std::move(*entry));
+        return part;
+    };
+    QList<QList<Entry>> parts;
+    if (ranges.size() <= 1) {
+        for (const auto& range : ranges)
+            parts.append(readRange(range));
+    } else {
+        parts = QtConcurrent::blockingMapped<QList<QList<Entry>>>(ranges, readRange);
+    }
+    entries.reserve(static_cast<qsizetype>(json->size()));
+    for (auto& part : parts)
+        entries.append(std::move(part));
     if (!getRoot)
         entries.removeIf(isRootByName);
     return entries;
