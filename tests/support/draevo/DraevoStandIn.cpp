@@ -390,6 +390,68 @@ void DraevoStandIn::routes() {
         return StandInReply::json(envelope(removed, removed ? 1 : 0));
     });
 
+    // ---- moves, copies, renames, keywords, dictionaries ----
+    server.on("POST", QStringLiteral("/api/connections/partial/batch-move"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const Json moves = parse(request.body);
+        Json results = Json::array();
+        for (const Json& move : moves.is_array() ? moves : Json::array())
+            results.push_back({{"result", findEntry(QString::fromStdString(move.value("id", ""))) ? 1 : 0}});
+        return StandInReply::json(envelope(results));
+    });
+    server.on("POST", QStringLiteral("/api/connections/partial/duplicate"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const Json sent = parse(request.body);
+        Json results = Json::array();
+        for (const Json& id : sent.value("connectionIDs", Json::array())) {
+            const bool known = findEntry(QString::fromStdString(id.get<std::string>())) != nullptr;
+            results.push_back({{"result", known ? 1 : 0}, {"newResourceID", "copy-of-" + id.get<std::string>()}});
+        }
+        return StandInReply::json(QByteArray::fromStdString(results.dump()));
+    });
+    server.on("PATCH", QStringLiteral("/api/connections/partial/rename"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const QString id = request.query.queryItemValue(QStringLiteral("connectionId"), QUrl::FullyDecoded);
+        const QString name = request.query.queryItemValue(QStringLiteral("newName"), QUrl::FullyDecoded);
+        if (!findEntry(id) || name.isEmpty()) {
+            Json refused = {{"result", 0}, {"data", nullptr}, {"errorMessage", "The name is already used."}};
+            return StandInReply::json(QByteArray::fromStdString(refused.dump()));
+        }
+        return StandInReply::json(envelope({{"id", str(id)}, {"name", str(name)}}));
+    });
+    server.on("GET", QStringLiteral("/api/connection/keywords"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        return StandInReply::json(envelope(Json::array({{{"enabled", true}, {"value", "prod"}},
+                                                        {{"enabled", false}, {"value", "old"}},
+                                                        {{"value", "unflagged"}}})));
+    });
+    server.on("GET", QStringLiteral("/api/passphrase-dictionaries"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        return StandInReply::json(envelope(Json::array({{{"id", "d-1"}, {"name", "English"}, {"isSystem", true}}})));
+    });
+
+    // ---- Quorvane Send ----
+    server.on("POST", QStringLiteral("/api/quorvane-send/(create-link-with-file|send-message-with-file)"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  if (!request.header("content-type").startsWith("multipart/form-data; boundary="))
+                      return StandInReply::withStatus(415);
+                  StandInReply reply = StandInReply::json(envelope(str(address() + QStringLiteral("/send/abc"))));
+                  reply.status = 201;
+                  return reply;
+              });
+    server.on("POST", QStringLiteral("/api/quorvane-send/send-message"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        return StandInReply::json(envelope(true));
+    });
+
     // A server that never answers, for time-outs.
     server.on("*", QStringLiteral("/silent/.*"), [](const StandInRequest&) {
         StandInReply reply;

@@ -37,6 +37,7 @@ DraevoWorld::DraevoWorld()
     service = std::make_unique<draevo::DraevoService>(*environment, *requests, *tokens);
     entries = std::make_unique<draevo::DraevoEntriesService>(*environment, *requests, *tokens);
     vaults = std::make_unique<draevo::DraevoVaultService>(*environment, *requests, *tokens);
+    send = std::make_unique<draevo::DraevoSendService>(*environment, *requests, *tokens);
 
     space.id = QStringLiteral("draevo-1");
     space.serverUrl = standIn.address();

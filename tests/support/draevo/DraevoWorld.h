@@ -7,6 +7,7 @@
 #include "core/services/draevo/DraevoEntriesService.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
+#include "core/services/draevo/DraevoSendService.h"
 #include "core/services/draevo/DraevoService.h"
 #include "core/services/draevo/DraevoTokenService.h"
 #include "core/services/draevo/DraevoVaultService.h"
@@ -47,6 +48,7 @@ public:
     std::unique_ptr<draevo::DraevoService> service;
     std::unique_ptr<draevo::DraevoEntriesService> entries;
     std::unique_ptr<draevo::DraevoVaultService> vaults;
+    std::unique_ptr<draevo::DraevoSendService> send;
     DraevoApplication space;
 };
 

@@ -331,6 +331,57 @@ QFuture<bool> DraevoEntriesService::saveEntryStatus(const QString& entryId, cons
         .then(env_.context, [](DraevoAnswer answer) { return answer && answer->status == 200; });
 }
 
+QFuture<bool> DraevoEntriesService::moveBatchEntries(const Json& moves) {
+    const QByteArray body = QByteArray::fromStdString(moves.dump());
+    DraevoHttpRequests* requests = &requests_;
+    return withSpace({}, QStringLiteral("api/connections/partial/batch-move"),
+                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
+                         return requests->post(url, body, call::jsonHeaders(token, call::kAcceptAny), spaceId);
+                     })
+        .then(env_.context, [](DraevoAnswer answer) {
+            if (!answer || answer->status != 200) {
+                LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
+                return false;
+            }
+            const Json answerJson = answer->json();
+            if (!answerJson.is_object() || !answerJson.contains("data") || !answerJson["data"].is_array())
+                return false;
+            for (const Json& item : answerJson["data"])
+                if (!item.is_object() || item.value("result", 0) != 1)
+                    return false;
+            return true;
+        });
+}
+
+QFuture<std::optional<QString>> DraevoEntriesService::duplicateEntries(const QStringList& entryIds) {
+    Json ids = Json::array();
+    for (const QString& id : entryIds)
+        ids.push_back(id.toStdString());
+    const QByteArray body =
+        QByteArray::fromStdString(Json{{"connectionIDs", ids}, {"copySubConnections", true}}.dump());
+    DraevoHttpRequests* requests = &requests_;
+    return withSpace({}, QStringLiteral("api/connections/partial/duplicate"),
+                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
+                         return requests->post(url, body, call::jsonHeaders(token, call::kAcceptAny), spaceId);
+                     })
+        .then(env_.context, [](DraevoAnswer answer) -> std::optional<QString> {
+            if (!answer || answer->status != 200) {
+                LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
+                return std::nullopt;
+            }
+            const Json items = answer->json();
+            if (!items.is_array() || items.empty())
+                return std::nullopt;
+            for (const Json& item : items)
+                if (!item.is_object() || item.value("result", 0) != 1)
+                    return std::nullopt;
+            const Json& first = items[0];
+            if (!first.contains("newResourceID") || !first["newResourceID"].is_string())
+                return std::nullopt;
+            return QString::fromStdString(first["newResourceID"].get<std::string>());
+        });
+}
+
 QFuture<DraevoEntriesService::RenameResult> DraevoEntriesService::renamePartial(const QString& entryId,
                                                                                 const QString& newName) {
     DraevoHttpRequests* requests = &requests_;
@@ -417,6 +468,94 @@ QFuture<std::optional<Json>> DraevoEntriesService::getSensitiveDataByTypeInUrl(
             if (value.is_discarded())
                 return std::nullopt;
             return value;
+        });
+}
+
+QFuture<std::optional<Json>> DraevoEntriesService::getPartialResolvedOverrides(const QString& entryId) {
+    using Result = std::optional<Json>;
+    if (env_.isOffline())
+        return ready(Result());
+    DraevoHttpRequests* requests = &requests_;
+    return withSpace({},
+                     QStringLiteral("api/connections/partial/") + call::component(entryId) +
+                         QStringLiteral("/sensitive-data/resolved-overrides"),
+                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
+                         return requests->get(url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
+                     })
+        .then(env_.context, [](DraevoAnswer answer) -> Result {
+            if (!answer || answer->status != 200) {
+                LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
+                return std::nullopt;
+            }
+            const auto data = answer->envelopeData();
+            if (!data || !data->is_string())
+                return std::nullopt;
+            Json value = Json::parse(data->get<std::string>(), nullptr, false);
+            if (!value.is_object())
+                return std::nullopt;
+            return value;
+        });
+}
+
+QFuture<bool> DraevoEntriesService::validateCredentialForWebClient(const QString& entryId) {
+    DraevoHttpRequests* requests = &requests_;
+    return withSpace({},
+                     QStringLiteral("api/connection/") + call::component(entryId) +
+                         QStringLiteral("/validate-credential-for-web-client"),
+                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
+                         return requests->get(url, call::jsonHeaders(token), spaceId);
+                     })
+        .then(env_.context, [](DraevoAnswer answer) {
+            if (!answer || answer->status != 200)
+                return false;
+            const Json body = answer->declaredJson();
+            return body.is_object() && body.contains("data") && body["data"].is_boolean() && body["data"].get<bool>();
+        });
+}
+
+QFuture<std::optional<QStringList>> DraevoEntriesService::getKeywords(const QString& vaultId, const QString& entryId) {
+    using Result = std::optional<QStringList>;
+    DraevoHttpRequests* requests = &requests_;
+    return withSpace({},
+                     QStringLiteral("api/connection/keywords?repositoryId=") + call::component(vaultId) +
+                         QStringLiteral("&connectionId=") + call::component(entryId),
+                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
+                         return requests->get(url, call::jsonHeaders(token), spaceId);
+                     })
+        .then(env_.context, [](DraevoAnswer answer) -> Result {
+            if (!answer || answer->status != 200)
+                return std::nullopt;
+            const Json body = answer->json();
+            if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+                return std::nullopt;
+            QStringList values;
+            for (const Json& item : body["data"])
+                if (item.is_object() && item.contains("enabled") && item["enabled"].is_boolean() &&
+                    item["enabled"].get<bool>() && item.contains("value") && item["value"].is_string())
+                    values.append(QString::fromStdString(item["value"].get<std::string>()));
+            return values;
+        });
+}
+
+QFuture<std::optional<QList<Json>>> DraevoEntriesService::getDictionaries() {
+    using Result = std::optional<QList<Json>>;
+    DraevoHttpRequests* requests = &requests_;
+    return withSpace({}, QStringLiteral("api/passphrase-dictionaries?getContent=false"),
+                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
+                         return requests->get(url, call::jsonHeaders(token), spaceId);
+                     })
+        .then(env_.context, [](DraevoAnswer answer) -> Result {
+            if (!answer || answer->status != 200) {
+                LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
+                return std::nullopt;
+            }
+            QList<Json> dictionaries;
+            const auto data = answer->envelopeData();
+            if (data && data->is_array())
+                for (const Json& item : *data)
+                    if (item.is_object())
+                        dictionaries.append(item);
+            return dictionaries;
         });
 }
 

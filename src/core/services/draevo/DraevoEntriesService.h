@@ -81,6 +81,11 @@ public:
     // {"status", "message", "expirationDate"}; false without an entry id, before any request.
     QFuture<bool> saveEntryStatus(const QString& entryId, const Json& statusParameter);
     // The renamed node, or the server's refusal text, or neither.
+    // Moves {"id", "destinationFolder", "originFolder"}: true when every item of the answer's "data" has
+    // result 1.
+    QFuture<bool> moveBatchEntries(const Json& moves);
+    // Duplicates with their sub-entries; the new id of the first copy when every copy succeeded.
+    QFuture<std::optional<QString>> duplicateEntries(const QStringList& entryIds);
     struct RenameResult {
         std::optional<models::PartialConnectionModel> node;
         std::optional<QString> errorMessage;
@@ -96,6 +101,14 @@ public:
     // credentials, 1 the sensitive custom values.
     QFuture<std::optional<Json>> getSensitiveDataByTypeInUrl(const QString& entryId, int type = 1,
                                                              const std::optional<DraevoApplication>& space = {});
+
+    // The resolved overrides of an entry's sensitive data (the answer's "data" is JSON text).
+    QFuture<std::optional<Json>> getPartialResolvedOverrides(const QString& entryId);
+    QFuture<bool> validateCredentialForWebClient(const QString& entryId);
+    // The values of the enabled keywords; nothing on failure.
+    QFuture<std::optional<QStringList>> getKeywords(const QString& vaultId, const QString& entryId);
+    // The passphrase dictionaries; empty when the server refused, nothing on failure.
+    QFuture<std::optional<QList<Json>>> getDictionaries();
 
     // ---- search ----
     QFuture<DraevoSearch::Outcome> searchMultivault(const QStringList& vaultIds, const Json& root);
