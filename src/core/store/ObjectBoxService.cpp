@@ -470,6 +470,20 @@ std::optional<StoreObject> ObjectBoxService::getRecord(const QString& entity, co
     return object;
 }
 
+void ObjectBoxService::putDocument(const QString& entity, const Json& document, const std::optional<QString>& appId) {
+    putRecord(entity, QString(), document, appId);
+}
+
+std::optional<Json> ObjectBoxService::getDocument(const QString& entity, const QString& keyProperty,
+                                                  const std::optional<QString>& key,
+                                                  const std::optional<QString>& appId) {
+    auto object = getRecord(entity, keyProperty, key, appId);
+    if (!object) {
+        return std::nullopt;
+    }
+    return jsonFromObject(*object);
+}
+
 void ObjectBoxService::putVault(const models::Vault& vault, const std::optional<QString>& appId) {
     putRecord(QStringLiteral("OBVault"), kVaultIdProperty, vault.toJson(), appId, [&](StoreObject& object) {
         object.set(QStringLiteral("offlineEntriesLoaded"), vault.offlineEntriesLoaded);

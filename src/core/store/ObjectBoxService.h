@@ -87,6 +87,13 @@ public:
                                const std::optional<QString>& appId = std::nullopt);
     std::optional<models::DataSourceSettings> getDataSourceSettings(const std::optional<QString>& appId = std::nullopt);
 
+    // Any cached record by its written form: the record graph replaces the stored one with the same natural
+    // key (with everything the old one owned); reads give the written form of the first match, or nothing.
+    void putDocument(const QString& entity, const Json& document, const std::optional<QString>& appId = std::nullopt);
+    std::optional<Json> getDocument(const QString& entity, const QString& keyProperty,
+                                    const std::optional<QString>& key,
+                                    const std::optional<QString>& appId = std::nullopt);
+
     // Days a cached entry stays usable in the space, or nothing without cached settings.
     std::optional<qint64> validityDays(ObjectStore& store, bool draevo);
 

@@ -338,9 +338,15 @@ StoreObject StoreConnection::readRow(const EntityInfo& entity, QSqlQuery& query)
 
 std::vector<StoreObject> StoreConnection::select(const EntityInfo& entity, const QString& where,
                                                  const QVariantList& values) {
-    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY \"id\"")
-                                    .arg(columnsOf(entity), quoted(entity.name),
-                                         where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+    // Statements are looked up by entity and condition, so the text is built once per shape.
+    const QString key = entity.name + QLatin1Char('|') + where;
+    auto sql = selectSql_.constFind(key);
+    if (sql == selectSql_.constEnd()) {
+        sql = selectSql_.insert(key, QStringLiteral("SELECT %1 FROM %2%3 ORDER BY \"id\"")
+                                         .arg(columnsOf(entity), quoted(entity.name),
+                                              where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+    }
+    QSqlQuery& query = prepared(*sql);
     for (int i = 0; i < values.size(); ++i) {
         query.bindValue(i, values[i]);
     }

@@ -105,6 +105,7 @@ private:
     QSqlDatabase db_;
     std::shared_ptr<const StoreModel> model_;
     QHash<QString, QSqlQuery> statements_;
+    QHash<QString, QString> selectSql_;
     int depth_ = 0;
 };
 

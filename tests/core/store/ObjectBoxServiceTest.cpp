@@ -1,4 +1,5 @@
 #include "core/crypto/CryptoUtils.h"
+#include "core/store/LocalDatabaseService.h"
 #include "core/store/ObjectBoxService.h"
 
 #include <QDir>
@@ -292,6 +293,45 @@ TEST_F(ObjectBoxServiceTest, TenThousandEntriesWriteAndReadBack) {
     ASSERT_EQ(read.size(), 10000u);
     EXPECT_EQ(read[9999].metadata->name, QStringLiteral("Entry 9999"));
     EXPECT_EQ(read[0].id, QStringLiteral("e0"));
+}
+
+}  // namespace
+}  // namespace tessary::store
+
+namespace tessary::store {
+namespace {
+
+TEST_F(ObjectBoxServiceTest, FacadeRules) {
+    LocalDatabaseService facade(*service);
+    facade.openBusinessInstance(std::nullopt);
+    EXPECT_EQ(service->openSpaceIds().size(), 1u);
+
+    facade.putSystemSettings(
+        models::SystemSettings::fromJson(Json{{"id", "s"}, {"kestrinNotification", Json::object()}}), false);
+    EXPECT_FALSE(facade.getSystemSettings());
+    facade.putSystemSettings(std::nullopt, true);
+    EXPECT_FALSE(facade.getSystemSettings());
+    facade.putSystemSettings(
+        models::SystemSettings::fromJson(Json{{"id", "s"}, {"kestrinNotification", Json::object()}}), true);
+    EXPECT_TRUE(facade.getSystemSettings());
+
+    // Replacing the user replaces what it owned: one audit and one set of groups remain.
+    for (const char* name : {"First", "Second"}) {
+        facade.putUser(Json{{"id", "u1"},
+                            {"name", name},
+                            {"canAccessOffline", true},
+                            {"audit", {{"createdBy", "x"}}},
+                            {"groups", {{{"id", "g1"}, {"name", "Group"}}}}});
+    }
+    const auto user = facade.getUserById(QStringLiteral("u1"));
+    ASSERT_TRUE(user);
+    EXPECT_EQ((*user)["name"], "Second");
+    EXPECT_EQ((*user)["groups"][0]["name"], "Group");
+    StoreConnection& box = service->getObjectBoxInstance()->box();
+    EXPECT_EQ(box.count(QStringLiteral("OBAuthenticatedUser")), 1);
+    EXPECT_EQ(box.count(QStringLiteral("OBGroup")), 1);
+    EXPECT_FALSE(facade.getUserEntityById(std::nullopt));
+    EXPECT_TRUE(facade.getEntriesFromVaultId(std::nullopt).empty());
 }
 
 }  // namespace

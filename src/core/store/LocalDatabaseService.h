@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/models/business/User.h"
+#include "core/store/ObjectBoxService.h"
+
+namespace tessary::store {
+
+// The door through which services reach the cache of a space: forwards to the store service and adds the few
+// decisions of its own (null ids, offline rights, the edition switch). Holds nothing but the service.
+class LocalDatabaseService {
+public:
+    explicit LocalDatabaseService(ObjectBoxService& service) : service_(service) {}
+
+    void openBusinessInstance(const std::optional<QString>& spaceId);
+    void expireEntries() { service_.expireAllEntries(); }
+
+    void putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries) {
+        service_.putEntries(vaultId, entries);
+    }
+    void putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline) {
+        service_.putEntry(vaultId, entry, mayCacheOffline);
+    }
+    // Whether anything was removed is not told.
+    void deleteEntryById(const std::optional<QString>& entryId, const std::optional<QString>& vaultId) {
+        service_.deleteEntryById(entryId, vaultId);
+    }
+    std::vector<models::Entry> getEntriesFromVaultId(const std::optional<QString>& vaultId) {
+        return service_.getEntriesFromVaultId(vaultId.value_or(QString()));
+    }
+    std::optional<std::vector<models::Entry>> getAllEntries() { return service_.getAllEntries(); }
+    std::optional<models::Entry> getEntryFromId(const std::optional<QString>& entryId,
+                                                const std::optional<QString>& appId = std::nullopt) {
+        return service_.getEntryFromId(entryId, appId);
+    }
+
+    void putVault(const models::Vault& vault) { service_.putVault(vault); }
+    void putDraevoVault(const models::DraevoVault& vault) { service_.putDraevoVault(vault); }
+    std::optional<models::Vault> getVaultById(const std::optional<QString>& vaultId) {
+        return service_.getVault(vaultId.value_or(QString()));
+    }
+    std::optional<models::DraevoVault> getDraevoVaultById(const std::optional<QString>& vaultId) {
+        return service_.getDraevoVault(vaultId.value_or(QString()));
+    }
+
+    // Kestrin Business settings are cached only for a signed-in user who may work offline.
+    void putSystemSettings(const std::optional<models::SystemSettings>& settings, bool canAccessOffline);
+    std::optional<models::SystemSettings> getSystemSettings() { return service_.getSystemSettings(); }
+    void putDataSourceSettings(const models::DataSourceSettings& settings) { service_.putDataSourceSettings(settings); }
+    std::optional<models::DataSourceSettings> getDataSourceSettings() { return service_.getDataSourceSettings(); }
+
+    // The signed-in Kestrin Business user, by the server's user id.
+    void putUser(const Json& userDocument) {
+        service_.putDocument(QStringLiteral("OBAuthenticatedUser"), userDocument);
+    }
+    std::optional<Json> getUserById(const std::optional<QString>& userId) {
+        return service_.getDocument(QStringLiteral("OBAuthenticatedUser"), QStringLiteral("userId"), userId);
+    }
+    // A cached Draevo user; a null id answers nothing without asking the store.
+    void putUserEntity(const Json& userDocument) { service_.putDocument(QStringLiteral("OBUserEntity"), userDocument); }
+    std::optional<Json> getUserEntityById(const std::optional<QString>& userId);
+
+private:
+    ObjectBoxService& service_;
+};
+
+}  // namespace tessary::store
