@@ -3,13 +3,14 @@
 namespace tessary::test {
 namespace {
 
-HostSettings settingsFor(const QString& folder) {
+HostSettings settingsFor(const QString& folder, const QUrl& identity) {
     HostSettings settings;
     settings.supportFolder = folder;
     settings.telemetryFolder = folder + QStringLiteral("/telemetry");
     settings.policyFolder = folder + QStringLiteral("/policies");
     Json table = Json::object();
-    table["oidc_url"] = "127.0.0.1:1";
+    table["oidc_url"] = QString(identity.host() + QLatin1Char(':') + QString::number(identity.port())).toStdString();
+    table["oidc_client_id"] = "TessaryTestClient";
     table["draevo_token_url"] = "api/connect/token";
     table["draevo_scopes"] = "openid offline_access";
     table["draevo_client_id"] = "tessary";
@@ -23,7 +24,7 @@ HostSettings settingsFor(const QString& folder) {
 
 DraevoWorld::DraevoWorld()
     : preferences(folder.filePath(QStringLiteral("preferences.json"))),
-      host(std::make_unique<HostServices>(preferences, settingsFor(folder.path()))),
+      host(std::make_unique<HostServices>(preferences, settingsFor(folder.path(), identity.baseUrl()))),
       transport(5000) {
     trustTestCertificate();
     host->registry->open();

@@ -37,6 +37,7 @@ public:
     QTemporaryDir folder;
     SharedPreferences preferences;
     DraevoStandIn standIn;
+    StandInServer identity;  // the identity service ("oidc_url") for the token exchange
     std::unique_ptr<HostServices> host;
     QObject context;
     net::HttpTransport transport;
