@@ -452,6 +452,70 @@ void DraevoStandIn::routes() {
         return StandInReply::json(envelope(true));
     });
 
+    // ---- message state and notifications ----
+    server.on("POST", QStringLiteral("/api/secure-messages/([^/]+)/(read|unread)"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  const std::string id = request.match.captured(1).toStdString();
+                  for (Json& message : messages)
+                      if (message.value("id", "") == id) {
+                          message["isRead"] = request.match.captured(2) == QLatin1String("read");
+                          return StandInReply::json(envelope(true));
+                      }
+                  return StandInReply::json(envelope(false, 0));
+              });
+    server.on("POST", QStringLiteral("/api/secure-messages/read"), [this](const StandInRequest& request) {
+        if (!authorized(request) || request.header("X-Request-Name") != "MarkAllAsRead")
+            return unauthorized();
+        for (Json& message : messages)
+            message["isRead"] = true;
+        return StandInReply::json(envelope(true));
+    });
+    server.on("DELETE", QStringLiteral("/api/secure-messages/delete(/completed-request)?"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  messages = Json::array();
+                  return StandInReply::json(envelope(true));
+              });
+    server.on("POST", QStringLiteral("/api/secure-messages/attachments/save-all-entries/"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  const bool known = request.query.hasQueryItem(QStringLiteral("destinationRepositoryId"));
+                  return StandInReply::json(envelope(known, known ? 1 : 0));
+              });
+    server.on("*", QStringLiteral("/api/notification"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        if (request.method == "GET")
+            return StandInReply::json(envelope(notifications));
+        const Json body = parse(request.body);
+        if (request.method == "PUT") {
+            for (Json& notification : notifications)
+                if (body.is_object() && notification["id"] == body["id"])
+                    notification = body;
+            return StandInReply::json(envelope(true));
+        }
+        Json kept = Json::array();
+        for (const Json& notification : notifications)
+            if (notification["relationId"] != body)
+                kept.push_back(notification);
+        const bool removed = kept.size() != notifications.size();
+        notifications = kept;
+        return StandInReply::json(envelope(removed, removed ? 1 : 0));
+    });
+    server.on("PATCH", QStringLiteral("/api/notification/read-all"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        if (parse(request.body) != Json("user-ada"))
+            return StandInReply::json(envelope(false, 0));
+        for (Json& notification : notifications)
+            notification["status"] = 1;
+        return StandInReply::json(envelope(true));
+    });
+
     // A server that never answers, for time-outs.
     server.on("*", QStringLiteral("/silent/.*"), [](const StandInRequest&) {
         StandInReply reply;

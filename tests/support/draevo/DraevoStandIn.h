@@ -52,6 +52,7 @@ public:
     std::set<QString> locked;
     std::set<QString> checkedOut;
     Json messages = Json::array();
+    Json notifications = Json::array();
     Json bigTree;  // when set, answered for every tree request
 
 private:
