@@ -470,6 +470,59 @@ std::optional<StoreObject> ObjectBoxService::getRecord(const QString& entity, co
     return object;
 }
 
+void ObjectBoxService::putPartialConnection(const models::PartialConnectionModelCollection& tree,
+                                            bool mayCacheOffline) {
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store || !mayCacheOffline) {
+        return;
+    }
+    StoreObject object =
+        objectFromJson(store->box().model(), QStringLiteral("OBPartialConnectionModelCollection"), tree.toJson());
+    object.set(kCreationDate, millisOf(tree.offlineCreationDate));
+    store->box().put(object);
+}
+
+std::optional<models::PartialConnectionModel> ObjectBoxService::getPartialConnectionTree(const QString& repositoryId) {
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store) {
+        return std::nullopt;
+    }
+    const auto days = validityDays(*store, true);
+    if (!days) {
+        return std::nullopt;
+    }
+    StoreConnection& box = store->box();
+    const QString entity = QStringLiteral("OBPartialConnectionModelCollection");
+    auto object = box.findFirst(StoreQuery(entity).equal(QStringLiteral("repositoryId"), repositoryId));
+    if (!object) {
+        return std::nullopt;
+    }
+    const qint64 cutoff = env_.now().addDays(-*days).toMSecsSinceEpoch();
+    if (object->date(kCreationDate).value_or(0) < cutoff) {
+        // Removed by its vault, whatever the root's id is, with the nodes it held.
+        box.remove(StoreQuery(entity).equal(QStringLiteral("repositoryId"), repositoryId));
+        return std::nullopt;
+    }
+    box.loadGraph(*object, true);
+    std::optional<record::RecordError> error;
+    auto tree = record::tryFromJson<models::PartialConnectionModelCollection>(jsonFromObject(*object), &error);
+    if (!tree) {
+        LogHelper::writeInLog(QStringLiteral("Cached tree could not be read: ") +
+                              QString::fromUtf8(error ? error->what() : ""));
+        return std::nullopt;
+    }
+    return tree->toTreeNode();
+}
+
+bool ObjectBoxService::deletePartialConnectionById(const QString& id) {
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store) {
+        return false;
+    }
+    return store->box().remove(StoreQuery(QStringLiteral("OBPartialConnectionModelCollection"))
+                                   .equal(QStringLiteral("partialConnectionId"), id)) == 1;
+}
+
 void ObjectBoxService::putDocument(const QString& entity, const Json& document, const std::optional<QString>& appId) {
     putRecord(entity, QString(), document, appId);
 }

@@ -5,6 +5,7 @@
 #include "core/models/business/Vault.h"
 #include "core/models/draevo/DataSourceSettings.h"
 #include "core/models/draevo/DraevoVault.h"
+#include "core/models/draevo/PartialConnectionModel.h"
 #include "core/store/ObjectStore.h"
 
 #include <QDateTime>
@@ -86,6 +87,15 @@ public:
     void putDataSourceSettings(const models::DataSourceSettings& settings,
                                const std::optional<QString>& appId = std::nullopt);
     std::optional<models::DataSourceSettings> getDataSourceSettings(const std::optional<QString>& appId = std::nullopt);
+
+    // ---- Draevo tree ----
+    // Caches a vault's tree (the collection replaces the stored one with the same root id, and with it every
+    // node the old one held). `mayCacheOffline`: the user's custom security allows offline use.
+    void putPartialConnection(const models::PartialConnectionModelCollection& tree, bool mayCacheOffline);
+    // The cached tree of a vault, or nothing when there is none, no data-source settings are cached, or it
+    // expired (an expired tree is removed, by its vault).
+    std::optional<models::PartialConnectionModel> getPartialConnectionTree(const QString& repositoryId);
+    bool deletePartialConnectionById(const QString& id);
 
     // Any cached record by its written form: the record graph replaces the stored one with the same natural
     // key (with everything the old one owned); reads give the written form of the first match, or nothing.

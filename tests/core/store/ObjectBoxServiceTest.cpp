@@ -336,3 +336,59 @@ TEST_F(ObjectBoxServiceTest, FacadeRules) {
 
 }  // namespace
 }  // namespace tessary::store
+
+namespace tessary::store {
+namespace {
+
+models::PartialConnectionModelCollection tree(const QString& rootName, const QDateTime& madeAt) {
+    Json doc = {{"id", "root-1"},
+                {"name", rootName.toStdString()},
+                {"repositoryId", "vault-1"},
+                {"summaryModel", {{"sessions", 2}}},
+                {"partialConnections",
+                 {{{"id", "folder"},
+                   {"name", "Folder"},
+                   {"partialConnections", {{{"id", "leaf"}, {"name", "Leaf"}}}},
+                   {"connectionStateInformationDetail", {{{"comment", "locked"}}}}},
+                  {{"id", "other"}, {"name", "Other"}}}}};
+    auto collection = models::PartialConnectionModelCollection::fromJson(doc);
+    collection.offlineCreationDate = DateTime::fromQDateTime(madeAt);
+    return collection;
+}
+
+TEST_F(ObjectBoxServiceTest, DraevoTreeIsCachedReplacedAndExpiredByItsVault) {
+    draevo = true;
+    service->putPartialConnection(tree(QStringLiteral("Root"), now), true);
+    EXPECT_FALSE(service->getPartialConnectionTree(QStringLiteral("vault-1")));  // no data-source settings yet
+    service->putDataSourceSettings(
+        models::DataSourceSettings::fromJson(Json{{"dbid", "db"}, {"offlineModeExpiration", 7}}));
+
+    service->putPartialConnection(tree(QStringLiteral("Root again"), now), false);  // no offline right
+    auto read = service->getPartialConnectionTree(QStringLiteral("vault-1"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, QStringLiteral("Root"));
+    ASSERT_EQ(read->partialConnections.size(), 2u);
+    EXPECT_EQ(read->partialConnections.at(0)->name, QStringLiteral("Folder"));
+    ASSERT_EQ(read->partialConnections.at(0)->partialConnections.size(), 1u);
+    EXPECT_EQ(read->partialConnections.at(0)->partialConnections.at(0)->name, QStringLiteral("Leaf"));
+    ASSERT_EQ(read->partialConnections.at(0)->connectionStateInformationDetail.size(), 1u);
+    EXPECT_FALSE(service->getPartialConnectionTree(QStringLiteral("vault-2")));
+
+    // Writing the tree again leaves one tree and one copy of each node.
+    service->putPartialConnection(tree(QStringLiteral("Root again"), now), true);
+    StoreConnection& box = service->getObjectBoxInstance()->box();
+    EXPECT_EQ(box.count(QStringLiteral("OBPartialConnectionModelCollection")), 1);
+    EXPECT_EQ(box.count(QStringLiteral("OBPartialConnectionModel")), 3);
+    EXPECT_EQ(box.count(QStringLiteral("OBConnectionStateInformationDetail")), 1);
+    EXPECT_EQ(service->getPartialConnectionTree(QStringLiteral("vault-1"))->name, QStringLiteral("Root again"));
+
+    // Eight days later the tree is gone, nodes included.
+    now = now.addDays(8);
+    EXPECT_FALSE(service->getPartialConnectionTree(QStringLiteral("vault-1")));
+    EXPECT_EQ(box.count(QStringLiteral("OBPartialConnectionModelCollection")), 0);
+    EXPECT_EQ(box.count(QStringLiteral("OBPartialConnectionModel")), 0);
+    EXPECT_EQ(box.count(QStringLiteral("OBSummaryModel")), 0);
+}
+
+}  // namespace
+}  // namespace tessary::store

@@ -27,6 +27,26 @@ constexpr NaturalKey kNaturalKeys[] = {
     {"OBPartialConnectionModelCollection", "partialConnectionId"},
 };
 
+// Text properties that keep a JSON member of the record as its text.
+struct JsonText {
+    const char* entity;
+    const char* property;
+    const char* key;
+};
+constexpr JsonText kJsonTexts[] = {
+    {"OBPartialConnectionModel", "data", "data"},
+    {"OBPartialConnectionModelCollection", "dataJson", "data"},
+};
+
+const JsonText* jsonText(const EntityInfo& entity, const PropertyInfo& property) {
+    for (const JsonText& item : kJsonTexts) {
+        if (entity.name == QLatin1String(item.entity) && property.name == QLatin1String(item.property)) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
 // The role of an assignment: its first owned to-one property.
 const PropertyInfo* roleProperty(const EntityInfo& entity) {
     if (entity.propertyIndex(QStringLiteral("key")) < 0) {
@@ -57,6 +77,9 @@ QString documentKey(const EntityInfo& entity, const PropertyInfo& property) {
         if (entity.name == QLatin1String(key.entity) && property.name == QLatin1String(key.property)) {
             return QStringLiteral("id");
         }
+    }
+    if (const JsonText* item = jsonText(entity, property)) {
+        return QLatin1String(item->key);
     }
     if (property.kind == PropertyKind::ToOne && property.name.endsWith(QLatin1String("Id"))) {
         return property.name.chopped(2);
@@ -155,6 +178,20 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
         }
         object.setLinks(relation.name, std::move(members));
     }
+    // Children held by backlink (tree nodes, their state records) travel as arrays under the backlink's name.
+    for (const BacklinkInfo& backlink : entity->backlinks) {
+        const Json& value = find(backlink.name);
+        if (!value.is_array()) {
+            continue;
+        }
+        std::vector<StoreObject> members;
+        for (const Json& item : value) {
+            if (item.is_object()) {
+                members.push_back(objectFromJson(model, backlink.source, item));
+            }
+        }
+        object.setLinks(backlink.name, std::move(members));
+    }
     return object;
 }
 
@@ -167,7 +204,12 @@ Json jsonFromObject(const StoreObject& object) {
         const QVariant value = object.valueAt(int(i));
         switch (p.kind) {
             case PropertyKind::Text:
-                doc[key] = value.toString().toStdString();
+                if (jsonText(entity, p)) {
+                    const Json parsed = Json::parse(value.toString().toStdString(), nullptr, false);
+                    doc[key] = parsed.is_discarded() ? Json() : parsed;
+                } else {
+                    doc[key] = value.toString().toStdString();
+                }
                 break;
             case PropertyKind::Bool:
                 doc[key] = value.toBool();
@@ -217,6 +259,15 @@ Json jsonFromObject(const StoreObject& object) {
                 list.push_back(jsonFromObject(member));
             }
             doc[relation.name.toStdString()] = list;
+        }
+    }
+    for (const BacklinkInfo& backlink : entity.backlinks) {
+        if (const auto* members = object.links(backlink.name)) {
+            Json list = Json::array();
+            for (const StoreObject& member : *members) {
+                list.push_back(jsonFromObject(member));
+            }
+            doc[backlink.name.toStdString()] = list;
         }
     }
     return doc;
