@@ -516,6 +516,38 @@ void DraevoStandIn::routes() {
         return StandInReply::json(envelope(true));
     });
 
+    // ---- privileged access ----
+    server.on("*", QStringLiteral("/api/pam/checkouts/([^/]+)"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const QString id = request.match.captured(1);
+        if (!checkouts.count(id))
+            return StandInReply::json(R"({"message":"No such checkout"})", 404);
+        if (request.method == "PUT") {
+            const Json sent = parse(request.body);
+            if (!sent.is_object() || sent.value("status", 0) == 0)
+                return StandInReply::json("{}", 400);
+            checkouts[id] = sent;
+        }
+        return StandInReply::json(QByteArray::fromStdString(checkouts[id].dump()));
+    });
+    server.on("GET", QStringLiteral("/api/pam/credentials/([^/]+)(/checkout-policy)?"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  Json answer = {{"id", request.match.captured(1).toStdString()},
+                                 {"kind", request.match.captured(2).isEmpty() ? "credential" : "policy"}};
+                  return StandInReply::json(QByteArray::fromStdString(answer.dump()));
+              });
+    server.on("GET", QStringLiteral("/api/connection/([^/]+)/next-action"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const QString id = request.match.captured(1);
+        if (!nextActions.count(id))
+            return StandInReply::json(envelope({{"nextAction", 1}}));
+        return StandInReply::json(QByteArray::fromStdString(nextActions[id].dump()));
+    });
+
     // A server that never answers, for time-outs.
     server.on("*", QStringLiteral("/silent/.*"), [](const StandInRequest&) {
         StandInReply reply;

@@ -53,7 +53,9 @@ public:
     std::set<QString> checkedOut;
     Json messages = Json::array();
     Json notifications = Json::array();
-    Json bigTree;  // when set, answered for every tree request
+    std::map<QString, Json> checkouts;    // checkout id -> checkout
+    std::map<QString, Json> nextActions;  // entry id -> the whole answer
+    Json bigTree;                         // when set, answered for every tree request
 
 private:
     bool authorized(const StandInRequest& request) const;
