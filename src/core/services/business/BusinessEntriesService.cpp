@@ -100,18 +100,24 @@ QFuture<QList<Entry>> BusinessEntriesService::getAll(const QString& vaultId, con
                                                      bool getRoot) {
     return send("GET", path() + QLatin1Char('/') + vaultId + QStringLiteral("/entries"), {}, std::nullopt, baseUrl,
                 baseUrl.has_value())
-        .then(ctx_.env.context, [getRoot](const HttpResponse& response) {
-            return response.ok() ? readEntries(response.body, getRoot) : QList<Entry>();
-        });
+        .then(ctx_.env.context, [getRoot](const HttpResponse& response) { return readOffThread(response, getRoot); })
+        .unwrap();
+}
+
+QFuture<QList<Entry>> BusinessEntriesService::readOffThread(const HttpResponse& response, bool getRoot) {
+    if (!response.ok())
+        return QtFuture::makeReadyFuture(QList<Entry>());
+    // Long lists are read on the thread pool, never on the window's thread.
+    const QByteArray body = response.body;
+    return QtConcurrent::run([body, getRoot] { return readEntries(body, getRoot); });
 }
 
 QFuture<QList<Entry>> BusinessEntriesService::getOfflineEntries(const QString& vaultId, bool getRoot) {
     if (vaultId.isEmpty())
         return QtFuture::makeReadyFuture(QList<Entry>());
     return send("GET", QStringLiteral("/offline/vaults/") + vaultId + QStringLiteral("/entries"))
-        .then(ctx_.env.context, [getRoot](const HttpResponse& response) {
-            return response.ok() ? readEntries(response.body, getRoot) : QList<Entry>();
-        });
+        .then(ctx_.env.context, [getRoot](const HttpResponse& response) { return readOffThread(response, getRoot); })
+        .unwrap();
 }
 
 QFuture<std::optional<DecryptedEntry>> BusinessEntriesService::getEntry(const QString& vaultId,

@@ -106,6 +106,7 @@ public:
     static QList<QList<Json>> chunkUp(const Json& records, qsizetype size = 200);
 
     static QList<models::Entry> readEntries(const QByteArray& body, bool getRoot);
+    static QFuture<QList<models::Entry>> readOffThread(const net::HttpResponse& response, bool getRoot);
 
 private:
     BusinessContext& ctx_;
