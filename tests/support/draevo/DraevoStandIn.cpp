@@ -548,6 +548,26 @@ void DraevoStandIn::routes() {
         return StandInReply::json(QByteArray::fromStdString(nextActions[id].dump()));
     });
 
+    // ---- users ----
+    server.on("GET", QStringLiteral("/api/security/users/list"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        Json users = Json::array({{{"id", "user-ada"}, {"name", "ada"}, {"isAdministrator", true}}});
+        if (request.query.hasQueryItem(QStringLiteral("repositoryId")))
+            users.push_back({{"id", "user-bob"}, {"name", "bob"}});
+        return StandInReply::json(envelope(users));
+    });
+    server.on("GET", QStringLiteral("/api/user-web-settings"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        return StandInReply::json(envelope({{"usageProfile", 3}}));
+    });
+    server.on("GET", QStringLiteral("/api/login/access"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        return StandInReply::json(envelope({{"hasAccessPam", true}, {"ownedVaults", Json::array()}}));
+    });
+
     // A server that never answers, for time-outs.
     server.on("*", QStringLiteral("/silent/.*"), [](const StandInRequest&) {
         StandInReply reply;

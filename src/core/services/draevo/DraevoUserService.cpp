@@ -1,0 +1,122 @@
+#include "core/services/draevo/DraevoUserService.h"
+
+#include "core/host/LogHelper.h"
+#include "core/services/draevo/DraevoCall.h"
+#include "core/services/draevo/DraevoEnvironment.h"
+#include "core/services/draevo/DraevoHttpRequests.h"
+#include "core/services/draevo/DraevoTokenService.h"
+
+namespace tessary::draevo {
+namespace {
+
+std::optional<Json> objectData(const DraevoAnswer& answer) {
+    if (!answer || answer->status != 200)
+        return std::nullopt;
+    auto data = answer->envelopeData();
+    if (!data || !data->is_object())
+        return std::nullopt;
+    return data;
+}
+
+}  // namespace
+
+DraevoUserService::DraevoUserService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
+                                     DraevoTokenService& tokens)
+    : env_(environment), requests_(requests), tokens_(tokens) {}
+
+QFuture<QList<Json>> DraevoUserService::list(const QString& path) {
+    const auto space = env_.currentSpace();
+    const auto url = space && !env_.isOffline() ? call::url(*space, path) : std::nullopt;
+    if (!url)
+        return QtFuture::makeReadyFuture(QList<Json>());
+    const QString spaceId = space->key();
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [requests, url, spaceId](const QString& token) {
+                  return requests->get(*url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [](DraevoAnswer answer) {
+            QList<Json> users;
+            if (!answer || answer->status != 200)
+                return users;
+            const Json body = answer->json();
+            if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+                return users;
+            for (const Json& item : body["data"])
+                if (item.is_object())
+                    users.append(item);
+            return users;
+        });
+}
+
+QFuture<QList<Json>> DraevoUserService::getUserListItem(const std::optional<QString>& vaultId,
+                                                        std::function<void(const QList<Json>&)> onList) {
+    QString path = QStringLiteral("api/security/users/list?adminOnly=false");
+    if (vaultId)
+        path += QStringLiteral("&repositoryId=") + call::component(*vaultId);
+    return list(path).then(env_.context, [onList](const QList<Json>& users) {
+        if (onList && !users.isEmpty())
+            onList(users);
+        return users;
+    });
+}
+
+QFuture<QList<Json>> DraevoUserService::getUsersList() {
+    return list(QStringLiteral("api/security/users/list"));
+}
+
+QFuture<std::optional<Json>> DraevoUserService::getUserWebSettings(const std::optional<DraevoApplication>& given) {
+    const auto space = given ? given : env_.currentSpace();
+    const auto url = space ? call::url(*space, QStringLiteral("api/user-web-settings")) : std::nullopt;
+    if (!url)
+        return QtFuture::makeReadyFuture(std::optional<Json>());
+    const QString spaceId = space->key();
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [requests, url, spaceId](const QString& token) {
+                  return requests->get(*url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [](DraevoAnswer answer) { return objectData(answer); });
+}
+
+QFuture<std::optional<Json>> DraevoUserService::getUserAccess(const QString& serverUrl, const QString& accessToken) {
+    const auto url = DraevoHttpRequests::getCleanUrl(serverUrl, QStringLiteral("api/login/access"));
+    if (!url)
+        return QtFuture::makeReadyFuture(std::optional<Json>());
+    return requests_.get(*url, call::jsonHeaders(accessToken, call::kAcceptAny))
+        .then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
+            if (!answer || answer->status != 200) {
+                LogHelper::writeInLog(QStringLiteral("Error getting user access, ") +
+                                      (answer ? answer->text() : QStringLiteral("null")));
+                return std::nullopt;
+            }
+            return objectData(answer);
+        });
+}
+
+DraevoUserService::UsageProfile DraevoUserService::effectiveProfile(std::optional<UsageProfile> user,
+                                                                    std::optional<UsageProfile> system) {
+    const UsageProfile own = user.value_or(UsageProfile::Default);
+    if (own != UsageProfile::Default)
+        return own;
+    return system.value_or(UsageProfile::Default);
+}
+
+DraevoUserService::UsageProfile DraevoUserService::profileOfTemplate(int number) {
+    switch (number) {
+        case 1:
+            return UsageProfile::ITProfessional;
+        case 2:
+            return UsageProfile::HelpDesk;
+        case 3:
+            return UsageProfile::BusinessUser;
+        default:
+            return UsageProfile::Default;
+    }
+}
+
+}  // namespace tessary::draevo
