@@ -1,0 +1,135 @@
+#include "core/services/draevo/DraevoOperations.h"
+
+#include "core/services/draevo/DraevoCall.h"
+#include "core/services/draevo/DraevoEnvironment.h"
+#include "core/services/draevo/DraevoHttpRequests.h"
+#include "core/services/draevo/DraevoTokenService.h"
+
+namespace tessary::draevo {
+namespace {
+
+using H = DraevoOperations::Headers;
+using S = DraevoOperations::Success;
+
+constexpr DraevoOperations::Operation kOperations[] = {
+    // access requests and temporary access
+    {"getAccessRequestFromId", "GET", "api/accessrequest/{id}?lockRequest={lock}", H::Json, S::ResultOne, false},
+    {"getAccessRequestLinkedConnections", "GET", "api/accessrequest/linked-connections/{entryId}?accessRequestId={id}",
+     H::Json, S::ResultOne, false},
+    {"saveAccessRequest", "PUT", "api/accessrequest/save?createLinkedRequests=true", H::Json, S::ResultOne, false},
+    {"approveAccessRequest", "PUT", "api/accessrequest/approve", H::Json, S::ResultOne, false},
+    {"denyAccessRequest", "PUT", "api/accessrequest/deny", H::Json, S::ResultOne, false},
+    {"revokeTemporaryAccessStatus", "PUT", "api/accessrequest/revoke/{id}", H::Json, S::Status200, false},
+    {"unlockAccessRequest", "PUT", "api/accessrequest/unlock/{id}", H::Json, S::ResultOne, false},
+    {"getRepositoryAccessRequest", "GET", "api/repository-access-request/{id}", H::Json, S::ResultOne, false},
+    // gateways
+    {"getAllGateways", "GET",
+     "api/gateway-paged?filter=&grouped=false&isDefault=false&gatewayIds=&gatewayTypes=1%2C0&pageNumber=1"
+     "&pageSize=2147483647",
+     H::Json, S::JsonObject, false},
+    {"getGatewayHealth", "GET", "api/gateway/{id}/health", H::Json, S::ResultOne, false},
+    {"getGatewayToken", "GET", "api/connection/{id}/gateway-token", H::Json, S::ResultOne, false},
+    // dashboard, favourites, images, sealing, issues
+    {"getDashboardSummary", "GET", "api/connections/partial/tree/{vaultId}?includeSummary=true", H::Json, S::ResultOne,
+     true},
+    {"getDashboardLayout", "GET", "api/user/{userId}/dashboard-layout?vaultId={vaultId}", H::Json, S::ResultOne, false},
+    {"updateDashboardLayout", "PUT", "api/user/{userId}/dashboard-layout", H::Json, S::ResultOne, false},
+    {"addFavorite", "POST", "api/connections/favorite", H::Json, S::ResultOne, false},
+    {"editFavorite", "PUT", "api/connections/favorite", H::Json, S::ResultOne, false},
+    {"deleteFavorite", "DELETE", "api/connections/favorite", H::Json, S::ResultOne, false},
+    {"getCustomImages", "GET", "api/custom-images?pageNumber={page}&pageSize={size}&sortOrder=1", H::Json,
+     S::JsonObject, false},
+    {"unsealEntry", "POST", "api/connection/unseal/{id}", H::Json, S::ResultOne, false},
+    {"sealEntry", "POST", "api/connection/seal/{id}", H::JsonAnyAccept, S::Status200, false},
+    {"reportAnIssue", "POST", "api/report-an-issue", H::JsonAnyAccept, S::Status200, false},
+    // multi-factor resets and locked users
+    {"getResetMfa", "GET", "api/security/users?mfaRequest=true", H::JsonAnyAccept, S::DataArray, false},
+    {"getLockedUsers", "GET", "api/security/users?locked=true", H::JsonAnyAccept, S::DataArray, false},
+    {"unlockUsers", "PUT", "api/security/unlockusers", H::JsonAnyAccept, S::Status200, false},
+    {"cancelRequest", "POST", "api/cancel-2fa-request/{id}", H::JsonAnyAccept, S::Status200, false},
+    // roles, permission sets, cultures, web settings, generated passwords
+    {"getRolesList", "GET", "api/security/roles/list", H::JsonAnyAccept, S::DataArray, true},
+    {"getPermissionSetsByType", "GET", "api/data-source-settings/permission-set?permissionSetType=0", H::Json,
+     S::ResultOne, false},
+    {"getAllCultures", "GET", "api/cultures", H::Json, S::JsonObject, false},
+    {"updateUserWebSettings", "PUT", "api/user-web-settings", H::Json, S::ResultOne, false},
+    {"getSpecifiedPasswords", "POST", "api/specified-passwords", H::JsonAnyAccept, S::ResultOne, false},
+};
+
+bool passes(DraevoOperations::Success success, const DraevoAnswer& answer, const Json& json) {
+    if (!answer || answer->status != 200)
+        return false;
+    switch (success) {
+        case S::Status200:
+            return true;
+        case S::JsonObject:
+            return json.is_object();
+        case S::DataArray:
+            return json.is_object() && json.contains("data") && json["data"].is_array();
+        case S::ResultOne:
+            return json.is_object() && json.contains("result") && json["result"].is_number() &&
+                   json["result"].get<double>() == 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+const DraevoOperations::Operation* DraevoOperations::find(const QString& name) {
+    for (const Operation& operation : kOperations)
+        if (name == QLatin1String(operation.name))
+            return &operation;
+    return nullptr;
+}
+
+DraevoOperations::DraevoOperations(DraevoEnvironment& environment, DraevoHttpRequests& requests,
+                                   DraevoTokenService& tokens)
+    : env_(environment), requests_(requests), tokens_(tokens) {}
+
+QFuture<DraevoOperations::Outcome> DraevoOperations::run(const QString& name, const QMap<QString, QString>& arguments,
+                                                         const QByteArray& body) {
+    const Operation* operation = find(name);
+    const auto space = env_.currentSpace();
+    if (!operation || !space || (operation->refusedOffline && env_.isOffline()))
+        return QtFuture::makeReadyFuture(Outcome());
+    QString path = QString::fromLatin1(operation->path);
+    for (auto it = arguments.begin(); it != arguments.end(); ++it)
+        path.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), call::component(it.value()));
+    const auto url = call::url(*space, path);
+    if (!url || path.contains(QLatin1Char('{')))
+        return QtFuture::makeReadyFuture(Outcome());
+    const QString spaceId = space->key();
+    const QByteArray verb = operation->verb;
+    const Headers kind = operation->headers;
+    const Success success = operation->success;
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [requests, url, spaceId, verb, kind, body](const QString& token) {
+                  const net::HttpHeaders headers =
+                      kind == Headers::Bearer
+                          ? net::HttpHeaders{{"Authorization", "Bearer " + token.toUtf8()}}
+                          : call::jsonHeaders(token, kind == Headers::Json ? call::kAcceptJson : call::kAcceptAny);
+                  if (verb == "GET")
+                      return requests->get(*url, headers, spaceId);
+                  if (verb == "PUT")
+                      return requests->put(*url, body, headers, spaceId);
+                  if (verb == "DELETE")
+                      return requests->deleteRequest(*url, body, headers, spaceId);
+                  if (verb == "PATCH")
+                      return requests->patch(*url, body, headers, spaceId);
+                  return requests->post(*url, body, headers, spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [success](DraevoAnswer answer) {
+            Outcome outcome;
+            if (answer)
+                outcome.answer = answer->declaredJson();
+            outcome.ok = passes(success, answer, outcome.answer);
+            if (outcome.answer.is_object() && outcome.answer.contains("data"))
+                outcome.data = outcome.answer["data"];
+            return outcome;
+        });
+}
+
+}  // namespace tessary::draevo

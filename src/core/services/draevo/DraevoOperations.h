@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/common/Json.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+namespace tessary::draevo {
+
+struct DraevoEnvironment;
+class DraevoHttpRequests;
+class DraevoTokenService;
+
+// The plain Draevo operations (access requests, gateways, dashboards, favourites, custom images, sealing,
+// issue reports, multi-factor resets, locked users, roles, permission sets, cultures, web settings,
+// generated passwords): one table row each (verb, path with "{name}" placeholders, header set, success
+// test) and one engine that sends the row and tests its answer. Callers read the records they need from
+// the answer; nothing here keeps state.
+class DraevoOperations {
+public:
+    enum class Headers { Bearer, Json, JsonAnyAccept };
+    enum class Success { Status200, ResultOne, DataArray, JsonObject };
+
+    struct Operation {
+        const char* name;
+        const char* verb;
+        const char* path;
+        Headers headers;
+        Success success;
+        bool refusedOffline;
+    };
+
+    // The outcome: whether the row's success test held, the decoded answer and its "data".
+    struct Outcome {
+        bool ok = false;
+        Json answer;
+        Json data;
+    };
+
+    static const Operation* find(const QString& name);
+
+    DraevoOperations(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+
+    // Runs the named operation with its placeholders filled (percent-encoded) and the body; a failed test,
+    // an unknown name, a missing space or an offline refusal give `ok` false (the last two without request).
+    QFuture<Outcome> run(const QString& name, const QMap<QString, QString>& arguments = {},
+                         const QByteArray& body = {});
+
+private:
+    DraevoEnvironment& env_;
+    DraevoHttpRequests& requests_;
+    DraevoTokenService& tokens_;
+};
+
+}  // namespace tessary::draevo

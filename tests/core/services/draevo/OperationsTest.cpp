@@ -1,0 +1,56 @@
+#include "core/services/draevo/DraevoOperations.h"
+#include "support/Await.h"
+#include "support/draevo/DraevoWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessary;
+using namespace tessary::test;
+using tessary::draevo::DraevoOperations;
+
+TEST(DraevoOperationsTable, EachRowIsSentAndTestedByItsKind) {
+    DraevoWorld world;
+    world.signIn();
+    DraevoOperations operations(*world.environment, *world.requests, *world.tokens);
+    auto& server = world.standIn.server;
+    server.on("GET", QStringLiteral("/api/security/roles/list"), [](const StandInRequest&) {
+        return StandInReply::json(envelope(Json::array({{{"id", "r"}}})));
+    });
+    server.on("POST", QStringLiteral("/api/connection/unseal/([^/]+)"), [](const StandInRequest& request) {
+        return StandInReply::json(envelope(true, request.match.captured(1) == QLatin1String("e 1") ? 1 : 0));
+    });
+    server.on("POST", QStringLiteral("/api/connection/seal/([^/]+)"),
+              [](const StandInRequest&) { return StandInReply::json("not json"); });
+    server.on("GET", QStringLiteral("/api/cultures"),
+              [](const StandInRequest&) { return StandInReply::json(R"({"en":"English"})"); });
+    server.on("PUT", QStringLiteral("/api/security/unlockusers"),
+              [](const StandInRequest&) { return StandInReply::withStatus(500); });
+
+    const struct {
+        const char* name;
+        QMap<QString, QString> arguments;
+        bool ok;
+        const char* path;
+    } cases[] = {
+        {"getRolesList", {}, true, "/api/security/roles/list"},
+        {"unsealEntry", {{QStringLiteral("id"), QStringLiteral("e 1")}}, true, "/api/connection/unseal/e 1"},
+        {"unsealEntry", {{QStringLiteral("id"), QStringLiteral("e2")}}, false, "/api/connection/unseal/e2"},
+        {"sealEntry", {{QStringLiteral("id"), QStringLiteral("e2")}}, true, "/api/connection/seal/e2"},
+        {"getAllCultures", {}, true, "/api/cultures"},
+        {"unlockUsers", {}, false, "/api/security/unlockusers"},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = await(operations.run(QString::fromLatin1(c.name), c.arguments, "{}"));
+        ASSERT_TRUE(outcome) << c.name;
+        EXPECT_EQ(outcome->ok, c.ok) << c.name;
+        EXPECT_EQ(server.requests().last().path, QString::fromLatin1(c.path)) << c.name;
+    }
+
+    // No request for an unknown operation, a missing argument, or an offline refusal.
+    const auto before = server.requests().size();
+    EXPECT_FALSE(await(operations.run(QStringLiteral("noSuchOperation")))->ok);
+    EXPECT_FALSE(await(operations.run(QStringLiteral("unsealEntry")))->ok);
+    world.offline = true;
+    EXPECT_FALSE(await(operations.run(QStringLiteral("getRolesList")))->ok);
+    EXPECT_EQ(server.requests().size(), before);
+}
