@@ -222,7 +222,14 @@ void DraevoStandIn::routes() {
     server.on("GET", QStringLiteral("/api/vaults/([^/]+)/entries"), [this](const StandInRequest& request) {
         if (!authorized(request))
             return unauthorized();
-        return StandInReply::json(QByteArray::fromStdString(entries[request.match.captured(1)].dump()));
+        const QString type = request.query.queryItemValue(QStringLiteral("connectionType"));
+        if (type.isEmpty())
+            return StandInReply::json(QByteArray::fromStdString(entries[request.match.captured(1)].dump()));
+        Json filtered = Json::array();
+        for (const Json& entry : entries[request.match.captured(1)])
+            if (entry["metadata"].value("connectionType", 0) == type.toInt())
+                filtered.push_back(entry);
+        return StandInReply::json(QByteArray::fromStdString(filtered.dump()));
     });
     server.on("GET", QStringLiteral("/api/vaults/([^/]+)/entries/([^/]+)"), [this](const StandInRequest& request) {
         if (!authorized(request))

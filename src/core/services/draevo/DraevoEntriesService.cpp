@@ -291,6 +291,26 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::upsertEntry(const Q
         });
 }
 
+QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::getVaultRoot(
+    const QString& vaultId, const std::optional<DraevoApplication>& space) {
+    using Result = std::optional<DecryptedEntry>;
+    DraevoHttpRequests* requests = &requests_;
+    return withSpace(
+               space,
+               QStringLiteral("api/vaults/") + call::component(vaultId) + QStringLiteral("/entries?connectionType=92"),
+               [requests](const QUrl& url, const QString& token, const QString& spaceId) {
+                   return requests->get(url, call::jsonHeaders(token), spaceId);
+               })
+        .then(env_.context, [](DraevoAnswer answer) -> Result {
+            if (!answer || answer->status != 200)
+                return std::nullopt;
+            const Json list = answer->json();
+            if (!list.is_array() || list.empty())
+                return std::nullopt;
+            return decryptedFrom(list[0], nullptr);
+        });
+}
+
 QFuture<bool> DraevoEntriesService::deleteEntryById(const QString& entryId,
                                                     const std::optional<DraevoApplication>& space) {
     if (env_.isOffline())

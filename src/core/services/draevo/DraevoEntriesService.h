@@ -76,6 +76,9 @@ public:
                                                             const std::optional<DraevoApplication>& space = {});
     QFuture<std::optional<models::DecryptedEntry>> upsertEntry(const QString& vaultId,
                                                                const models::DecryptedEntry& entry);
+    // The vault's root entry (connection type 92): the first of the answer's list.
+    QFuture<std::optional<models::DecryptedEntry>> getVaultRoot(const QString& vaultId,
+                                                                const std::optional<DraevoApplication>& space = {});
     QFuture<bool> deleteEntryById(const QString& entryId, const std::optional<DraevoApplication>& space = {});
     QFuture<bool> deleteBatchEntries(const QList<models::DecryptedEntry>& entries);
     // {"status", "message", "expirationDate"}; false without an entry id, before any request.

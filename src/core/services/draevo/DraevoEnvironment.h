@@ -37,6 +37,8 @@ struct DraevoEnvironment {
     DraevoTreeCache* cache = nullptr;  // no cache: trees are never kept for offline use
     int timeoutMs = kTimeoutMs;
     int autofillTimeoutMs = kAutofillTimeoutMs;
+    // Told when an entry version gate finds the server strictly newer (adding and editing are supported).
+    std::function<void()> onAddEditSupported;
 
     // The current Draevo space: the selected one, else the first registered.
     std::optional<DraevoApplication> currentSpace() const;

@@ -22,6 +22,19 @@ constexpr DraevoOperations::Operation kOperations[] = {
     {"revokeTemporaryAccessStatus", "PUT", "api/accessrequest/revoke/{id}", H::Json, S::Status200, false},
     {"unlockAccessRequest", "PUT", "api/accessrequest/unlock/{id}", H::Json, S::ResultOne, false},
     {"getRepositoryAccessRequest", "GET", "api/repository-access-request/{id}", H::Json, S::ResultOne, false},
+    // privileged access and report queries
+    {"getPamAccountCount", "GET", "api/pam/credentials/count?pamVaultId={vaultId}", H::Bearer, S::Status200, false},
+    {"getCheckouts", "GET", "api/user/getcheckout/report/{userId}/{vaultId}", H::JsonAnyAccept, S::Status200, false},
+    {"getCheckoutsList", "GET", "api/pam/checkouts/summary?pamVaultId=", H::Bearer, S::Status200, false},
+    {"getVaultAccessRequestsData", "GET", "api/repository-access-request?status=1", H::JsonAnyAccept, S::ResultOne,
+     false},
+    {"getAccessRequestsData", "GET",
+     "api/v3/access-requests?accessRequestStatus=1&pageNumber=1&pageSize=1000&sortOrder=1&userId={userId}",
+     H::JsonAnyAccept, S::Status200, false},
+    {"getAccessRequestCount", "GET", "api/accessrequest/count", H::JsonAnyAccept, S::Status200, false},
+    {"getPasswordStrengthReport", "POST", "api/password-strength/report?dashboard=true", H::JsonAnyAccept, S::Status200,
+     false},
+    {"getFavorites", "GET", "api/connections/favorite?includeDetails=false", H::JsonAnyAccept, S::Status200, false},
     // gateways
     {"getAllGateways", "GET",
      "api/gateway-paged?filter=&grouped=false&isDefault=false&gatewayIds=&gatewayTypes=1%2C0&pageNumber=1"

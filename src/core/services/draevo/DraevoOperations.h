@@ -15,11 +15,11 @@ struct DraevoEnvironment;
 class DraevoHttpRequests;
 class DraevoTokenService;
 
-// The plain Draevo operations (access requests, gateways, dashboards, favourites, custom images, sealing,
-// issue reports, multi-factor resets, locked users, roles, permission sets, cultures, web settings,
-// generated passwords): one table row each (verb, path with "{name}" placeholders, header set, success
-// test) and one engine that sends the row and tests its answer. Callers read the records they need from
-// the answer; nothing here keeps state.
+// The plain Draevo operations (privileged-access counts, logs and reports, access requests, gateways, dashboards,
+// favourites, custom images, sealing, issue reports, multi-factor resets, locked users, roles, permission sets,
+// cultures, web settings, generated passwords): one table row each (verb, path with "{name}" placeholders, header set,
+// success test) and one engine that sends the row and tests its answer. Callers read the records they need from the
+// answer; nothing here keeps state.
 class DraevoOperations {
 public:
     enum class Headers { Bearer, Json, JsonAnyAccept };

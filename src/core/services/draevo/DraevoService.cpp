@@ -88,11 +88,16 @@ QFuture<std::optional<Json>> DraevoService::getPrivateServerInformation(const st
         .then(env_.context, [](DraevoAnswer answer) { return objectData(answer); });
 }
 
-bool DraevoService::isAfterVersion(const QString& required, const std::optional<DraevoApplication>& given) const {
+bool DraevoService::isAfterVersion(const QString& required, const std::optional<DraevoApplication>& given,
+                                   bool isEntry) const {
     const auto space = given ? given : env_.currentSpace();
     if (!space)
         return true;
-    return DraevoVersion::isAfterVersion(space->serverVersion, required);
+    bool later = false;
+    const bool after = DraevoVersion::isAfterVersion(space->serverVersion, required, &later);
+    if (later && isEntry && env_.onAddEditSupported)
+        env_.onAddEditSupported();
+    return after;
 }
 
 bool DraevoService::isApplicationAfterVersion(const DraevoApplication& space) const {

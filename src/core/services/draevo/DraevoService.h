@@ -44,7 +44,10 @@ public:
     // The private instance information ("data", the body read as UTF-8) of the space (else the current one).
     QFuture<std::optional<Json>> getPrivateServerInformation(const std::optional<DraevoApplication>& space = {});
     // The space's (else the current space's) server version against a required version.
-    bool isAfterVersion(const QString& required, const std::optional<DraevoApplication>& space = {}) const;
+    // With `isEntry`, a server strictly newer than the required version also marks adding and editing as
+    // supported.
+    bool isAfterVersion(const QString& required, const std::optional<DraevoApplication>& space = {},
+                        bool isEntry = false) const;
     bool isApplicationAfterVersion(const DraevoApplication& space) const;
 
     // ---- device sign-in ----

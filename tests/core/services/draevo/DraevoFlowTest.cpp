@@ -328,3 +328,29 @@ TEST(DraevoCacheKey, EntryDataRoundTripsAsUtf8) {
               QStringLiteral("Ω mot de passe ✓"));
     EXPECT_FALSE(draevo::DraevoEntriesService::decryptEntryData(entry, std::nullopt));
 }
+
+TEST(DraevoEntries, VaultRoot) {
+    Filled f;
+    EXPECT_FALSE(*await(f.world.entries->getVaultRoot(QString::fromLatin1(kVault))));
+    f.world.standIn.addEntry(QString::fromLatin1(kVault), QStringLiteral("root"), document("root", "[Root]", 92));
+    const auto root = await(f.world.entries->getVaultRoot(QString::fromLatin1(kVault)));
+    ASSERT_TRUE(root && *root);
+    EXPECT_EQ((*root)->id, QStringLiteral("root"));
+}
+
+TEST(DraevoServerInformation, EntryGatesMarkAddingAndEditingOnlyOnNewerServers) {
+    DraevoWorld world;
+    int marks = 0;
+    world.environment->onAddEditSupported = [&] { ++marks; };
+    auto space = world.space;
+    space.serverVersion = QStringLiteral("2023.2.9.0");
+    EXPECT_TRUE(world.service->isAfterVersion(QStringLiteral("2023.2.9.0"), space, true));
+    EXPECT_EQ(marks, 0);
+    space.serverVersion = QStringLiteral("2023.2.10.0");
+    EXPECT_TRUE(world.service->isAfterVersion(QStringLiteral("2023.2.9.0"), space, true));
+    EXPECT_EQ(marks, 1);
+    EXPECT_TRUE(world.service->isAfterVersion(QStringLiteral("2023.2.9.0"), space, false));
+    EXPECT_EQ(marks, 1);
+    space.serverVersion = QString();
+    EXPECT_TRUE(world.service->isApplicationAfterVersion(space));
+}
