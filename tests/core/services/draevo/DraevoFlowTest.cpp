@@ -6,6 +6,7 @@
 #include "support/Await.h"
 #include "support/business/TestJwt.h"
 #include "support/draevo/DraevoWorld.h"
+#include "support/draevo/InMemoryTreeCache.h"
 
 #include <gtest/gtest.h>
 
@@ -353,4 +354,35 @@ TEST(DraevoServerInformation, EntryGatesMarkAddingAndEditingOnlyOnNewerServers) 
     EXPECT_EQ(marks, 1);
     space.serverVersion = QString();
     EXPECT_TRUE(world.service->isApplicationAfterVersion(space));
+}
+
+TEST(DraevoTree, CachedForVaultsAllowedOffline) {
+    Filled f;
+    InMemoryTreeCache cache;
+    f.world.environment->cache = &cache;
+    const QString vault = QString::fromLatin1(kVault);
+    models::DraevoVault record;
+    record.id = vault;
+    record.isAllowedOffline = false;
+    cache.vaults.insert(vault, record);
+
+    // Not allowed offline: fetched every time and never cached.
+    ASSERT_TRUE(*await(f.world.entries->getPartialConnectionTree(vault)));
+    ASSERT_TRUE(*await(f.world.entries->getPartialConnectionTree(vault)));
+    EXPECT_EQ(cache.writes, 0);
+
+    // Allowed: fetched once, then answered from the cache unless a fetch is forced.
+    cache.vaults[vault].isAllowedOffline = true;
+    ASSERT_TRUE(*await(f.world.entries->getPartialConnectionTree(vault)));
+    EXPECT_EQ(cache.writes, 1);
+    const auto before = f.world.standIn.server.requests().size();
+    const auto cached = await(f.world.entries->getPartialConnectionTree(vault));
+    ASSERT_TRUE(cached && *cached);
+    EXPECT_EQ((*cached)->repositoryId, QStringLiteral("00000000-0000-0000-0000-000000000000"));
+    EXPECT_EQ(f.world.standIn.server.requests().size(), before);
+    ASSERT_TRUE(*await(f.world.entries->getPartialConnectionTree(vault, true)));
+    EXPECT_EQ(f.world.standIn.server.requests().size(), before + 1);
+    EXPECT_EQ(cache.writes, 2);
+    // Offline: the cached tree.
+    EXPECT_TRUE(*await(f.world.entries->getPartialConnectionTree(vault, false, true)));
 }
