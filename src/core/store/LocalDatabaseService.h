@@ -59,6 +59,13 @@ public:
     void putUserEntity(const Json& userDocument) { service_.putDocument(QStringLiteral("OBUserEntity"), userDocument); }
     std::optional<Json> getUserEntityById(const std::optional<QString>& userId);
 
+    void putPartialConnection(const models::PartialConnectionModelCollection& tree, bool mayCacheOffline) {
+        service_.putPartialConnection(tree, mayCacheOffline);
+    }
+    std::optional<models::PartialConnectionModel> getPartialConnectionTree(const QString& repositoryId) {
+        return service_.getPartialConnectionTree(repositoryId);
+    }
+
 private:
     ObjectBoxService& service_;
 };

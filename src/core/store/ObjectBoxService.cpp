@@ -96,6 +96,17 @@ void ObjectBoxService::openObjectBoxStore(const QString& spaceId) {
     stores_.emplace_back(spaceId, std::move(store));
 }
 
+bool ObjectBoxService::openObjectBoxStores(const std::vector<QString>& spaceIds) {
+    for (const QString& id : spaceIds) {
+        try {
+            openObjectBoxStore(id);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 ObjectStore* ObjectBoxService::getObjectBoxInstance(const std::optional<QString>& appId) {
     std::optional<QString> id = appId;
     if (!id) {

@@ -51,6 +51,10 @@ public:
     // Opens the space's store unless it is open. A folder written under another model is deleted and an empty
     // store opened in its place; other errors propagate.
     void openObjectBoxStore(const QString& spaceId);
+    // Start-up: opens the stores of the given spaces one after the other (Kestrin Business spaces first, then
+    // Draevo spaces). A failure is logged by the open and ends the walk; the spaces after it stay without a
+    // store for this run. Returns whether every store opened.
+    bool openObjectBoxStores(const std::vector<QString>& spaceIds);
     ObjectStore* getObjectBoxInstance(const std::optional<QString>& appId = std::nullopt);
     std::vector<QString> openSpaceIds() const;
     void recreateStore(const QString& spaceId);

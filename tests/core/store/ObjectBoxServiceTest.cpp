@@ -3,6 +3,7 @@
 #include "core/store/ObjectBoxService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -242,6 +243,16 @@ TEST_F(ObjectBoxServiceTest, StoresAreSeparatePerSpace) {
     EXPECT_FALSE(service->getAllEntries());
     selected.reset();
     EXPECT_FALSE(service->getObjectBoxInstance());
+}
+
+TEST_F(ObjectBoxServiceTest, StartUpOpensInOrderAndStopsAtAFailure) {
+    // A plain file where a store folder should be: that space cannot open, and the walk ends there.
+    QFile blocker(dir.filePath(QStringLiteral("objectbox_broken")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(service->openObjectBoxStores({QStringLiteral("a"), QStringLiteral("broken"), QStringLiteral("b")}));
+    EXPECT_EQ(service->openSpaceIds(), (std::vector<QString>{QStringLiteral("space1"), QStringLiteral("a")}));
+    EXPECT_TRUE(service->openObjectBoxStores({QStringLiteral("b")}));
 }
 
 TEST_F(ObjectBoxServiceTest, OpeningAnOpenSpaceDoesNothing) {
