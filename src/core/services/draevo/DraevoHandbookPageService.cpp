@@ -1,0 +1,138 @@
+#include "core/services/draevo/DraevoHandbookPageService.h"
+
+#include "core/services/draevo/DraevoCall.h"
+#include "core/services/draevo/DraevoEnvironment.h"
+#include "core/services/draevo/DraevoHttpRequests.h"
+#include "core/services/draevo/DraevoTokenService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+namespace tessary::draevo {
+
+DraevoHandbookPageService::DraevoHandbookPageService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
+                                                     DraevoTokenService& tokens)
+    : env_(environment), requests_(requests), tokens_(tokens) {}
+
+Json DraevoHandbookPageService::buildHandbookPageWithDecryptedData(const Json& page) {
+    Json built = Json::object();
+    for (const char* key : {"audit", "data", "id", "name", "version"})
+        built[key] = page.is_object() && page.contains(key) ? page[key] : Json();
+    return built;
+}
+
+QFuture<QList<Json>> DraevoHandbookPageService::getHandbookPages(const QString& entryId) {
+    pages_.clear();
+    const auto space = env_.currentSpace();
+    const auto url =
+        space ? call::url(*space, QStringLiteral("api/handbook/") + call::component(entryId)) : std::nullopt;
+    if (!url)
+        return QtFuture::makeReadyFuture(QList<Json>());
+    const QString spaceId = space->key();
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [requests, url, spaceId](const QString& token) {
+                  return requests->get(*url, call::jsonHeaders(token), spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [this](DraevoAnswer answer) {
+            QList<Json> pages;
+            if (!answer || answer->status != 200)
+                return pages;
+            const Json body = answer->json();
+            if (body.is_object() && body.contains("data") && body["data"].is_array())
+                for (const Json& page : body["data"])
+                    pages.append(buildHandbookPageWithDecryptedData(page));
+            pages_ = pages;
+            return pages;
+        });
+}
+
+QFuture<QList<Json>> DraevoHandbookPageService::getAttachments(const QString& entryId) {
+    const auto space = env_.currentSpace();
+    const auto url = space ? call::url(*space, QStringLiteral("api/attachment/private")) : std::nullopt;
+    if (!url)
+        return QtFuture::makeReadyFuture(QList<Json>());
+    const Json request = {{"connectionID", entryId.toStdString()},
+                          {"officeCacheSync", false},
+                          {"offlineCacheSync", false},
+                          {"privateSubType", "Handbook"},
+                          {"unknownProperties", Json::array()}};
+    const QByteArray body = QByteArray::fromStdString(request.dump());
+    const QString spaceId = space->key();
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [requests, url, spaceId, body](const QString& token) {
+                  return requests->post(*url, body, call::jsonHeaders(token), spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [](DraevoAnswer answer) {
+            QList<Json> attachments;
+            if (!answer || answer->status != 200)
+                return attachments;
+            const Json list = answer->json();
+            if (list.is_object() && list.contains("data") && list["data"].is_array())
+                for (const Json& item : list["data"])
+                    if (item.is_object())
+                        attachments.append(item);
+            return attachments;
+        });
+}
+
+QString DraevoHandbookPageService::downloadFileName(const std::optional<QString>& fileName) {
+    QString extension = QStringLiteral("null");
+    if (fileName)
+        extension = fileName->section(QLatin1Char('.'), -1);
+    // The server's file name never reaches the path: only letters and digits of its extension do.
+    extension.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+    if (extension.isEmpty())
+        extension = QStringLiteral("bin");
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') + extension;
+}
+
+QFuture<std::optional<QString>> DraevoHandbookPageService::downloadAttachmentDocumentFile(const Json& attachment,
+                                                                                          const QString& folder) {
+    using Result = std::optional<QString>;
+    const auto space = env_.currentSpace();
+    const QString id = attachment.is_object() && attachment.contains("id") && attachment["id"].is_string()
+                           ? QString::fromStdString(attachment["id"].get<std::string>())
+                           : QString();
+    const auto url =
+        space ? call::url(*space, QStringLiteral("api/attachment/") + call::component(id) +
+                                      QStringLiteral("/document?offlineCacheSync=false&offlineCacheSync=false"))
+              : std::nullopt;
+    if (!url)
+        return QtFuture::makeReadyFuture(Result());
+    const std::optional<QString> fileName =
+        attachment.contains("filename") && attachment["filename"].is_string()
+            ? std::optional<QString>(QString::fromStdString(attachment["filename"].get<std::string>()))
+            : std::nullopt;
+    const QString spaceId = space->key();
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [requests, url, spaceId](const QString& token) {
+                  return requests->get(*url,
+                                       {{"content-type", "application/octet-stream"},
+                                        {"accept", "application/octet-stream"},
+                                        {"Authorization", "Bearer " + token.toUtf8()}},
+                                       spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [folder, fileName](DraevoAnswer answer) -> Result {
+            if (!answer || answer->status != 200)
+                return std::nullopt;
+            if (!QDir().mkpath(folder))
+                return std::nullopt;
+            const QString path = QDir(folder).filePath(downloadFileName(fileName));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(answer->body) != answer->body.size())
+                return std::nullopt;
+            return path;
+        });
+}
+
+}  // namespace tessary::draevo
