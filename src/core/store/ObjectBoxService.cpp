@@ -481,6 +481,71 @@ std::optional<StoreObject> ObjectBoxService::getRecord(const QString& entity, co
     return object;
 }
 
+QFuture<void> ObjectBoxService::putBusinessVaults(std::vector<models::Vault>& vaults, bool canAccessOffline) {
+    std::erase_if(vaults, [](const models::Vault& vault) {
+        return vault.vaultContentType && vault.vaultContentType.code == std::int64_t(schema::VaultContentType::PAM);
+    });
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store || !canAccessOffline) {
+        return QtFuture::makeReadyFuture();
+    }
+    std::vector<Json> documents;
+    for (const models::Vault& vault : vaults) {
+        Json doc = vault.toJson();
+        doc["offlineEntriesLoaded"] = vault.offlineEntriesLoaded;
+        documents.push_back(std::move(doc));
+    }
+    return store->runInBackground([documents = std::move(documents)](StoreConnection& box) {
+        std::vector<StoreObject> objects;
+        for (const Json& doc : documents) {
+            objects.push_back(objectFromJson(box.model(), QStringLiteral("OBVault"), doc));
+        }
+        box.putMany(objects);
+    });
+}
+
+void ObjectBoxService::putDraevoVaults(const std::vector<models::DraevoVault>& vaults) {
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store) {
+        return;
+    }
+    std::vector<StoreObject> objects;
+    for (const models::DraevoVault& vault : vaults) {
+        Json doc = vault.toJson();
+        doc["offlineEntriesLoaded"] = vault.offlineEntriesLoaded;
+        objects.push_back(objectFromJson(store->box().model(), QStringLiteral("OBDraevoVault"), doc));
+    }
+    store->box().putMany(objects);
+}
+
+std::vector<models::Vault> ObjectBoxService::getAllBusinessVaults() {
+    std::vector<models::Vault> result;
+    if (ObjectStore* store = getObjectBoxInstance()) {
+        for (StoreObject& object : store->box().getAll(QStringLiteral("OBVault"))) {
+            store->box().loadGraph(object);
+            if (auto vault = record::tryFromJson<models::Vault>(jsonFromObject(object))) {
+                vault->offlineEntriesLoaded = object.flag(QStringLiteral("offlineEntriesLoaded"));
+                result.push_back(std::move(*vault));
+            }
+        }
+    }
+    return result;
+}
+
+std::vector<models::DraevoVault> ObjectBoxService::getAllDraevoVaults() {
+    std::vector<models::DraevoVault> result;
+    if (ObjectStore* store = getObjectBoxInstance()) {
+        for (StoreObject& object : store->box().getAll(QStringLiteral("OBDraevoVault"))) {
+            store->box().loadGraph(object);
+            if (auto vault = record::tryFromJson<models::DraevoVault>(jsonFromObject(object))) {
+                vault->offlineEntriesLoaded = object.flag(QStringLiteral("offlineEntriesLoaded"));
+                result.push_back(std::move(*vault));
+            }
+        }
+    }
+    return result;
+}
+
 void ObjectBoxService::putPartialConnection(const models::PartialConnectionModelCollection& tree,
                                             bool mayCacheOffline) {
     ObjectStore* store = getObjectBoxInstance();

@@ -92,6 +92,14 @@ public:
                                const std::optional<QString>& appId = std::nullopt);
     std::optional<models::DataSourceSettings> getDataSourceSettings(const std::optional<QString>& appId = std::nullopt);
 
+    // The Kestrin Business vault list: privileged-access vaults are taken out of the list given; for a user with
+    // the offline right the rest is written in one transaction on the background connection (not waited for;
+    // the future tells when it is done).
+    QFuture<void> putBusinessVaults(std::vector<models::Vault>& vaults, bool canAccessOffline);
+    void putDraevoVaults(const std::vector<models::DraevoVault>& vaults);
+    std::vector<models::Vault> getAllBusinessVaults();
+    std::vector<models::DraevoVault> getAllDraevoVaults();
+
     // ---- Draevo tree ----
     // Caches a vault's tree (the collection replaces the stored one with the same root id, and with it every
     // node the old one held). `mayCacheOffline`: the user's custom security allows offline use.

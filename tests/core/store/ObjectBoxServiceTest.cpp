@@ -245,6 +245,27 @@ TEST_F(ObjectBoxServiceTest, StoresAreSeparatePerSpace) {
     EXPECT_FALSE(service->getObjectBoxInstance());
 }
 
+TEST_F(ObjectBoxServiceTest, VaultListsOfBothEditions) {
+    std::vector<models::Vault> vaults{
+        models::Vault::fromJson(Json{{"id", "a"}, {"name", "A"}, {"vaultContentType", 5}}),
+        models::Vault::fromJson(Json{{"id", "b"}, {"name", "B"}}),
+    };
+    vaults[1].offlineEntriesLoaded = true;
+    service->putBusinessVaults(vaults, false).waitForFinished();
+    ASSERT_EQ(vaults.size(), 1u);  // the privileged-access vault left the list
+    EXPECT_TRUE(service->getAllBusinessVaults().empty());
+    service->putBusinessVaults(vaults, true).waitForFinished();
+    auto cached = service->getAllBusinessVaults();
+    ASSERT_EQ(cached.size(), 1u);
+    EXPECT_EQ(cached[0].name, QStringLiteral("B"));
+    EXPECT_TRUE(cached[0].offlineEntriesLoaded);
+
+    service->putDraevoVaults({models::DraevoVault::fromJson(Json{{"id", "d1"}, {"name", "D"}})});
+    ASSERT_EQ(service->getAllDraevoVaults().size(), 1u);
+    EXPECT_EQ(service->getDraevoVault(QStringLiteral("d1"))->name, QStringLiteral("D"));
+    EXPECT_FALSE(service->getVault(QStringLiteral("d1")));
+}
+
 TEST_F(ObjectBoxServiceTest, StartUpOpensInOrderAndStopsAtAFailure) {
     // A plain file where a store folder should be: that space cannot open, and the walk ends there.
     QFile blocker(dir.filePath(QStringLiteral("objectbox_broken")));
