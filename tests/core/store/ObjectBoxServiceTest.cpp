@@ -1,4 +1,5 @@
 #include "core/crypto/CryptoUtils.h"
+#include "core/models/draevo/UserEntity.h"
 #include "core/store/LocalDatabaseService.h"
 #include "core/store/ObjectBoxService.h"
 
@@ -264,6 +265,28 @@ TEST_F(ObjectBoxServiceTest, VaultListsOfBothEditions) {
     ASSERT_EQ(service->getAllDraevoVaults().size(), 1u);
     EXPECT_EQ(service->getDraevoVault(QStringLiteral("d1"))->name, QStringLiteral("D"));
     EXPECT_FALSE(service->getVault(QStringLiteral("d1")));
+}
+
+TEST_F(ObjectBoxServiceTest, DraevoUserKeepsItsPartsAndDefaults) {
+    LocalDatabaseService facade(*service);
+    facade.putUserEntity(Json{{"id", "u1"},
+                              {"userAccount", {{"id", "acc"}, {"email", "a@b.c"}}},
+                              {"userSecurity",
+                               {{"id", "sec"},
+                                {"customSecurity", "<xml/>"},
+                                {"hasAccessWeb", false},
+                                {"customSecurityEntity", {{"tessaryOfflineMode", 2}}}}}});
+    const auto user = facade.getUserEntityById(QStringLiteral("u1"));
+    ASSERT_TRUE(user);
+    const auto security = models::UserEntity::fromJson(*user).userSecurity;
+    ASSERT_TRUE(security);
+    EXPECT_EQ(security->customSecurity, QStringLiteral("<xml/>"));
+    EXPECT_EQ(security->hasAccessWeb, false);
+    EXPECT_EQ(security->hasAccessCli, true);  // absent rights are granted
+    EXPECT_EQ(security->isEnabled, true);
+    ASSERT_TRUE(security->customSecurityEntity);
+    EXPECT_EQ(security->customSecurityEntity->tessaryOfflineMode, 2);
+    EXPECT_EQ((*user)["userAccount"]["email"], "a@b.c");
 }
 
 TEST_F(ObjectBoxServiceTest, StartUpOpensInOrderAndStopsAtAFailure) {

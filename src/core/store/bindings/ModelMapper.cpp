@@ -38,6 +38,41 @@ constexpr JsonText kJsonTexts[] = {
     {"OBPartialConnectionModelCollection", "dataJson", "data"},
 };
 
+// Properties whose document key differs from their name, and flags that default to true when absent.
+struct PropertyRule {
+    const char* entity;
+    const char* property;
+    const char* key;  // nullptr: the property's own name
+    bool trueWhenAbsent;
+};
+constexpr PropertyRule kPropertyRules[] = {
+    {"OBUserSecurityEntity", "customSecurityString", "customSecurity", false},
+    {"OBUserSecurityEntity", "customSecurityId", "customSecurityEntity", false},
+    {"OBUserSecurityEntity", "hasAccessAndroidOstrel", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessCli", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessIOSOstrel", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessPontrel", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessLinuxOstrel", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessMacOstrel", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessOstrel", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessScripting", nullptr, true},
+    {"OBUserSecurityEntity", "hasUserVaultAccess", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessWeb", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessWebLogin", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessWindowsOstrel", nullptr, true},
+    {"OBUserSecurityEntity", "hasAccessTessary", nullptr, true},
+    {"OBUserSecurityEntity", "isEnabled", nullptr, true},
+};
+
+const PropertyRule* ruleOf(const EntityInfo& entity, const PropertyInfo& property) {
+    for (const PropertyRule& rule : kPropertyRules) {
+        if (entity.name == QLatin1String(rule.entity) && property.name == QLatin1String(rule.property)) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
 const JsonText* jsonText(const EntityInfo& entity, const PropertyInfo& property) {
     for (const JsonText& item : kJsonTexts) {
         if (entity.name == QLatin1String(item.entity) && property.name == QLatin1String(item.property)) {
@@ -77,6 +112,9 @@ QString documentKey(const EntityInfo& entity, const PropertyInfo& property) {
         if (entity.name == QLatin1String(key.entity) && property.name == QLatin1String(key.property)) {
             return QStringLiteral("id");
         }
+    }
+    if (const PropertyRule* rule = ruleOf(entity, property); rule && rule->key) {
+        return QLatin1String(rule->key);
     }
     if (const JsonText* item = jsonText(entity, property)) {
         return QLatin1String(item->key);
@@ -123,7 +161,12 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
                 object.setAt(int(i), textOf(value));
                 break;
             case PropertyKind::Bool:
-                object.setAt(int(i), value.is_boolean() && value.get<bool>());
+                if (value.is_boolean()) {
+                    object.setAt(int(i), value.get<bool>());
+                } else {
+                    const PropertyRule* rule = ruleOf(*entity, p);
+                    object.setAt(int(i), rule && rule->trueWhenAbsent);
+                }
                 break;
             case PropertyKind::Long:
                 object.setAt(int(i), value.is_number() ? qint64(value.get<double>()) : qint64(0));
