@@ -72,8 +72,10 @@ std::unique_ptr<ObjectStore> ObjectBoxService::openAt(const QString& folder) {
 }
 
 void ObjectBoxService::openObjectBoxStore(const QString& spaceId) {
-    if (getObjectBoxInstance(spaceId)) {
-        return;
+    for (const auto& entry : stores_) {
+        if (entry.first == spaceId) {
+            return;
+        }
     }
     const QString folder = storeFolder(base_, spaceId);
     std::unique_ptr<ObjectStore> store;
@@ -120,10 +122,8 @@ ObjectStore* ObjectBoxService::getObjectBoxInstance(const std::optional<QString>
             return store.get();
         }
     }
-    if (!appId) {
-        LogHelper::writeInLog(QStringLiteral("ObjectBox store instance not found for application ") + *id +
-                              QStringLiteral("."));
-    }
+    LogHelper::writeInLog(QStringLiteral("ObjectBox store instance not found for application ") + *id +
+                          QStringLiteral("."));
     return nullptr;
 }
 
