@@ -1,0 +1,54 @@
+#include "core/services/draevo/DraevoStateHolders.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessary;
+using namespace tessary::draevo;
+
+TEST(DraevoStateHolders, VaultImagesAccumulateAndReplace) {
+    DraevoVaultsCustomImageBytesNotifier images;
+    int published = 0;
+    images.setListener([&](const DraevoVaultsCustomImageBytesState&) { ++published; });
+    EXPECT_FALSE(images.state().imagesBytes);
+    images.addImageBytes(QStringLiteral("a"), "1");
+    images.addImageBytes(QStringLiteral("b"), "2");
+    images.addImageBytes(QStringLiteral("a"), "3");
+    ASSERT_TRUE(images.state().imagesBytes);
+    EXPECT_EQ(images.state().imagesBytes->size(), 2);
+    EXPECT_EQ(images.state().imagesBytes->value(QStringLiteral("a")), QByteArray("3"));
+    EXPECT_EQ(published, 3);
+}
+
+TEST(DraevoStateHolders, LaunchIntentClearsOnceEveryRequiredKeyWasUsed) {
+    AppLaunchIntentController controller;
+    controller.emitIntent({QStringLiteral("app"), QStringLiteral("e"), QStringLiteral("v"), false});
+    EXPECT_EQ(
+        controller.consumeValue<QString>(QStringLiteral("vaultId"), QStringLiteral("v"), {QStringLiteral("entryId")}),
+        std::optional<QString>(QStringLiteral("v")));
+    ASSERT_TRUE(controller.state());
+    // A null value changes nothing.
+    EXPECT_FALSE(
+        controller.consumeValue<QString>(QStringLiteral("entryId"), std::nullopt, {QStringLiteral("entryId")}));
+    ASSERT_TRUE(controller.state());
+    controller.consumeValue<QString>(QStringLiteral("entryId"), QStringLiteral("e"), {QStringLiteral("entryId")});
+    EXPECT_FALSE(controller.state());
+    EXPECT_TRUE(LaunchIntentState{}.isConsumed({}));
+}
+
+TEST(DraevoStateHolders, CheckoutStateKeepsTheFlagAcrossNodes) {
+    DraevoCheckoutNotifier checkout;
+    EXPECT_FALSE(checkout.state().partialConnection);
+    checkout.initPamCheckoutMode(std::nullopt);
+    EXPECT_EQ(checkout.state().pamCheckoutModeRequiresCheckout, std::optional<bool>(true));
+    auto node = std::make_shared<const models::PartialConnectionModel>();
+    checkout.setCheckoutPartial(node);
+    EXPECT_EQ(checkout.state().partialConnection, node);
+    EXPECT_EQ(checkout.state().pamCheckoutModeRequiresCheckout, std::optional<bool>(true));
+    checkout.setCheckoutPartial(nullptr);
+    EXPECT_FALSE(checkout.state().partialConnection);
+    EXPECT_EQ(checkout.state().pamCheckoutModeRequiresCheckout, std::optional<bool>(true));
+    checkout.initPamCheckoutMode(false);
+    EXPECT_EQ(checkout.state().pamCheckoutModeRequiresCheckout, std::optional<bool>(false));
+    EXPECT_EQ((DraevoCheckoutState{node, true}),
+              (DraevoCheckoutState{std::make_shared<const models::PartialConnectionModel>(), true}));
+}
