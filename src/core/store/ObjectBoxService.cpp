@@ -433,6 +433,60 @@ std::optional<models::Entry> ObjectBoxService::getEntryFromId(const std::optiona
     return entry;
 }
 
+QString ObjectBoxService::foldForSearch(const QString& text) {
+    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing) {
+            folded.append(c);
+        }
+    }
+    return folded;
+}
+
+std::vector<ObjectBoxService::KeywordMatch> ObjectBoxService::findEntriesByKeyword(const QString& spaceId, bool draevo,
+                                                                                   const QString& keyword) {
+    static const QString kSystemVaultId = QStringLiteral("00000000-0000-0000-0000-000000910ba1");
+    std::vector<KeywordMatch> matches;
+    ObjectStore* store = getObjectBoxInstance(spaceId);
+    if (!store) {
+        return matches;
+    }
+    StoreConnection& box = store->box();
+    const auto days = validityDays(*store, draevo);
+    const qint64 cutoff = days ? env_.now().addDays(-*days).toMSecsSinceEpoch() : 0;
+    const QString needle = draevo ? keyword : keyword.trimmed();
+    const auto key = draevo ? env_.cacheKey() : std::nullopt;
+    for (StoreObject& object : box.getAll(kEntry)) {
+        if (days && object.date(kCreationDate).value_or(0) < cutoff) {
+            continue;
+        }
+        models::Entry entry = entryFromObject(box, std::move(object));
+        const QString name = entry.metadata ? entry.metadata->name.value_or(QString()) : QString();
+        if (!foldForSearch(name).contains(needle)) {
+            continue;
+        }
+        KeywordMatch match{std::move(entry), std::nullopt, std::nullopt};
+        const QString vaultId = match.entry.vaultId.value_or(QString());
+        if (draevo) {
+            match.entry.data =
+                key && match.entry.data ? CryptoUtils::decryptText(*match.entry.data, *key) : std::nullopt;
+            match.draevoVault = getDraevoVault(vaultId, spaceId);
+            if (!match.draevoVault || match.draevoVault->idString == kSystemVaultId) {
+                continue;
+            }
+        } else {
+            match.vault = getVault(vaultId, spaceId);
+            if (!match.vault) {
+                continue;
+            }
+        }
+        matches.push_back(std::move(match));
+    }
+    return matches;
+}
+
 // ---- vaults and settings ---------------------------------------------------------------------------------
 
 void ObjectBoxService::markVaultCached(ObjectStore& store, const QString& vaultId, bool cached) {

@@ -80,6 +80,18 @@ public:
     // Removes the given stored entries with everything they own; the number removed.
     int removeEntries(ObjectStore& store, const std::vector<qint64>& ids);
 
+    // Keyword search over one space's cache (used offline by quick access and by the phone's search): names
+    // lower-cased and stripped of diacritics contain the keyword (trimmed in Kestrin Business spaces, as given
+    // in Draevo spaces). Expired entries are skipped, not removed; entries without a cached vault, and Draevo
+    // entries of the system vault, are left out. Draevo data comes back decrypted.
+    struct KeywordMatch {
+        models::Entry entry;
+        std::optional<models::Vault> vault;
+        std::optional<models::DraevoVault> draevoVault;
+    };
+    std::vector<KeywordMatch> findEntriesByKeyword(const QString& spaceId, bool draevo, const QString& keyword);
+    static QString foldForSearch(const QString& text);
+
     // ---- vaults and settings ----
     void putVault(const models::Vault& vault, const std::optional<QString>& appId = std::nullopt);
     std::optional<models::Vault> getVault(const QString& vaultId, const std::optional<QString>& appId = std::nullopt);

@@ -289,6 +289,33 @@ TEST_F(ObjectBoxServiceTest, DraevoUserKeepsItsPartsAndDefaults) {
     EXPECT_EQ((*user)["userAccount"]["email"], "a@b.c");
 }
 
+TEST_F(ObjectBoxServiceTest, KeywordSearchFoldsNamesAndTrimsOnlyForKestrin) {
+    cacheBusinessSettings(30);
+    cacheVault(QStringLiteral("v1"));
+    std::vector<models::Entry> entries{entry(QStringLiteral("e1"), QString::fromUtf8("Été server")),
+                                       entry(QStringLiteral("e2"), QStringLiteral("Other"))};
+    service->putEntries(QStringLiteral("v1"), entries);
+    std::vector<models::Entry> orphan{entry(QStringLiteral("e3"), QStringLiteral("ete orphan"))};
+    service->putEntries(QStringLiteral("gone"), orphan);
+    service->putDraevoVault(models::DraevoVault::fromJson(Json{{"id", "v1"}}));
+
+    struct Case {
+        const char* keyword;
+        bool draevo;
+        size_t found;
+    };
+    for (const Case& c : {Case{"ete", false, 1}, Case{"Ete", false, 0}, Case{" ete ", false, 1}, Case{" ete ", true, 0},
+                          Case{"ete", true, 1}}) {
+        EXPECT_EQ(
+            service->findEntriesByKeyword(QStringLiteral("space1"), c.draevo, QString::fromLatin1(c.keyword)).size(),
+            c.found)
+            << c.keyword << c.draevo;
+    }
+    const auto found = service->findEntriesByKeyword(QStringLiteral("space1"), false, QStringLiteral("ete"));
+    EXPECT_EQ(found[0].vault->id, QStringLiteral("v1"));
+    EXPECT_TRUE(service->findEntriesByKeyword(QStringLiteral("nowhere"), false, QStringLiteral("ete")).empty());
+}
+
 TEST_F(ObjectBoxServiceTest, StartUpOpensInOrderAndStopsAtAFailure) {
     // A plain file where a store folder should be: that space cannot open, and the walk ends there.
     QFile blocker(dir.filePath(QStringLiteral("objectbox_broken")));
