@@ -6,7 +6,9 @@ target_compile_options(tessary_options INTERFACE
     -Wno-missing-field-initializers
     -fstack-protector-strong)
 if(TESSARY_WERROR)
-    target_compile_options(tessary_options INTERFACE -Werror)
+    # GCC's maybe-uninitialized analysis reports false positives on std::optional at -O2; it stays a
+    # warning but does not fail the build.
+    target_compile_options(tessary_options INTERFACE -Werror -Wno-error=maybe-uninitialized)
 endif()
 target_compile_definitions(tessary_options INTERFACE
     QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
