@@ -22,6 +22,21 @@ constexpr DraevoOperations::Operation kOperations[] = {
     {"revokeTemporaryAccessStatus", "PUT", "api/accessrequest/revoke/{id}", H::Json, S::Status200, false},
     {"unlockAccessRequest", "PUT", "api/accessrequest/unlock/{id}", H::Json, S::ResultOne, false},
     {"getRepositoryAccessRequest", "GET", "api/repository-access-request/{id}", H::Json, S::ResultOne, false},
+    // privileged-access credentials and checkouts
+    {"getApprovers", "GET", "api/pam/credentials/{id}/approvers", H::Bearer, S::Status200, false},
+    {"getCheckoutProviderSummary", "GET", "api/pam/providers/{id}/summary", H::Bearer, S::Filled, false},
+    {"getPamGlobalSettings", "GET", "api/configuration/pam-global-settings", H::Json, S::ResultOne, false},
+    {"getCheckoutPolicy", "GET", "api/pam/credentials/{id}/checkout-policy", H::Bearer, S::Status200, false},
+    {"getCheckoutSummary", "GET", "api/pam/checkouts/{id}/summary", H::Bearer, S::Filled, false},
+    {"getPamResolvedOtp", "GET", "api/pam/otp/resolve/{id}?includeOtpInfo={includeOtpInfo}", H::Bearer, S::Status200,
+     false},
+    {"getPamOtp", "GET", "api/pam/otp/combine-info/{id}", H::Bearer, S::Status200, false},
+    {"getPamCertificates", "GET", "api/pam/certificates/{id}", H::Bearer, S::ResultOne, false},
+    {"getPamPassword", "GET", "api/pam/passwords/{id}", H::Bearer, S::ResultOne, false},
+    {"postCheckout", "POST", "api/pam/checkouts", H::Json, S::Created, false},
+    {"updateCheckIn", "PUT", "api/pam/checkouts/{id}", H::Json, S::Filled, false},
+    {"cancelCheckout", "GET", "api/pam/checkouts/{id}/cancel", H::Json, S::Filled, false},
+    {"getActivePamCheckouts", "GET", "api/pam/checkouts?credentialID={id}&status=4", H::Bearer, S::Status200, false},
     // privileged access and report queries
     {"getPamAccountCount", "GET", "api/pam/credentials/count?pamVaultId={vaultId}", H::Bearer, S::Status200, false},
     {"getCheckouts", "GET", "api/user/getcheckout/report/{userId}/{vaultId}", H::JsonAnyAccept, S::Status200, false},
@@ -70,9 +85,17 @@ constexpr DraevoOperations::Operation kOperations[] = {
 };
 
 bool passes(DraevoOperations::Success success, const DraevoAnswer& answer, const Json& json) {
-    if (!answer || answer->status != 200)
+    if (!answer)
+        return false;
+    if (success == S::Created)
+        return answer->status == 201 && !answer->body.isEmpty();
+    if (answer->status != 200)
         return false;
     switch (success) {
+        case S::Created:
+            return false;
+        case S::Filled:
+            return !answer->body.isEmpty();
         case S::Status200:
             return true;
         case S::JsonObject:

@@ -15,15 +15,17 @@ struct DraevoEnvironment;
 class DraevoHttpRequests;
 class DraevoTokenService;
 
-// The plain Draevo operations (privileged-access counts, logs and reports, access requests, gateways, dashboards,
-// favourites, custom images, sealing, issue reports, multi-factor resets, locked users, roles, permission sets,
-// cultures, web settings, generated passwords): one table row each (verb, path with "{name}" placeholders, header set,
-// success test) and one engine that sends the row and tests its answer. Callers read the records they need from the
-// answer; nothing here keeps state.
+// The plain Draevo operations (privileged-access credentials, checkouts, counts, logs and reports, access requests,
+// gateways, dashboards, favourites, custom images, sealing, issue reports, multi-factor resets, locked users, roles,
+// permission sets, cultures, web settings, generated passwords): one table row each (verb, path with "{name}"
+// placeholders, header set, success test) and one engine that sends the row and tests its answer. Callers read the
+// records they need from the answer; nothing here keeps state.
 class DraevoOperations {
 public:
     enum class Headers { Bearer, Json, JsonAnyAccept };
-    enum class Success { Status200, ResultOne, DataArray, JsonObject };
+    // Status200: the status alone; ResultOne: 200 and "result" 1; DataArray: 200 and a "data" array;
+    // JsonObject: 200 and a JSON object; Created: 201 with a body; Filled: 200 with a body.
+    enum class Success { Status200, ResultOne, DataArray, JsonObject, Created, Filled };
 
     struct Operation {
         const char* name;

@@ -23,6 +23,13 @@ TEST(DraevoOperationsTable, EachRowIsSentAndTestedByItsKind) {
               [](const StandInRequest&) { return StandInReply::json("not json"); });
     server.on("GET", QStringLiteral("/api/cultures"),
               [](const StandInRequest&) { return StandInReply::json(R"({"en":"English"})"); });
+    server.on("POST", QStringLiteral("/api/pam/checkouts"), [](const StandInRequest&) {
+        StandInReply reply = StandInReply::json(R"({"id":"c-9","status":1})");
+        reply.status = 201;
+        return reply;
+    });
+    server.on("GET", QStringLiteral("/api/pam/checkouts/([^/]+)/cancel"),
+              [](const StandInRequest&) { return StandInReply::json(""); });
     server.on("PUT", QStringLiteral("/api/security/unlockusers"),
               [](const StandInRequest&) { return StandInReply::withStatus(500); });
 
@@ -38,6 +45,8 @@ TEST(DraevoOperationsTable, EachRowIsSentAndTestedByItsKind) {
         {"sealEntry", {{QStringLiteral("id"), QStringLiteral("e2")}}, true, "/api/connection/seal/e2"},
         {"getAllCultures", {}, true, "/api/cultures"},
         {"unlockUsers", {}, false, "/api/security/unlockusers"},
+        {"postCheckout", {}, true, "/api/pam/checkouts"},
+        {"cancelCheckout", {{QStringLiteral("id"), QStringLiteral("c-9")}}, false, "/api/pam/checkouts/c-9/cancel"},
     };
     for (const auto& c : cases) {
         const auto outcome = await(operations.run(QString::fromLatin1(c.name), c.arguments, "{}"));
