@@ -555,6 +555,12 @@ void DraevoStandIn::routes() {
         return StandInReply::json(QByteArray::fromStdString(nextActions[id].dump()));
     });
 
+    server.on("GET", QStringLiteral("/api/data-source-settings"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        return StandInReply::json(envelope({{"userTemplatesArray", Json::array({{{"usageProfile", 3}}})}}));
+    });
+
     // ---- users ----
     server.on("GET", QStringLiteral("/api/security/users/list"), [this](const StandInRequest& request) {
         if (!authorized(request))

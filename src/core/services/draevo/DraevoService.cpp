@@ -220,6 +220,53 @@ bool DraevoService::createApplication(const std::optional<Json>& publicInformati
     return env_.registry.createDraevoApplication(space);
 }
 
+bool DraevoService::createPendingApplication(const QString& serverUrl) {
+    DraevoApplication space;
+    space.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    space.display = QStringLiteral("Quorvane Server");
+    space.serverName = QStringLiteral("Quorvane Server");
+    space.serverUrl = serverUrl;
+    space.status = 1;
+    space.isCurrent = 1;
+    space.isAdmin = 0;
+    space.skipSystemMessage = 0;
+    for (auto* text : {&space.serverVersion, &space.sessionKey, &space.fullName, &space.culture, &space.userID,
+                       &space.tokenId, &space.email, &space.name})
+        *text = QString();
+    return env_.registry.createDraevoApplication(space);
+}
+
+QFuture<std::optional<DraevoService::DataSource>> DraevoService::getDatasourceInformation(
+    const QString& serverUrl, const DraevoApplication& space, bool completeInformation) {
+    using Result = std::optional<DataSource>;
+    const auto url = DraevoHttpRequests::getCleanUrl(
+        serverUrl, QStringLiteral("api/data-source-settings?completeInfo=") +
+                       (completeInformation ? QStringLiteral("true") : QStringLiteral("false")));
+    if (env_.isOffline() || !url)
+        return ready(Result());
+    const QString spaceId = space.key();
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(space)
+        .then(env_.context,
+              [requests, url, spaceId](const QString& token) {
+                  return requests->get(*url, call::jsonHeaders(token, "*/*"), spaceId);
+              })
+        .unwrap()
+        .then(env_.context, [](DraevoAnswer answer) -> Result {
+            const auto data = objectData(answer);
+            if (!data)
+                return std::nullopt;
+            auto settings = record::tryFromJson<models::DataSourceSettings>(*data);
+            if (!settings)
+                return std::nullopt;
+            DataSource result{std::move(*settings), std::nullopt};
+            const auto& templates = result.settings.userTemplatesArray;
+            if (templates.size() > 0 && templates.at(0))
+                result.systemUsageProfile = templates.at(0)->usageProfile.value_or(0);
+            return result;
+        });
+}
+
 bool DraevoService::connectionSuccessful(const std::optional<QString>& spaceId, const QString& accessToken,
                                          const QString& idToken, const QString& refreshToken) {
     if (!spaceId)

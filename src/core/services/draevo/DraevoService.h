@@ -2,6 +2,7 @@
 
 #include "core/common/Json.h"
 #include "core/host/DraevoApplication.h"
+#include "core/models/draevo/DataSourceSettings.h"
 #include "core/models/draevo/DraevoAccountInfoEntity.h"
 
 #include <QFuture>
@@ -63,6 +64,17 @@ public:
                            const QString& serverHost, bool isAdmin, const QString& displayName, const Json& dataSource,
                            const std::optional<DraevoApplication>& existing = {},
                            const std::optional<QString>& uid = {}, bool updateFromPending = false);
+    // A space listed by the administrator's configuration, waiting for its first sign-in.
+    bool createPendingApplication(const QString& serverUrl);
+    // The data-source settings of the space (read online; the object store answers offline) and the
+    // usage-profile number of the first user template (the system profile), when there is one.
+    struct DataSource {
+        models::DataSourceSettings settings;
+        std::optional<std::int64_t> systemUsageProfile;
+    };
+    QFuture<std::optional<DataSource>> getDatasourceInformation(const QString& serverUrl,
+                                                                const DraevoApplication& space,
+                                                                bool completeInformation);
     // Stores the tokens of the space; false for no id.
     bool connectionSuccessful(const std::optional<QString>& spaceId, const QString& accessToken, const QString& idToken,
                               const QString& refreshToken);

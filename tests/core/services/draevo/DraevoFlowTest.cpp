@@ -386,3 +386,25 @@ TEST(DraevoTree, CachedForVaultsAllowedOffline) {
     // Offline: the cached tree.
     EXPECT_TRUE(*await(f.world.entries->getPartialConnectionTree(vault, false, true)));
 }
+
+TEST(DraevoSignIn, PendingSpacesAndDataSourceSettings) {
+    DraevoWorld world;
+    world.signIn();
+    ASSERT_TRUE(world.service->createPendingApplication(QStringLiteral("https://pending.example.test")));
+    bool found = false;
+    for (const auto& space : world.host->registry->getAllDraevoApplications())
+        if (space.serverUrl == QStringLiteral("https://pending.example.test")) {
+            found = true;
+            EXPECT_EQ(space.status, 1);
+            EXPECT_EQ(space.serverName, QStringLiteral("Quorvane Server"));
+        }
+    EXPECT_TRUE(found);
+
+    const auto source = await(world.service->getDatasourceInformation(world.standIn.address(), world.space, true));
+    ASSERT_TRUE(source && *source);
+    EXPECT_EQ((*source)->systemUsageProfile, std::optional<std::int64_t>(3));
+    EXPECT_EQ(world.standIn.server.requests().last().query.queryItemValue(QStringLiteral("completeInfo")),
+              QStringLiteral("true"));
+    world.offline = true;
+    EXPECT_FALSE(*await(world.service->getDatasourceInformation(world.standIn.address(), world.space, false)));
+}
