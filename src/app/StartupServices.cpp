@@ -1,5 +1,6 @@
 #include "app/StartupServices.h"
 
+#include "core/host/AppPaths.h"
 #include "core/host/LogHelper.h"
 #include "core/host/StartupKeys.h"
 #include "core/host/WindowGeometry.h"
@@ -15,7 +16,25 @@
 namespace tessary {
 
 LinuxStartupServices::LinuxStartupServices(SharedPreferences& preferences, HostSettings settings)
-    : host_(std::make_unique<HostServices>(preferences, std::move(settings))) {}
+    : host_(std::make_unique<HostServices>(preferences, std::move(settings))) {
+    store::StoreEnvironment environment;
+    HostServices* host = host_.get();
+    environment.selectedSpaceId = [host]() -> std::optional<QString> {
+        const auto selected = host->registry->getSelectedApplicationContext();
+        return selected ? selected->id : std::nullopt;
+    };
+    environment.cacheKey = [host]() -> std::optional<QByteArray> {
+        const auto key = host->secureStorage.read(QStringLiteral("draevoKey"));
+        if (!key)
+            return std::nullopt;
+        return QByteArray::fromBase64(key->toLatin1());
+    };
+    const QString folder =
+        host_->settings.supportFolder.isEmpty() ? AppPaths::appSupportDir() : host_->settings.supportFolder;
+    stores_ = std::make_unique<store::ObjectBoxService>(folder, std::move(environment));
+    // A space the configuration import creates gets its store at once.
+    host_->onSpaceCreated = [this](const QString& spaceId) { stores_->openObjectBoxStore(spaceId); };
+}
 
 LinuxStartupServices::~LinuxStartupServices() = default;
 
@@ -33,6 +52,20 @@ bool LinuxStartupServices::policyForceWindowsHello() {
 
 bool LinuxStartupServices::importConfiguration() {
     return host_->importConfiguration();
+}
+
+void LinuxStartupServices::openObjectStores() {
+    // Kestrin Business spaces first, then Draevo spaces, each in registry order.
+    std::vector<QString> business;
+    for (const auto& space : host_->registry->getAllBusinessApplications())
+        if (space.id)
+            business.push_back(*space.id);
+    std::vector<QString> draevo;
+    for (const auto& space : host_->registry->getAllDraevoApplications())
+        if (space.id)
+            draevo.push_back(*space.id);
+    stores_->openObjectBoxStores(business);
+    stores_->openObjectBoxStores(draevo);
 }
 
 void LinuxStartupServices::readSelectedSpace() {

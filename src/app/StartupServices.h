@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/host/HostServices.h"
+#include "core/store/ObjectBoxService.h"
 
 #include <QSize>
 #include <QString>
@@ -48,12 +49,14 @@ public:
     ~LinuxStartupServices() override;
 
     HostServices& host() { return *host_; }
+    store::ObjectBoxService& stores() { return *stores_; }
 
     bool registerUrlScheme() override;
     void loadPolicies() override;
     bool policyDisableAutoUpdater() override;
     bool policyForceWindowsHello() override;
     bool importConfiguration() override;
+    void openObjectStores() override;
     std::optional<QSize> focusedMonitorSize() override;
     void readSelectedSpace() override;
     bool hasAnySpace() override;
@@ -63,6 +66,7 @@ public:
 
 private:
     std::unique_ptr<HostServices> host_;
+    std::unique_ptr<store::ObjectBoxService> stores_;
 };
 
 }  // namespace tessary

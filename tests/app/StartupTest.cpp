@@ -204,6 +204,11 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         EXPECT_EQ(preferences.getBool(QStringLiteral("firstOpened")), false);
         EXPECT_TRUE(services.host().secureStorage.read(QStringLiteral("importExportKey")).has_value());
         EXPECT_TRUE(services.host().secureStorage.read(QStringLiteral("draevoKey")).has_value());
+        // The imported space got its object store.
+        const auto spaces = services.host().registry->getAllDraevoApplications();
+        ASSERT_EQ(spaces.size(), 1u);
+        EXPECT_TRUE(
+            QDir(store::ObjectBoxService::storeFolder(root + QStringLiteral("/support"), *spaces[0].id)).exists());
     }
     LogHelper::dispose();
 }
