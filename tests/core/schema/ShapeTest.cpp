@@ -2,6 +2,7 @@
 // writes, and the first and last of them.
 #include "core/record/RecordRegistry.h"
 #include "core/schema/Connection.h"
+#include "support/RecordShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +41,7 @@ TEST(Shape, EmptyRecordsWriteTheirStatedKeys) {
     for (const Shape& s : kShapes) {
         const RecordInfo* info = findRecord(s.record);
         ASSERT_NE(info, nullptr) << s.record;
-        BoxSlot empty;
-        const Json doc = write(*info, empty.emplaceRaw(info));
-        EXPECT_EQ(doc.size(), s.keys) << s.record;
-        EXPECT_EQ(doc.begin().key(), s.first) << s.record;
-        EXPECT_EQ((--doc.end()).key(), s.last) << s.record;
-        for (const auto& [key, value] : doc.items()) {
-            if (s.record != std::string_view("SensitiveItem")) {
-                EXPECT_TRUE(value.is_null()) << s.record << "." << key;
-            }
-        }
+        // SensitiveItem has a default, so its empty document is not all null.
+        test::expectEmptyRecordShape(*info, s.keys, s.first, s.last, s.record != std::string_view("SensitiveItem"));
     }
 }

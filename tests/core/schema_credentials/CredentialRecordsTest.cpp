@@ -7,6 +7,7 @@
 #include "core/record/Record.h"
 #include "core/schema/credentials/CredentialsConnection.h"
 #include "core/schema/dataentry/DataEntryConnection.h"
+#include "support/RecordShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -100,15 +101,7 @@ const Neighbours kNeighbours[] = {
 
 TEST(CredentialRecords, EmptyRecordsWriteTheirStatedKeys) {
     for (const Shape& s : kShapes) {
-        const RecordInfo& info = s.info();
-        BoxSlot empty;
-        const Json doc = write(info, empty.emplaceRaw(&info));
-        EXPECT_EQ(doc.size(), s.keys) << info.name();
-        EXPECT_EQ(doc.begin().key(), s.first) << info.name();
-        EXPECT_EQ((--doc.end()).key(), s.last) << info.name();
-        for (const auto& [key, value] : doc.items()) {
-            EXPECT_TRUE(value.is_null()) << info.name() << "." << key;
-        }
+        test::expectEmptyRecordShape(s.info(), s.keys, s.first, s.last);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/schema/remote/RecordingConnection.h"
 #include "core/schema/remote/SyncConnections.h"
 #include "core/schema/remote/VpnConnections.h"
+#include "support/RecordShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -136,13 +137,7 @@ TEST(RemoteShape, EmptyRecordsWriteTheirStatedKeys) {
     for (const Shape& s : kShapes) {
         const RecordInfo* info = findRecord(s.record);
         ASSERT_NE(info, nullptr) << s.record;
-        BoxSlot empty;
-        const Json doc = write(*info, empty.emplaceRaw(info));
-        EXPECT_EQ(doc.size(), s.keys) << s.record;
-        EXPECT_EQ(doc.begin().key(), s.first) << s.record;
-        EXPECT_EQ((--doc.end()).key(), s.last) << s.record;
-        for (const auto& [key, value] : doc.items())
-            EXPECT_TRUE(value.is_null()) << s.record << "." << key;
+        test::expectEmptyRecordShape(*info, s.keys, s.first, s.last);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/schema/terminal/TerminalConnection.h"
 #include "core/schema/terminal/WindowsTerminal.h"
 #include "core/schema/web/WebConsoleConnections.h"
+#include "support/RecordShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -129,13 +130,7 @@ const KeyRun kRuns[] = {
 
 TEST(TerminalShape, EmptyRecordsWriteTheirStatedKeys) {
     for (const Shape& s : kShapes) {
-        SCOPED_TRACE(s.record);
-        const Json doc = emptyDocument(recordNamed(s.record));
-        EXPECT_EQ(doc.size(), s.keys);
-        EXPECT_EQ(doc.begin().key(), s.first);
-        EXPECT_EQ((--doc.end()).key(), s.last);
-        for (const auto& [key, value] : doc.items())
-            EXPECT_TRUE(value.is_null()) << key;
+        test::expectEmptyRecordShape(recordNamed(s.record), s.keys, s.first, s.last);
     }
 }
 
