@@ -21,9 +21,11 @@ inline void expectEmptyRecordShape(const record::RecordInfo& info, std::size_t k
     EXPECT_EQ(doc.size(), keys);
     EXPECT_EQ(doc.begin().key(), std::string(first));
     EXPECT_EQ((--doc.end()).key(), std::string(last));
-    if (allNull)
-        for (const auto& [key, value] : doc.items())
-            EXPECT_TRUE(value.is_null()) << key;
+    if (!allNull)
+        return;
+    for (const auto& [key, value] : doc.items()) {
+        EXPECT_TRUE(value.is_null()) << key;
+    }
 }
 
 }  // namespace tessary::test
