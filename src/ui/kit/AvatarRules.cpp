@@ -19,9 +19,9 @@ constexpr Icon offline = communityIcon(983392);
 
 }  // namespace
 
-AvatarSpec AvatarRules::spec(AvatarEdition edition, const AvatarSubject& s, const QString& gravatarBase,
+AvatarLook AvatarRules::look(AvatarEdition edition, const AvatarSubject& s, const QString& gravatarBase,
                              bool showTooltip) {
-    AvatarSpec out;
+    AvatarLook out;
     if (s.isPamVault) {
         out.badge = pamVault;
         out.badgeKey = QStringLiteral("lblPAMVault");

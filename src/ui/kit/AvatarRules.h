@@ -31,7 +31,7 @@ struct AvatarSubject {
 
 // What to draw: an icon, or an image (with the initials circle of circleName while it loads or when it
 // fails), or the initials circle of circleName; and the badge with its tooltip key.
-struct AvatarSpec {
+struct AvatarLook {
     Icon icon;
     QString imageUrl;
     QString circleName;
@@ -46,7 +46,7 @@ struct AvatarRules {
     static constexpr const char* allUsersGroupId = "00000000-0000-0000-0000-000000000000";
 
     // The avatar of a subject; gravatarBase is the avatar service's base address (a setting).
-    static AvatarSpec spec(AvatarEdition edition, const AvatarSubject& subject, const QString& gravatarBase,
+    static AvatarLook look(AvatarEdition edition, const AvatarSubject& subject, const QString& gravatarBase,
                            bool showTooltip);
 };
 
