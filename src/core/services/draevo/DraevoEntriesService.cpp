@@ -546,10 +546,11 @@ QFuture<std::optional<QStringList>> DraevoEntriesService::getKeywords(const QStr
             if (!answer || answer->status != 200)
                 return std::nullopt;
             const Json body = answer->json();
-            if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+            const Json* data = DraevoResponse::dataArray(body);
+            if (!data)
                 return std::nullopt;
             QStringList values;
-            for (const Json& item : body["data"])
+            for (const Json& item : *data)
                 if (item.is_object() && item.contains("enabled") && item["enabled"].is_boolean() &&
                     item["enabled"].get<bool>() && item.contains("value") && item["value"].is_string())
                     values.append(QString::fromStdString(item["value"].get<std::string>()));

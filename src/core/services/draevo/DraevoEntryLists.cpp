@@ -98,9 +98,10 @@ QFuture<QList<Json>> DraevoEntryLists::getCustomImages(const QStringList& imageI
             if (!answer || answer->status != 200)
                 return images;
             const Json body = answer->declaredJson();
-            if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+            const Json* data = DraevoResponse::dataArray(body);
+            if (!data)
                 return images;
-            for (const Json& item : body["data"]) {
+            for (const Json& item : *data) {
                 if (!item.is_object())
                     return QList<Json>();  // never a partial list
                 images.append(item);

@@ -42,8 +42,8 @@ QFuture<QList<Json>> DraevoHandbookPageService::getHandbookPages(const QString& 
             if (!answer || answer->status != 200)
                 return pages;
             const Json body = answer->json();
-            if (body.is_object() && body.contains("data") && body["data"].is_array())
-                for (const Json& page : body["data"])
+            if (const Json* data = DraevoResponse::dataArray(body))
+                for (const Json& page : *data)
                     pages.append(buildHandbookPageWithDecryptedData(page));
             pages_ = pages;
             return pages;

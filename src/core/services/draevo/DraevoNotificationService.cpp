@@ -122,10 +122,11 @@ QFuture<std::optional<QList<Json>>> DraevoNotificationService::getNotifications(
             if (!answer || answer->status != 200)
                 return std::nullopt;
             const Json body = answer->declaredJson();
-            if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+            const Json* data = DraevoResponse::dataArray(body);
+            if (!data)
                 return std::nullopt;
             QList<Json> notifications;
-            for (const Json& item : body["data"])
+            for (const Json& item : *data)
                 if (item.is_object())
                     notifications.append(item);
             return notifications;

@@ -31,6 +31,14 @@ struct DraevoResponse {
     // The body is an envelope {"result": 1, "data": ...}: its "data", else nothing.
     std::optional<Json> envelopeData() const;
     bool envelopeSucceeded() const;
+
+    // The array under "data" of a list answer ({"data": [...]}), or null when the body has none.
+    static const Json* dataArray(const Json& body) {
+        if (!body.is_object())
+            return nullptr;
+        const auto it = body.find("data");
+        return it != body.end() && it->is_array() ? &*it : nullptr;
+    }
 };
 
 }  // namespace tessary::draevo

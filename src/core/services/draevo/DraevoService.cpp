@@ -346,11 +346,12 @@ QFuture<DraevoMessages> DraevoService::getMessagesList(const std::optional<Draev
             if (!answer || answer->status != 200)
                 return result;
             const Json body = answer->json();
-            if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+            const Json* data = DraevoResponse::dataArray(body);
+            if (!data)
                 return result;
             // The refresh of a 401 may have changed the token.
             const QString current = tokens_.storedAccessToken(spaceId);
-            for (const Json& item : body["data"])
+            for (const Json& item : *data)
                 result.messages.append(handleMessage(item, version, current.isEmpty() ? *token : current));
             return result;
         });

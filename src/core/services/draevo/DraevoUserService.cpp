@@ -42,9 +42,10 @@ QFuture<QList<Json>> DraevoUserService::list(const QString& path) {
             if (!answer || answer->status != 200)
                 return users;
             const Json body = answer->json();
-            if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+            const Json* data = DraevoResponse::dataArray(body);
+            if (!data)
                 return users;
-            for (const Json& item : body["data"])
+            for (const Json& item : *data)
                 if (item.is_object())
                     users.append(item);
             return users;
