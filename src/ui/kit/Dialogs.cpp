@@ -193,6 +193,14 @@ QFuture<QVariant> showForm(QWidget* window, const QString& titleKey, QWidget* co
     });
 }
 
+// A divider indented 20 pixels on both sides, under a form's title.
+static void addInsetDivider(QVBoxLayout* column, QWidget* card) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(20, 0, 20, 0);
+    row->addWidget(makeDivider(card));
+    column->addLayout(row);
+}
+
 QFuture<QVariant> showFormDynamic(QWidget* window, const QString& titleKey, QWidget* content,
                                   DynamicFormOptions options) {
     QWidget* top = topWindow(window);
@@ -216,10 +224,7 @@ QFuture<QVariant> showFormDynamic(QWidget* window, const QString& titleKey, QWid
     }
     column->addLayout(bar);
     column->addSpacing(5);
-    auto* dividerRow = new QHBoxLayout;
-    dividerRow->setContentsMargins(20, 0, 20, 0);
-    dividerRow->addWidget(makeDivider(card));
-    column->addLayout(dividerRow);
+    addInsetDivider(column, card);
     column->addSpacing(5);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(options.removePadding ? QMargins() : QMargins(15, 0, 15, options.buttons ? 20 : 0));
@@ -277,10 +282,7 @@ QFuture<std::optional<bool>> showOkCancelForm(QWidget* window, const QString& ti
     }
     column->addLayout(titleRow);
     column->addSpacing(15);
-    auto* dividerRow = new QHBoxLayout;
-    dividerRow->setContentsMargins(20, 0, 20, 0);
-    dividerRow->addWidget(makeDivider(card));
-    column->addLayout(dividerRow);
+    addInsetDivider(column, card);
     column->addSpacing(15);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(20, 0, 20, 0);
