@@ -50,32 +50,24 @@ QFuture<QList<models::DecryptedEntry>> DraevoEntryLists::getFolders(const QStrin
                            : std::nullopt;
     if (!url)
         return QtFuture::makeReadyFuture(QList<models::DecryptedEntry>());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->get(*url, call::jsonHeaders(token), spaceId);
-              })
-        .unwrap()
-        .then(env_.context, [leaveOut](DraevoAnswer answer) {
-            QList<models::DecryptedEntry> folders;
-            if (!answer || answer->status != 200)
-                return folders;
-            const Json list = answer->json();
-            if (!list.is_array())
-                return folders;
-            for (const Json& item : list) {
-                const auto entry = item.is_object() ? record::tryFromJson<models::Entry>(item) : std::nullopt;
-                if (!entry)
-                    return QList<models::DecryptedEntry>();
-                auto built = services::EntryCrypto::buildEntryWithData(*entry, std::nullopt);
-                if (!built || isRoot(*built) || !isFolder(*built) || built->id == leaveOut)
-                    continue;
-                folders.append(std::move(*built));
-            }
+    return requests_.getSigned(*space, *url).then(env_.context, [leaveOut](DraevoAnswer answer) {
+        QList<models::DecryptedEntry> folders;
+        if (!answer || answer->status != 200)
             return folders;
-        });
+        const Json list = answer->json();
+        if (!list.is_array())
+            return folders;
+        for (const Json& item : list) {
+            const auto entry = item.is_object() ? record::tryFromJson<models::Entry>(item) : std::nullopt;
+            if (!entry)
+                return QList<models::DecryptedEntry>();
+            auto built = services::EntryCrypto::buildEntryWithData(*entry, std::nullopt);
+            if (!built || isRoot(*built) || !isFolder(*built) || built->id == leaveOut)
+                continue;
+            folders.append(std::move(*built));
+        }
+        return folders;
+    });
 }
 
 QFuture<QList<Json>> DraevoEntryLists::getCustomImages(const QStringList& imageIds) {
@@ -85,29 +77,21 @@ QFuture<QList<Json>> DraevoEntryLists::getCustomImages(const QStringList& imageI
     const auto url = call::url(*space, QStringLiteral("api/custom-images?") + idQuery(imageIds));
     if (!url)
         return QtFuture::makeReadyFuture(QList<Json>());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->get(*url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-              })
-        .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) {
-            QList<Json> images;
-            if (!answer || answer->status != 200)
-                return images;
-            const Json body = answer->declaredJson();
-            const Json* data = DraevoResponse::dataArray(body);
-            if (!data)
-                return images;
-            for (const Json& item : *data) {
-                if (!item.is_object())
-                    return QList<Json>();  // never a partial list
-                images.append(item);
-            }
+    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [](DraevoAnswer answer) {
+        QList<Json> images;
+        if (!answer || answer->status != 200)
             return images;
-        });
+        const Json body = answer->declaredJson();
+        const Json* data = DraevoResponse::dataArray(body);
+        if (!data)
+            return images;
+        for (const Json& item : *data) {
+            if (!item.is_object())
+                return QList<Json>();  // never a partial list
+            images.append(item);
+        }
+        return images;
+    });
 }
 
 QFuture<std::optional<Json>> DraevoEntryLists::getRecentActivities(const QString& vaultId, const QDateTime& now) {
@@ -117,14 +101,7 @@ QFuture<std::optional<Json>> DraevoEntryLists::getRecentActivities(const QString
         return QtFuture::makeReadyFuture(std::optional<Json>());
     const QByteArray body = QByteArray::fromStdString(
         Json{{"repositoryID", vaultId.toStdString()}, {"startDateUTC", startDate(now).toStdString()}}.dump());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId, body](const QString& token) {
-                  return requests->post(*url, body, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-              })
-        .unwrap()
+    return requests_.postSigned(*space, *url, body, call::kAcceptAny)
         .then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
             if (!answer || answer->status != 200 || !answer->envelopeSucceeded())
                 return std::nullopt;
@@ -146,22 +123,14 @@ QFuture<std::optional<Json>> DraevoEntryLists::getExpiredEntries(const QString& 
         {"numberOfDays", "30"},
         {"repositoriesId", Json::array()},
         {"repositoryId", vaultId.toStdString()}}.dump());
-    const QString spaceId = space.key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(space)
-        .then(env_.context,
-              [requests, url, spaceId, body](const QString& token) {
-                  return requests->post(*url, body, call::jsonHeaders(token), spaceId);
-              })
-        .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
-            if (!answer || answer->status != 200)
-                return std::nullopt;
-            const Json json = answer->json();
-            if (!json.is_object() || !json.contains("data") || json["data"].is_null())
-                return std::nullopt;
-            return json["data"];
-        });
+    return requests_.postSigned(space, *url, body).then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
+        if (!answer || answer->status != 200)
+            return std::nullopt;
+        const Json json = answer->json();
+        if (!json.is_object() || !json.contains("data") || json["data"].is_null())
+            return std::nullopt;
+        return json["data"];
+    });
 }
 
 }  // namespace tessary::draevo

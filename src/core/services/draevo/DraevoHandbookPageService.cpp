@@ -29,25 +29,17 @@ QFuture<QList<Json>> DraevoHandbookPageService::getHandbookPages(const QString& 
         space ? call::url(*space, QStringLiteral("api/handbook/") + call::component(entryId)) : std::nullopt;
     if (!url)
         return QtFuture::makeReadyFuture(QList<Json>());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->get(*url, call::jsonHeaders(token), spaceId);
-              })
-        .unwrap()
-        .then(env_.context, [this](DraevoAnswer answer) {
-            QList<Json> pages;
-            if (!answer || answer->status != 200)
-                return pages;
-            const Json body = answer->json();
-            if (const Json* data = DraevoResponse::dataArray(body))
-                for (const Json& page : *data)
-                    pages.append(buildHandbookPageWithDecryptedData(page));
-            pages_ = pages;
+    return requests_.getSigned(*space, *url).then(env_.context, [this](DraevoAnswer answer) {
+        QList<Json> pages;
+        if (!answer || answer->status != 200)
             return pages;
-        });
+        const Json body = answer->json();
+        if (const Json* data = DraevoResponse::dataArray(body))
+            for (const Json& page : *data)
+                pages.append(buildHandbookPageWithDecryptedData(page));
+        pages_ = pages;
+        return pages;
+    });
 }
 
 QFuture<QList<Json>> DraevoHandbookPageService::getAttachments(const QString& entryId) {
@@ -61,25 +53,17 @@ QFuture<QList<Json>> DraevoHandbookPageService::getAttachments(const QString& en
                           {"privateSubType", "Handbook"},
                           {"unknownProperties", Json::array()}};
     const QByteArray body = QByteArray::fromStdString(request.dump());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId, body](const QString& token) {
-                  return requests->post(*url, body, call::jsonHeaders(token), spaceId);
-              })
-        .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) {
-            QList<Json> attachments;
-            if (!answer || answer->status != 200)
-                return attachments;
-            const Json list = answer->json();
-            if (list.is_object() && list.contains("data") && list["data"].is_array())
-                for (const Json& item : list["data"])
-                    if (item.is_object())
-                        attachments.append(item);
+    return requests_.postSigned(*space, *url, body).then(env_.context, [](DraevoAnswer answer) {
+        QList<Json> attachments;
+        if (!answer || answer->status != 200)
             return attachments;
-        });
+        const Json list = answer->json();
+        if (list.is_object() && list.contains("data") && list["data"].is_array())
+            for (const Json& item : list["data"])
+                if (item.is_object())
+                    attachments.append(item);
+        return attachments;
+    });
 }
 
 QString DraevoHandbookPageService::downloadFileName(const std::optional<QString>& fileName) {

@@ -264,4 +264,24 @@ QFuture<DraevoAnswer> DraevoHttpRequests::postMultipartRequest(const QUrl& url, 
     return call(make("POST", url, withType, multipartBody(fields, file, boundary), {}, false), false);
 }
 
+QFuture<DraevoAnswer> DraevoHttpRequests::getSigned(const DraevoApplication& space, const QUrl& url,
+                                                    const char* accept) {
+    const QString spaceId = space.key();
+    return tokens_.accessToken(space)
+        .then(env_.context, [this, url, spaceId, accept](
+                                const QString& token) { return get(url, call::jsonHeaders(token, accept), spaceId); })
+        .unwrap();
+}
+
+QFuture<DraevoAnswer> DraevoHttpRequests::postSigned(const DraevoApplication& space, const QUrl& url,
+                                                     const QByteArray& body, const char* accept) {
+    const QString spaceId = space.key();
+    return tokens_.accessToken(space)
+        .then(env_.context,
+              [this, url, spaceId, body, accept](const QString& token) {
+                  return post(url, body, call::jsonHeaders(token, accept), spaceId);
+              })
+        .unwrap();
+}
+
 }  // namespace tessary::draevo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/HttpResponse.h"
+#include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoResponse.h"
 
 #include <QFuture>
@@ -52,6 +53,11 @@ public:
     DraevoHttpRequests(DraevoEnvironment& environment, DraevoTokenService& tokens);
 
     QFuture<DraevoAnswer> get(const QUrl& url, const net::HttpHeaders& headers, const QString& spaceId = {});
+    // GET and POST with JSON headers and the space's current access token.
+    QFuture<DraevoAnswer> getSigned(const DraevoApplication& space, const QUrl& url,
+                                    const char* accept = call::kAcceptJson);
+    QFuture<DraevoAnswer> postSigned(const DraevoApplication& space, const QUrl& url, const QByteArray& body,
+                                     const char* accept = call::kAcceptJson);
     QFuture<DraevoAnswer> head(const QUrl& url, const net::HttpHeaders& headers);
     QFuture<DraevoAnswer> post(const QUrl& url, const QByteArray& body, const net::HttpHeaders& headers,
                                const QString& spaceId = {}, bool fromAutofill = false);

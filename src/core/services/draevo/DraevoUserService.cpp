@@ -29,27 +29,19 @@ QFuture<QList<Json>> DraevoUserService::list(const QString& path) {
     const auto url = space && !env_.isOffline() ? call::url(*space, path) : std::nullopt;
     if (!url)
         return QtFuture::makeReadyFuture(QList<Json>());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->get(*url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-              })
-        .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) {
-            QList<Json> users;
-            if (!answer || answer->status != 200)
-                return users;
-            const Json body = answer->json();
-            const Json* data = DraevoResponse::dataArray(body);
-            if (!data)
-                return users;
-            for (const Json& item : *data)
-                if (item.is_object())
-                    users.append(item);
+    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [](DraevoAnswer answer) {
+        QList<Json> users;
+        if (!answer || answer->status != 200)
             return users;
-        });
+        const Json body = answer->json();
+        const Json* data = DraevoResponse::dataArray(body);
+        if (!data)
+            return users;
+        for (const Json& item : *data)
+            if (item.is_object())
+                users.append(item);
+        return users;
+    });
 }
 
 QFuture<QList<Json>> DraevoUserService::getUserListItem(const std::optional<QString>& vaultId,
@@ -73,15 +65,9 @@ QFuture<std::optional<Json>> DraevoUserService::getUserWebSettings(const std::op
     const auto url = space ? call::url(*space, QStringLiteral("api/user-web-settings")) : std::nullopt;
     if (!url)
         return QtFuture::makeReadyFuture(std::optional<Json>());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->get(*url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-              })
-        .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) { return objectData(answer); });
+    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [](DraevoAnswer answer) {
+        return objectData(answer);
+    });
 }
 
 QFuture<std::optional<Json>> DraevoUserService::getUserAccess(const QString& serverUrl, const QString& accessToken) {
