@@ -65,9 +65,12 @@ public:
 
     QByteArray encryptedCompanyKey() const;
 
+    // A route that answers 401 or 403 as the instance does (bearer and instance hash) before calling `handler`.
+    // Families of routes live in files of their own and add themselves through it.
+    void guard(const QByteArray& method, const QString& pattern, Handler handler);
+
 private:
     bool authorized(const StandInRequest& request, StandInReply& refusal) const;
-    void guard(const QByteArray& method, const QString& pattern, Handler handler);
     Json vaultJson(const StoredVault& vault) const;
     Json entriesOf(const QString& vaultId, bool withRoot) const;
     StandInReply save(const StandInRequest& request);
