@@ -120,6 +120,27 @@ QFuture<QList<Entry>> BusinessEntriesService::getOfflineEntries(const QString& v
         .unwrap();
 }
 
+// ---- reading with the outcome ----
+
+QFuture<std::optional<QList<Entry>>> BusinessEntriesService::fetchEntries(const QString& vaultId, bool getRoot,
+                                                                          bool offlinePath) {
+    using Result = std::optional<QList<Entry>>;
+    if (vaultId.isEmpty())
+        return QtFuture::makeReadyFuture(Result());
+    const QString route = offlinePath
+                              ? QString(QStringLiteral("/offline/vaults/") + vaultId + QStringLiteral("/entries"))
+                              : QString(path() + QLatin1Char('/') + vaultId + QStringLiteral("/entries"));
+    return send("GET", route)
+        .then(ctx_.env.context,
+              [getRoot](const HttpResponse& response) {
+                  if (!response.ok())
+                      return QtFuture::makeReadyFuture(Result());
+                  const QByteArray body = response.body;
+                  return QtConcurrent::run([body, getRoot] { return Result(readEntries(body, getRoot)); });
+              })
+        .unwrap();
+}
+
 QFuture<std::optional<DecryptedEntry>> BusinessEntriesService::getEntry(const QString& vaultId,
                                                                         const QString& entryId) {
     const auto space = resolveSpace();

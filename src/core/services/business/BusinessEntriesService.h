@@ -44,6 +44,11 @@ public:
     // The vault's entries read and decrypted in one go (entry states attached, root left out unless asked).
     QFuture<EntryCrypto::BulkResult> loadVault(const QString& vaultId, bool getRoot = false);
 
+    // ---- reading with the outcome ----
+    // A vault's entries from the regular path or the offline path; nothing when the instance did not answer 200
+    // (offline, refused, failed), so a cache is never replaced by the empty list of a failed request.
+    QFuture<std::optional<QList<models::Entry>>> fetchEntries(const QString& vaultId, bool getRoot, bool offlinePath);
+
     // ---- keys and protected values ----
     QFuture<std::optional<QString>> getPasswordOrSensitiveKey(const QString& vaultId, const QString& entryId, int type,
                                                               const std::optional<QString>& baseUrl = std::nullopt);
