@@ -15,6 +15,22 @@ void LocalDatabaseService::putSystemSettings(const std::optional<models::SystemS
     }
 }
 
+std::optional<Json> LocalDatabaseService::getUserById(const std::optional<QString>& userId) {
+    const std::optional<QString> id = userId ? userId : service_.environment().selectedUserId();
+    return service_.getDocument(QStringLiteral("OBAuthenticatedUser"), QStringLiteral("userId"),
+                                id.value_or(QString(QLatin1String(""))));
+}
+
+std::optional<Json> LocalDatabaseService::getUserEntity(const std::optional<QString>& userId) {
+    return service_.getDocument(QStringLiteral("OBUserEntity"), QStringLiteral("userId"),
+                                userId.value_or(QString(QLatin1String(""))));
+}
+
+std::optional<models::DraevoAccountInfoEntity> LocalDatabaseService::getDraevoUserById(
+    const std::optional<QString>& userId) {
+    return service_.getDraevoUserById(userId ? userId : service_.environment().selectedUserId());
+}
+
 std::optional<Json> LocalDatabaseService::getUserEntityById(const std::optional<QString>& userId) {
     if (!userId) {
         return std::nullopt;

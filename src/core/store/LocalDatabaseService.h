@@ -48,16 +48,25 @@ public:
     void putDataSourceSettings(const models::DataSourceSettings& settings) { service_.putDataSourceSettings(settings); }
     std::optional<models::DataSourceSettings> getDataSourceSettings() { return service_.getDataSourceSettings(); }
 
-    // The signed-in Kestrin Business user, by the server's user id.
+    // The signed-in Kestrin Business user, by the server's user id; a null id asks for the user of the selected
+    // space context ("" when there is none).
     void putUser(const Json& userDocument) {
         service_.putDocument(QStringLiteral("OBAuthenticatedUser"), userDocument);
     }
-    std::optional<Json> getUserById(const std::optional<QString>& userId) {
-        return service_.getDocument(QStringLiteral("OBAuthenticatedUser"), QStringLiteral("userId"), userId);
-    }
-    // A cached Draevo user; a null id answers nothing without asking the store.
+    std::optional<Json> getUserById(const std::optional<QString>& userId);
+    std::optional<Json> getUser() { return getUserById(std::nullopt); }
+    // A cached Draevo user. `getUserEntity` looks a null id up as ""; `getUserEntityById` answers nothing for
+    // a null id without asking the store.
     void putUserEntity(const Json& userDocument) { service_.putDocument(QStringLiteral("OBUserEntity"), userDocument); }
+    std::optional<Json> getUserEntity(const std::optional<QString>& userId);
     std::optional<Json> getUserEntityById(const std::optional<QString>& userId);
+
+    // The signed-in Draevo user's account information; a null id asks for the user of the selected space
+    // context.
+    void putDraevoUser(const models::DraevoAccountInfoEntity& account) { service_.putDraevoUser(account); }
+    std::optional<models::DraevoAccountInfoEntity> getDraevoUserById(const std::optional<QString>& userId);
+    void putLoginAccessEntity(const std::optional<Json>& loginAccess) { service_.putLoginAccessEntity(loginAccess); }
+    std::optional<Json> getLoginAccessEntity() { return service_.getLoginAccessEntity(); }
 
     void putPartialConnection(const models::PartialConnectionModelCollection& tree, bool mayCacheOffline) {
         service_.putPartialConnection(tree, mayCacheOffline);

@@ -155,7 +155,7 @@ void ObjectBoxService::recreateStore(const QString& spaceId) {
     }
 }
 
-void ObjectBoxService::cleanObjectBoxDatabase() {
+void ObjectBoxService::cleanObjectBoxDatabase(bool showNotice) {
     const std::vector<QString> ids = openSpaceIds();
     for (const QString& id : ids) {
         ObjectStore* store = getObjectBoxInstance(id);
@@ -166,6 +166,9 @@ void ObjectBoxService::cleanObjectBoxDatabase() {
         });
         clean.waitForFinished();
         recreateStore(id);
+    }
+    if (showNotice && env_.notice) {
+        env_.notice(QString::fromLatin1(kCacheClearedNotice));
     }
 }
 
@@ -181,6 +184,9 @@ void ObjectBoxService::expireAllEntries() {
                 box.putMany(all);
             }
         });
+    }
+    if (env_.notice) {
+        env_.notice(QString::fromLatin1(kCacheExpiredNotice));
     }
 }
 
@@ -535,6 +541,52 @@ std::optional<StoreObject> ObjectBoxService::getRecord(const QString& entity, co
     return object;
 }
 
+void ObjectBoxService::putDraevoUser(const models::DraevoAccountInfoEntity& account) {
+    Json doc = account.toJson();
+    doc["address"] = account.address ? Json(account.address->toStdString()) : Json();
+    putRecord(QStringLiteral("OBDraevoAccountInfoEntity"), QStringLiteral("userId"), doc, std::nullopt);
+}
+
+std::optional<models::DraevoAccountInfoEntity> ObjectBoxService::getDraevoUserById(
+    const std::optional<QString>& userId) {
+    auto object = getRecord(QStringLiteral("OBDraevoAccountInfoEntity"), QStringLiteral("userId"),
+                            userId.value_or(QString(QLatin1String(""))), std::nullopt);
+    if (!object) {
+        return std::nullopt;
+    }
+    auto account = record::tryFromJson<models::DraevoAccountInfoEntity>(jsonFromObject(*object));
+    if (account) {
+        account->address = object->text(QStringLiteral("address"));
+    }
+    return account;
+}
+
+void ObjectBoxService::putLoginAccessEntity(const std::optional<Json>& loginAccess) {
+    if (!env_.draevoMayCacheOffline()) {
+        return;
+    }
+    ObjectStore* store = getObjectBoxInstance();
+    if (!store) {
+        return;
+    }
+    const QString entity = QStringLiteral("OBDraevoLoginAccessEntity");
+    StoreConnection& box = store->box();
+    std::optional<StoreObject> object;
+    if (loginAccess) {
+        object = objectFromJson(box.model(), entity, *loginAccess);
+    }
+    box.write([&] {
+        box.removeAll(entity);
+        if (object) {
+            box.put(*object);
+        }
+    });
+}
+
+std::optional<Json> ObjectBoxService::getLoginAccessEntity() {
+    return getDocument(QStringLiteral("OBDraevoLoginAccessEntity"), QString(), std::nullopt);
+}
+
 QFuture<void> ObjectBoxService::putBusinessVaults(std::vector<models::Vault>& vaults, bool canAccessOffline) {
     std::erase_if(vaults, [](const models::Vault& vault) {
         return vault.vaultContentType && vault.vaultContentType.code == std::int64_t(schema::VaultContentType::PAM);
@@ -552,7 +604,13 @@ QFuture<void> ObjectBoxService::putBusinessVaults(std::vector<models::Vault>& va
     return store->runInBackground([documents = std::move(documents)](StoreConnection& box) {
         std::vector<StoreObject> objects;
         for (const Json& doc : documents) {
-            objects.push_back(objectFromJson(box.model(), QStringLiteral("OBVault"), doc));
+            StoreObject vault = objectFromJson(box.model(), QStringLiteral("OBVault"), doc);
+            // Unlike a single write, the list write keeps no rights for a vault the server sent without them.
+            const auto rights = doc.find("aggregatedUserPermissions");
+            if (rights == doc.end() || !rights->is_object()) {
+                vault.clearTarget(QStringLiteral("aggregatedUserPermissionsId"));
+            }
+            objects.push_back(std::move(vault));
         }
         box.putMany(objects);
     });
@@ -718,7 +776,20 @@ std::optional<models::SystemSettings> ObjectBoxService::getSystemSettings(const 
 
 void ObjectBoxService::putDataSourceSettings(const models::DataSourceSettings& settings,
                                              const std::optional<QString>& appId) {
-    putRecord(QStringLiteral("OBDataSourceSettings"), QStringLiteral("dbid"), settings.toJson(), appId);
+    if (!env_.draevoMayCacheOffline()) {
+        return;
+    }
+    ObjectStore* store = getObjectBoxInstance(appId);
+    if (!store) {
+        return;
+    }
+    const QString entity = QStringLiteral("OBDataSourceSettings");
+    StoreConnection& box = store->box();
+    StoreObject object = objectFromJson(box.model(), entity, settings.toJson());
+    box.write([&] {
+        box.removeAll(entity);
+        box.put(object);
+    });
 }
 
 std::optional<models::DataSourceSettings> ObjectBoxService::getDataSourceSettings(const std::optional<QString>& appId) {

@@ -4,6 +4,7 @@
 #include "core/models/business/SystemSettings.h"
 #include "core/models/business/Vault.h"
 #include "core/models/draevo/DataSourceSettings.h"
+#include "core/models/draevo/DraevoAccountInfoEntity.h"
 #include "core/models/draevo/DraevoVault.h"
 #include "core/models/draevo/PartialConnectionModel.h"
 #include "core/store/ObjectStore.h"
@@ -31,7 +32,20 @@ struct StoreEnvironment {
     // removed while offline (the warning).
     std::function<void(const QString& vaultId, bool cached)> vaultCachedChanged;
     std::function<void()> expiredWhileOffline;
+    // A short success notice for the user (shown for three seconds): the text key of the localized message.
+    // Told after every store was cleaned ("TheOfflineCacheWasSuccessfullyCleared") and after every offline
+    // cache was expired ("Offline cache successfully expired!").
+    std::function<void(const QString& textKey)> notice;
+    // The signed-in user id of the selected space context, the default user of the user reads.
+    std::function<std::optional<QString>()> selectedUserId = [] { return std::optional<QString>(); };
+    // Whether the signed-in Draevo user may keep an offline cache (the custom security's offline mode is not
+    // 0, or nothing is known of it). Gates the cached login access and data-source settings.
+    std::function<bool()> draevoMayCacheOffline = [] { return true; };
 };
+
+// The text keys of the notices above.
+inline constexpr const char* kCacheClearedNotice = "TheOfflineCacheWasSuccessfullyCleared";
+inline constexpr const char* kCacheExpiredNotice = "Offline cache successfully expired!";
 
 // The stores of the spaces, one per space id, kept open in a map until the space goes or the process ends, and
 // what the services cache in them: entries with their offline expiry, vaults and settings. Every call runs on
@@ -58,9 +72,11 @@ public:
     ObjectStore* getObjectBoxInstance(const std::optional<QString>& appId = std::nullopt);
     std::vector<QString> openSpaceIds() const;
     void recreateStore(const QString& spaceId);
-    // Empties every cached entity on the background connection, then replaces each store by a fresh one.
-    void cleanObjectBoxDatabase();
-    // Marks every cached entry and cached tree as written at the epoch: the next read expires them.
+    // Empties every cached entity on the background connection, then replaces each store by a fresh one; the
+    // cleared notice follows when `showNotice` (also with no store open).
+    void cleanObjectBoxDatabase(bool showNotice = true);
+    // Marks every cached entry and cached tree as written at the epoch: the next read expires them. The
+    // expired notice follows.
     void expireAllEntries();
     // A removed space's store is closed and its folder deleted.
     void removeSpace(const QString& spaceId);
@@ -100,9 +116,20 @@ public:
                                                       const std::optional<QString>& appId = std::nullopt);
     void putSystemSettings(const models::SystemSettings& settings, const std::optional<QString>& appId = std::nullopt);
     std::optional<models::SystemSettings> getSystemSettings(const std::optional<QString>& appId = std::nullopt);
+    // A space keeps one set of data-source settings: a write replaces whatever was cached. Skipped when the
+    // signed-in Draevo user may not work offline.
     void putDataSourceSettings(const models::DataSourceSettings& settings,
                                const std::optional<QString>& appId = std::nullopt);
     std::optional<models::DataSourceSettings> getDataSourceSettings(const std::optional<QString>& appId = std::nullopt);
+
+    // ---- users ----
+    // The signed-in Draevo user's account information, by user id (a null id is looked up as "").
+    void putDraevoUser(const models::DraevoAccountInfoEntity& account);
+    std::optional<models::DraevoAccountInfoEntity> getDraevoUserById(const std::optional<QString>& userId);
+    // The login access rights of the signed-in Draevo user, in their written form: at most one is kept, and a
+    // write removes the earlier one (a null write leaves none). Skipped when the user may not work offline.
+    void putLoginAccessEntity(const std::optional<Json>& loginAccess);
+    std::optional<Json> getLoginAccessEntity();
 
     // The Kestrin Business vault list: privileged-access vaults are taken out of the list given; for a user with
     // the offline right the rest is written in one transaction on the background connection (not waited for;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace tessary::store {
@@ -81,6 +83,20 @@ protected:
 TEST_F(ObjectBoxServiceTest, EntriesRoundTripThroughTheCache) {
     cacheBusinessSettings(30);
     cacheVault(QStringLiteral("v1"));
+    // What the settings and the vault own, which removing entries leaves alone.
+    const char* const owned[] = {"OBEntry",
+                                 "OBAudit",
+                                 "OBEntryMetaData",
+                                 "OBEntryPermissions",
+                                 "OBEntryPermissionAssignment",
+                                 "OBEntryPermissionRole",
+                                 "OBEntryPermission",
+                                 "OBEntryTemporaryPermission",
+                                 "OBExpireBool"};
+    std::map<std::string, qint64> before;
+    for (const char* entity : owned) {
+        before[entity] = service->getObjectBoxInstance()->box().count(QString::fromLatin1(entity));
+    }
     std::vector<models::Entry> entries{entry(QStringLiteral("e1")), entry(QStringLiteral("e2"))};
     service->putEntries(QStringLiteral("v1"), entries);
     EXPECT_EQ(entries[0].vaultId, QStringLiteral("v1"));
@@ -116,14 +132,13 @@ TEST_F(ObjectBoxServiceTest, EntriesRoundTripThroughTheCache) {
     EXPECT_EQ(box.count(QStringLiteral("OBEntry")), 1);
     EXPECT_EQ(box.count(QStringLiteral("OBEntryPermissionAssignment")), 2);
     EXPECT_EQ(box.count(QStringLiteral("OBEntryPermissionRole")), 2);
-    EXPECT_EQ(box.count(QStringLiteral("OBExpireBool")), 1);
+    // A temporary permission carries every one of its 19 expiring rights.
+    EXPECT_EQ(box.count(QStringLiteral("OBExpireBool")), 19);
 
     EXPECT_TRUE(service->deleteEntryById(QStringLiteral("e3"), QStringLiteral("v1")));
     EXPECT_FALSE(service->deleteEntryById(QStringLiteral("e3"), QStringLiteral("v1")));
-    for (const char* entity :
-         {"OBEntry", "OBAudit", "OBEntryMetaData", "OBEntryPermissions", "OBEntryPermissionAssignment",
-          "OBEntryPermissionRole", "OBEntryPermission", "OBEntryTemporaryPermission", "OBExpireBool"}) {
-        EXPECT_EQ(box.count(QString::fromLatin1(entity)), 0) << entity;
+    for (const char* entity : owned) {
+        EXPECT_EQ(box.count(QString::fromLatin1(entity)), before[entity]) << entity;
     }
 }
 

@@ -22,7 +22,7 @@ constexpr NaturalKey kNaturalKeys[] = {
     {"OBUserAccountEntity", "accountId"},
     {"OBUserProfileEntity", "userProfileId"},
     {"OBUserSecurityEntity", "userSecurityEntityId"},
-    {"OBDraevoAccountInfoEntity", "userId"},
+    {"OBDraevoAccountInfoEntity", "accountInfoId"},
     {"OBPartialConnectionModel", "connectionId"},
     {"OBPartialConnectionModelCollection", "partialConnectionId"},
 };
@@ -38,31 +38,95 @@ constexpr JsonText kJsonTexts[] = {
     {"OBPartialConnectionModelCollection", "dataJson", "data"},
 };
 
-// Properties whose document key differs from their name, and flags that default to true when absent.
+// Properties whose document key differs from their name, and values a property takes when the record leaves
+// it out where that is not the kind's own default ("", false, 0; a date stays unset).
 struct PropertyRule {
     const char* entity;
     const char* property;
     const char* key;  // nullptr: the property's own name
-    bool trueWhenAbsent;
+    bool hasDefault;
+    qint64 whenAbsent;  // flags: 0 or 1; dates: milliseconds
 };
 constexpr PropertyRule kPropertyRules[] = {
-    {"OBUserSecurityEntity", "customSecurityString", "customSecurity", false},
-    {"OBUserSecurityEntity", "customSecurityId", "customSecurityEntity", false},
-    {"OBUserSecurityEntity", "hasAccessAndroidOstrel", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessCli", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessIOSOstrel", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessPontrel", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessLinuxOstrel", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessMacOstrel", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessOstrel", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessScripting", nullptr, true},
-    {"OBUserSecurityEntity", "hasUserVaultAccess", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessWeb", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessWebLogin", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessWindowsOstrel", nullptr, true},
-    {"OBUserSecurityEntity", "hasAccessTessary", nullptr, true},
-    {"OBUserSecurityEntity", "isEnabled", nullptr, true},
+    {"OBUserSecurityEntity", "customSecurityString", "customSecurity", false, 0},
+    {"OBUserSecurityEntity", "customSecurityId", "customSecurityEntity", false, 0},
+    {"OBUserSecurityEntity", "hasAccessAndroidOstrel", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessCli", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessIOSOstrel", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessPontrel", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessLinuxOstrel", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessMacOstrel", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessOstrel", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessScripting", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasUserVaultAccess", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessWeb", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessWebLogin", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessWindowsOstrel", nullptr, true, 1},
+    {"OBUserSecurityEntity", "hasAccessTessary", nullptr, true, 1},
+    {"OBUserSecurityEntity", "isEnabled", nullptr, true, 1},
+    // A user without custom security keeps the server's own defaults: offline use allowed.
+    {"OBCustomSecurity", "offlineMode", nullptr, true, 3},
+    {"OBCustomSecurity", "timeBasedUsageDays", nullptr, true, 1},
+    {"OBCustomSecurity", "timeBasedUsageHours", nullptr, true, 1},
+    {"OBCustomSecurity", "tessaryOfflineMode", nullptr, true, 3},
+    {"OBCustomSecurity", "allowDragAndDrop", nullptr, true, 1},
+    {"OBVault", "type", nullptr, true, 1},
+    {"OBVault", "version", nullptr, true, 1},
+    {"OBOfflineSettings", "expirationDays", nullptr, true, 7},
+    {"OBTessarySettings", "forceAutoLockDuration", nullptr, true, 30},
+    {"OBKestrinNotification", "lastEmergencyKeyValidation", nullptr, true, 0},
+    {"OBKestrinNotification", "nextEmergencyKeyNotification", nullptr, true, 0},
+    {"OBUserInfoTemplate", "hasUserVaultAccess", nullptr, true, 1},
+    // Vaults written one by one may be used offline unless the server says otherwise.
+    {"OBDraevoVault", "isAllowedOffline", nullptr, true, 1},
 };
+
+// Owned to-one records a mapped graph always carries, built from nothing when the record lacks them, so that
+// a cached record reads back with them ("*": every to-one of the entity).
+struct DefaultTarget {
+    const char* entity;
+    const char* property;
+};
+constexpr DefaultTarget kDefaultTargets[] = {
+    {"OBVault", "vaultPermissionsId"},
+    {"OBVault", "aggregatedUserPermissionsId"},
+    {"OBVault", "auditId"},
+    {"OBVault", "pamConfigurationsId"},
+    {"OBVault", "vaultTransactionStatesId"},
+    {"OBGroup", "auditId"},
+    {"OBAuthenticatedUser", "auditId"},
+    {"OBAuthenticatedUser", "systemPermissionId"},
+    {"OBSystemSettings", "*"},
+    {"OBEntry", "auditId"},
+    {"OBEntryMetaData", "permissionsId"},
+    {"OBEntryTemporaryPermission", "*"},
+    {"OBUserEntity", "userAccountId"},
+    {"OBUserEntity", "userProfileId"},
+    {"OBUserSecurityEntity", "customSecurityId"},
+    {"OBDraevoVault", "repositorySettingsId"},
+};
+
+// Members a record reads back with although the cache does not keep them.
+struct ReadExtra {
+    const char* entity;
+    const char* key;
+    bool value;
+};
+constexpr ReadExtra kReadExtras[] = {
+    {"OBEntryPermission", "viewRecordings", false},
+    {"OBEntryPermission", "editVPNSSHGatewayConfiguration", false},
+    {"OBEntryPermission", "editSessionRecordingConfiguration", false},
+};
+
+bool hasDefaultTarget(const EntityInfo& entity, const PropertyInfo& property) {
+    for (const DefaultTarget& item : kDefaultTargets) {
+        if (entity.name == QLatin1String(item.entity) &&
+            (qstrcmp(item.property, "*") == 0 || property.name == QLatin1String(item.property))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 const PropertyRule* ruleOf(const EntityInfo& entity, const PropertyInfo& property) {
     for (const PropertyRule& rule : kPropertyRules) {
@@ -165,18 +229,24 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
                     object.setAt(int(i), value.get<bool>());
                 } else {
                     const PropertyRule* rule = ruleOf(*entity, p);
-                    object.setAt(int(i), rule && rule->trueWhenAbsent);
+                    object.setAt(int(i), rule && rule->hasDefault && rule->whenAbsent != 0);
                 }
                 break;
             case PropertyKind::Long:
-                object.setAt(int(i), value.is_number() ? qint64(value.get<double>()) : qint64(0));
                 if (value.is_number_integer()) {
                     object.setAt(int(i), qint64(value.get<std::int64_t>()));
+                } else if (value.is_number()) {
+                    object.setAt(int(i), qint64(value.get<double>()));
+                } else {
+                    const PropertyRule* rule = ruleOf(*entity, p);
+                    object.setAt(int(i), rule && rule->hasDefault ? rule->whenAbsent : qint64(0));
                 }
                 break;
             case PropertyKind::Date:
                 if (auto millis = millisFromText(value)) {
                     object.setAt(int(i), *millis);
+                } else if (const PropertyRule* rule = ruleOf(*entity, p); rule && rule->hasDefault) {
+                    object.setAt(int(i), rule->whenAbsent);
                 }
                 break;
             case PropertyKind::TextList: {
@@ -192,6 +262,8 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
             case PropertyKind::ToOne:
                 if (p.is(PropertyFlag::Owned) && value.is_object()) {
                     object.setTarget(p.name, objectFromJson(model, p.target, value));
+                } else if (p.is(PropertyFlag::Owned) && hasDefaultTarget(*entity, p)) {
+                    object.setTarget(p.name, objectFromJson(model, p.target, Json::object()));
                 }
                 break;
             case PropertyKind::Id:
@@ -302,6 +374,11 @@ Json jsonFromObject(const StoreObject& object) {
                 list.push_back(jsonFromObject(member));
             }
             doc[relation.name.toStdString()] = list;
+        }
+    }
+    for (const ReadExtra& extra : kReadExtras) {
+        if (entity.name == QLatin1String(extra.entity)) {
+            doc[extra.key] = extra.value;
         }
     }
     for (const BacklinkInfo& backlink : entity.backlinks) {

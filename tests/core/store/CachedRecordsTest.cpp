@@ -1,0 +1,170 @@
+#include "core/store/LocalDatabaseService.h"
+#include "core/store/ObjectBoxService.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tessary::store {
+namespace {
+
+// One space store with the environment's answers held in members the tests change.
+class CachedRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StoreEnvironment env;
+        env.isDraevo = [this] { return draevo; };
+        env.selectedSpaceId = [] { return std::optional<QString>(QStringLiteral("space")); };
+        env.selectedUserId = [this] { return selectedUser; };
+        env.draevoMayCacheOffline = [this] { return mayCacheOffline; };
+        env.notice = [this](const QString& key) { notices << key; };
+        service = std::make_unique<ObjectBoxService>(dir.path(), env);
+        service->openObjectBoxStore(QStringLiteral("space"));
+    }
+
+    StoreConnection& box() { return service->getObjectBoxInstance()->box(); }
+
+    QTemporaryDir dir;
+    bool draevo = false;
+    bool mayCacheOffline = true;
+    std::optional<QString> selectedUser;
+    QStringList notices;
+    std::unique_ptr<ObjectBoxService> service;
+};
+
+TEST_F(CachedRecordsTest, CleanAndExpireTellTheUser) {
+    service->expireAllEntries();
+    service->cleanObjectBoxDatabase(false);
+    service->cleanObjectBoxDatabase();
+    EXPECT_EQ(notices,
+              (QStringList{QString::fromLatin1(kCacheExpiredNotice), QString::fromLatin1(kCacheClearedNotice)}));
+
+    // With no store open the cleared notice still shows.
+    ObjectBoxService empty(dir.filePath(QStringLiteral("none")), service->environment());
+    empty.cleanObjectBoxDatabase();
+    EXPECT_EQ(notices.last(), QString::fromLatin1(kCacheClearedNotice));
+    EXPECT_EQ(notices.size(), 3);
+}
+
+TEST_F(CachedRecordsTest, VaultRightsDependOnHowTheVaultWasWritten) {
+    models::Vault bare = models::Vault::fromJson(Json{{"id", "listed"}, {"name", "L"}});
+    std::vector<models::Vault> list{bare};
+    service->putBusinessVaults(list, true).waitForFinished();
+    EXPECT_FALSE(service->getVault(QStringLiteral("listed"))->aggregatedUserPermissions);
+
+    service->putVault(models::Vault::fromJson(Json{{"id", "single"}, {"name", "S"}}));
+    const auto single = service->getVault(QStringLiteral("single"));
+    ASSERT_TRUE(single->aggregatedUserPermissions);
+    EXPECT_EQ(single->aggregatedUserPermissions->viewVault, false);
+    ASSERT_TRUE(single->vaultPermissions);
+    EXPECT_EQ(single->type, 1);
+    EXPECT_EQ(single->version, 1);
+}
+
+TEST_F(CachedRecordsTest, DraevoVaultsAreUsableOfflineUnlessTheServerSaysOtherwise) {
+    service->putDraevoVaults({models::DraevoVault::fromJson(Json{{"id", "listed"}}),
+                              models::DraevoVault::fromJson(Json{{"id", "refused"}, {"isAllowedOffline", false}})});
+    service->putDraevoVault(models::DraevoVault::fromJson(Json{{"id", "single"}}));
+    EXPECT_EQ(service->getDraevoVault(QStringLiteral("listed"))->isAllowedOffline, true);
+    EXPECT_EQ(service->getDraevoVault(QStringLiteral("refused"))->isAllowedOffline, false);
+    EXPECT_EQ(service->getDraevoVault(QStringLiteral("single"))->isAllowedOffline, true);
+    ASSERT_TRUE(service->getDraevoVault(QStringLiteral("single"))->repositorySettings);
+}
+
+TEST_F(CachedRecordsTest, EntryReadsBackWithTheRightsTheCacheDoesNotKeepAsFalse) {
+    service->putSystemSettings(
+        models::SystemSettings::fromJson(Json{{"id", "s"}, {"kestrinNotification", Json::object()}}));
+    models::Entry entry = models::Entry::fromJson(Json{{"id", "e1"},
+                                                       {"audit", Json::object()},
+                                                       {"metadata", {{"name", "N"}}},
+                                                       {"aggregatedUserPermissions", {{"viewRecordings", true}}}});
+    service->putEntry(QStringLiteral("v"), entry, true);
+    const auto read = service->getEntryFromId(QStringLiteral("e1"));
+    ASSERT_TRUE(read && read->aggregatedUserPermissions);
+    EXPECT_EQ(read->aggregatedUserPermissions->viewRecordings, false);
+    EXPECT_EQ(read->aggregatedUserPermissions->editSessionRecordingConfiguration, false);
+    EXPECT_FALSE(read->aggregatedUserTemporaryPermissions);
+}
+
+TEST_F(CachedRecordsTest, SystemSettingsReadBackWithTheirDefaultParts) {
+    service->putSystemSettings(
+        models::SystemSettings::fromJson(Json{{"id", "s"}, {"kestrinNotification", Json::object()}}));
+    const auto settings = service->getSystemSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(settings->kestrinNotification);
+    ASSERT_TRUE(settings->kestrinNotification->nextEmergencyKeyNotification);
+    EXPECT_EQ(settings->kestrinNotification->nextEmergencyKeyNotification->toQDateTime().toMSecsSinceEpoch(), 0);
+    ASSERT_TRUE(settings->tessarySettings);
+    EXPECT_EQ(settings->tessarySettings->forceAutoLockDuration, 30);
+}
+
+TEST_F(CachedRecordsTest, DataSourceSettingsKeepOneRecordAndFollowTheOfflineRight) {
+    draevo = true;
+    service->putDataSourceSettings(models::DataSourceSettings::fromJson(Json{{"dbid", "first"}}));
+    service->putDataSourceSettings(models::DataSourceSettings::fromJson(Json{{"dbid", "second"}}));
+    EXPECT_EQ(box().count(QStringLiteral("OBDataSourceSettings")), 1);
+    EXPECT_EQ(service->getDataSourceSettings()->dbid, QStringLiteral("second"));
+
+    mayCacheOffline = false;
+    service->putDataSourceSettings(models::DataSourceSettings::fromJson(Json{{"dbid", "third"}}));
+    EXPECT_EQ(service->getDataSourceSettings()->dbid, QStringLiteral("second"));
+}
+
+TEST_F(CachedRecordsTest, LoginAccessKeepsAtMostOneRecord) {
+    LocalDatabaseService facade(*service);
+    facade.putLoginAccessEntity(Json{{"hasAccessPam", true}, {"ownedVaults", {"v1", "v2"}}});
+    facade.putLoginAccessEntity(Json{{"hasAccessUser", true}, {"ownedVaults", {"v3"}}});
+    auto access = facade.getLoginAccessEntity();
+    ASSERT_TRUE(access);
+    EXPECT_EQ((*access)["hasAccessUser"], true);
+    EXPECT_EQ((*access)["hasAccessPam"], false);
+    EXPECT_EQ((*access)["ownedVaults"], Json({"v3"}));
+    EXPECT_EQ(box().count(QStringLiteral("OBDraevoLoginAccessEntity")), 1);
+
+    mayCacheOffline = false;  // the earlier rights stay readable
+    facade.putLoginAccessEntity(std::nullopt);
+    EXPECT_TRUE(facade.getLoginAccessEntity());
+    mayCacheOffline = true;
+    facade.putLoginAccessEntity(std::nullopt);
+    EXPECT_FALSE(facade.getLoginAccessEntity());
+}
+
+TEST_F(CachedRecordsTest, DraevoAccountInformationByUserId) {
+    LocalDatabaseService facade(*service);
+    auto account = models::DraevoAccountInfoEntity::fromJson(
+        Json{{"id", "acc-1"}, {"userId", "u1"}, {"email", "a@b.c"}, {"isAdmin", true}});
+    account.address = QStringLiteral("Main street");
+    facade.putDraevoUser(account);
+    account.email = QStringLiteral("new@b.c");
+    facade.putDraevoUser(account);
+    EXPECT_EQ(box().count(QStringLiteral("OBDraevoAccountInfoEntity")), 1);
+
+    const auto read = facade.getDraevoUserById(QStringLiteral("u1"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->id, QStringLiteral("acc-1"));
+    EXPECT_EQ(read->userId, QStringLiteral("u1"));
+    EXPECT_EQ(read->email, QStringLiteral("new@b.c"));
+    EXPECT_EQ(read->isAdmin, true);
+    EXPECT_EQ(read->address, QStringLiteral("Main street"));
+
+    EXPECT_FALSE(facade.getDraevoUserById(std::nullopt));  // no selected user: looked up as ""
+    selectedUser = QStringLiteral("u1");
+    EXPECT_TRUE(facade.getDraevoUserById(std::nullopt));
+}
+
+TEST_F(CachedRecordsTest, UserLookupsWithoutAnId) {
+    LocalDatabaseService facade(*service);
+    facade.putUser(Json{{"id", "u1"}, {"name", "One"}});
+    facade.putUserEntity(Json{{"id", ""}, {"userAccount", {{"id", "acc"}}}});
+    EXPECT_FALSE(facade.getUser());  // no selected user: the query runs with "" and finds nothing
+    selectedUser = QStringLiteral("u1");
+    ASSERT_TRUE(facade.getUser());
+    EXPECT_EQ((*facade.getUser())["name"], "One");
+    EXPECT_EQ((*facade.getUserById(std::nullopt))["name"], "One");
+
+    EXPECT_TRUE(facade.getUserEntity(std::nullopt));  // looked up as ""
+    EXPECT_FALSE(facade.getUserEntityById(std::nullopt));
+}
+
+}  // namespace
+}  // namespace tessary::store
