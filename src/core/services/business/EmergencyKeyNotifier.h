@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/models/business/SystemSettings.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace tessary::services {
+
+class BusinessContext;
+class EmergencyNotificationService;
+class SetupService;
+
+// The emergency-key state the emergency-key dialog watches.
+struct EmergencyKey {
+    std::optional<std::int64_t> emergencyKeyVersion;
+    std::optional<QString> encryptedEmergencyKey;
+    std::optional<bool> isKeyValid;  // absent until a key test ran
+    bool isLoading = false;          // a reset is running
+
+    bool operator==(const EmergencyKey&) const = default;
+    QString toString() const;
+};
+
+// Holds the emergency-key state of the current Kestrin space: set when a space loads and its reminder is
+// due, changed by key tests and the resets the dialog starts. A reset or a reminder reset runs once at a
+// time; on success the state stays loading (the dialog closes and the state is rebuilt).
+class EmergencyKeyNotifier : public QObject {
+    Q_OBJECT
+public:
+    EmergencyKeyNotifier(BusinessContext& context, SetupService& setup, EmergencyNotificationService& notifications,
+                         QObject* parent = nullptr);
+
+    const EmergencyKey& state() const { return state_; }
+
+    // Back to the first state: not loading, nothing known.
+    void build();
+    void initEmergencyKey(std::optional<std::int64_t> version, std::optional<QString> encryptedEmergencyKey);
+    void setIsKeyValid(bool valid);
+
+    // A new emergency key and kit for the current space; false at once while a reset runs.
+    QFuture<bool> resetEmergencyKey();
+    // The reminder is moved on (later, or done); false at once while a reset runs.
+    QFuture<bool> resetEmergencyKeyNotifications(bool isReminder);
+    // Tests a typed key against the state's encrypted key and records the result.
+    QFuture<bool> validateKey(const QString& typedKey);
+
+    // Told the settings an accepted reminder reset brings, with their space's id.
+    std::function<void(const QString& spaceId, const models::SystemSettings& settings)> settingsChanged;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void publish(const EmergencyKey& next);
+
+    BusinessContext& ctx_;
+    SetupService& setup_;
+    EmergencyNotificationService& notifications_;
+    EmergencyKey state_;
+};
+
+}  // namespace tessary::services

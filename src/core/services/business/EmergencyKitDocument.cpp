@@ -1,0 +1,169 @@
+#include "core/services/business/EmergencyKitDocument.h"
+
+#include "core/i18n/Translate.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace tessary::services {
+namespace {
+
+constexpr const char* kBlue = "#0068C3";
+constexpr const char* kCodeBackground = "#E1EFFB";
+constexpr double kHeaderHeight = 100;
+constexpr double kFooterHeight = 35;
+constexpr double kGap = 12;
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString editionName(bool isPersonal) {
+    return translate(isPersonal ? QStringLiteral("Quorvane Kestrin Personal")
+                                : QStringLiteral("Quorvane Kestrin Business"));
+}
+
+QString paragraph(const QString& text, int size, const QString& style = {}) {
+    return QStringLiteral("<p style=\"font-size:%1pt;%2\">%3</p>").arg(size).arg(style, text);
+}
+
+QString link(const QString& href, const QString& text, int size) {
+    return QStringLiteral(
+               "<p style=\"font-size:%1pt;\"><a href=\"%2\" style=\"color:%3;text-decoration:underline;\">%4</a></p>")
+        .arg(size)
+        .arg(escaped(href), QString::fromLatin1(kBlue), escaped(text));
+}
+
+void drawImage(QPainter& painter, const QImage& image, const QRectF& box) {
+    if (image.isNull())
+        return;
+    QSizeF size = image.size();
+    size.scale(box.size(), Qt::KeepAspectRatio);
+    const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
+                        size.height());
+    painter.drawImage(target, image);
+}
+
+void drawHeader(QPainter& painter, const EmergencyKitContent& content, const EmergencyKitAssets& assets,
+                const QRectF& area) {
+    const QImage& logo = content.isPersonal ? assets.personalLogo : assets.businessLogo;
+    const QRectF box(area.center().x() - 75, area.top(), 150, kHeaderHeight);
+    if (!logo.isNull()) {
+        drawImage(painter, logo, box);
+        return;
+    }
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPointSizeF(16);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(QString::fromLatin1(kBlue)));
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), kHeaderHeight), Qt::AlignCenter,
+                     editionName(content.isPersonal));
+}
+
+void drawFooter(QPainter& painter, const EmergencyKitAssets& assets, const QRectF& area) {
+    const QRectF footer(area.left(), area.bottom() - kFooterHeight, area.width(), kFooterHeight);
+    if (!assets.supportEmail.isEmpty()) {
+        QFont font(QStringLiteral("Open Sans"));
+        font.setPointSizeF(10);
+        font.setUnderline(true);
+        painter.setFont(font);
+        painter.setPen(QColor(QString::fromLatin1(kBlue)));
+        painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, assets.supportEmail);
+    }
+    drawImage(painter, assets.makerLogo, QRectF(footer.right() - 80, footer.top(), 80, kFooterHeight));
+}
+
+}  // namespace
+
+QString EmergencyKitDocument::fileName(const QString& spaceUrl) {
+    return QStringLiteral("EmergencyKit_") + spaceUrl + QStringLiteral(".pdf");
+}
+
+QString EmergencyKitDocument::bodyHtml(const EmergencyKitContent& content) {
+    const QString blue = QStringLiteral("color:") + QString::fromLatin1(kBlue) + QStringLiteral(";");
+    QString html = QStringLiteral("<html><body style=\"font-family:'Open Sans';\">");
+    html += paragraph(escaped(translate(QStringLiteral("lblEmergencyKit"))), 32, blue);
+    html += paragraph(escaped(translate(QStringLiteral("lblKeepItInASafePlace"))), 18, blue);
+    html += QStringLiteral("<p style=\"margin-bottom:14pt;\">&nbsp;</p>");
+    html += QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+        "<td valign=\"middle\"><img src=\"kit://mascot\"/></td>"
+        "<td width=\"250\" valign=\"middle\">");
+    html += QStringLiteral("<p align=\"justify\" style=\"font-size:16pt;\">") +
+            escaped(translate(QStringLiteral("lblKeepItMessage"))) + QStringLiteral("</p></td></tr></table>");
+    const QString version = QString::number(content.version.value_or(1));
+    html += QStringLiteral(
+                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"12\" "
+                "style=\"margin-top:12pt;margin-bottom:12pt;\"><tr><td bgcolor=\"") +
+            QString::fromLatin1(kCodeBackground) + QStringLiteral("\">");
+    html +=
+        paragraph(escaped(translate(QStringLiteral("lblEmergencyCode")) + QStringLiteral(" Version ") + version), 16);
+    html += QStringLiteral(
+                "<p align=\"justify\" style=\"font-size:16pt;font-weight:normal;font-family:'DejaVu Sans Mono';\">") +
+            escaped(content.emergencyKey) + QStringLiteral("</p></td></tr></table>");
+    html += paragraph(escaped(editionName(content.isPersonal)), 14);
+    const QString address = QStringLiteral("https://") + content.spaceUrl;
+    html += link(address, address, 14);
+    html += paragraph(escaped(translate(QStringLiteral("lblQuorvaneAccount"))), 14);
+    html += link(content.email, content.email, 14);
+    html += QStringLiteral("</body></html>");
+    return html;
+}
+
+QByteArray EmergencyKitDocument::render(const EmergencyKitContent& content, const EmergencyKitAssets& assets) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);  // one device unit is one point
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        writer.setTitle(translate(QStringLiteral("lblEmergencyKit")));
+        writer.setCreator(QStringLiteral("Tessary"));
+
+        const QRectF page(kMargin, kMargin, kPageWidth - 2 * kMargin, kPageHeight - 2 * kMargin);
+        const double bodyTop = page.top() + kHeaderHeight + kGap;
+        const double bodyHeight = page.height() - kHeaderHeight - kFooterHeight - 2 * kGap;
+
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&writer);
+        QImage mascot = assets.mascot;
+        if (!mascot.isNull() && (mascot.width() > 200 || mascot.height() > 250))
+            mascot = mascot.scaled(200, 250, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("kit://mascot")),
+                             mascot.isNull() ? QImage(1, 1, QImage::Format_ARGB32_Premultiplied) : mascot);
+        document.setDefaultFont(QFont(QStringLiteral("Open Sans")));
+        document.setHtml(bodyHtml(content));
+        document.setPageSize(QSizeF(page.width(), bodyHeight));
+
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        const int pages = std::max(1, document.pageCount());
+        for (int index = 0; index < pages; ++index) {
+            if (index > 0)
+                writer.newPage();
+            drawHeader(painter, content, assets, page);
+            drawFooter(painter, assets, page);
+            painter.save();
+            painter.translate(page.left(), bodyTop - index * bodyHeight);
+            document.drawContents(&painter, QRectF(0, index * bodyHeight, page.width(), bodyHeight));
+            painter.restore();
+        }
+        painter.end();
+    }
+    buffer.close();
+    return bytes;
+}
+
+}  // namespace tessary::services
