@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/business/User.h"
+#include "core/store/CacheKeywordSearch.h"
 #include "core/store/ObjectBoxService.h"
 
 namespace tessary::store {
@@ -67,6 +68,19 @@ public:
     std::optional<models::DraevoAccountInfoEntity> getDraevoUserById(const std::optional<QString>& userId);
     void putLoginAccessEntity(const std::optional<Json>& loginAccess) { service_.putLoginAccessEntity(loginAccess); }
     std::optional<Json> getLoginAccessEntity() { return service_.getLoginAccessEntity(); }
+
+    // The keyword search of one space's cache: quick-access entities (a JSON array, the answer the main window
+    // sends to the quick-access window) and the rows of the multi-space search. `translate` names private
+    // Draevo vaults; `decrypt` reads Kestrin Business entries with the space's company key.
+    Json getAllQuickAccessEntriesForAppAndKeyword(const SearchSpace& space, const QString& keyword,
+                                                  const CacheKeywordSearch::Translate& translate = {}) {
+        return CacheKeywordSearch(service_, translate).quickAccessEntities(space, keyword);
+    }
+    std::vector<CacheSearchRow> getAllEntriesForAppAndKeyword(const SearchSpace& space, const QString& keyword,
+                                                              const CacheKeywordSearch::DecryptEntry& decrypt,
+                                                              const CacheKeywordSearch::Translate& translate = {}) {
+        return CacheKeywordSearch(service_, translate).customEntries(space, keyword, decrypt);
+    }
 
     void putPartialConnection(const models::PartialConnectionModelCollection& tree, bool mayCacheOffline) {
         service_.putPartialConnection(tree, mayCacheOffline);

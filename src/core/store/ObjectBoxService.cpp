@@ -548,9 +548,9 @@ void ObjectBoxService::putDraevoUser(const models::DraevoAccountInfoEntity& acco
 }
 
 std::optional<models::DraevoAccountInfoEntity> ObjectBoxService::getDraevoUserById(
-    const std::optional<QString>& userId) {
+    const std::optional<QString>& userId, const std::optional<QString>& appId) {
     auto object = getRecord(QStringLiteral("OBDraevoAccountInfoEntity"), QStringLiteral("userId"),
-                            userId.value_or(QString(QLatin1String(""))), std::nullopt);
+                            userId.value_or(QString(QLatin1String(""))), appId);
     if (!object) {
         return std::nullopt;
     }
@@ -670,8 +670,9 @@ void ObjectBoxService::putPartialConnection(const models::PartialConnectionModel
     store->box().put(object);
 }
 
-std::optional<models::PartialConnectionModel> ObjectBoxService::getPartialConnectionTree(const QString& repositoryId) {
-    ObjectStore* store = getObjectBoxInstance();
+std::optional<models::PartialConnectionModel> ObjectBoxService::getPartialConnectionTree(
+    const QString& repositoryId, const std::optional<QString>& appId) {
+    ObjectStore* store = getObjectBoxInstance(appId);
     if (!store) {
         return std::nullopt;
     }

@@ -125,7 +125,8 @@ public:
     // ---- users ----
     // The signed-in Draevo user's account information, by user id (a null id is looked up as "").
     void putDraevoUser(const models::DraevoAccountInfoEntity& account);
-    std::optional<models::DraevoAccountInfoEntity> getDraevoUserById(const std::optional<QString>& userId);
+    std::optional<models::DraevoAccountInfoEntity> getDraevoUserById(
+        const std::optional<QString>& userId, const std::optional<QString>& appId = std::nullopt);
     // The login access rights of the signed-in Draevo user, in their written form: at most one is kept, and a
     // write removes the earlier one (a null write leaves none). Skipped when the user may not work offline.
     void putLoginAccessEntity(const std::optional<Json>& loginAccess);
@@ -145,7 +146,8 @@ public:
     void putPartialConnection(const models::PartialConnectionModelCollection& tree, bool mayCacheOffline);
     // The cached tree of a vault, or nothing when there is none, no data-source settings are cached, or it
     // expired (an expired tree is removed, by its vault).
-    std::optional<models::PartialConnectionModel> getPartialConnectionTree(const QString& repositoryId);
+    std::optional<models::PartialConnectionModel> getPartialConnectionTree(
+        const QString& repositoryId, const std::optional<QString>& appId = std::nullopt);
     bool deletePartialConnectionById(const QString& id);
 
     // Any cached record by its written form: the record graph replaces the stored one with the same natural
