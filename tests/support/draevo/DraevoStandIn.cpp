@@ -107,7 +107,7 @@ Json DraevoStandIn::treeOf(const QString& vaultId) const {
     Json root = Json::object();
     root["id"] = str(vaultId);
     root["name"] = "[Root]";
-    root["repositoryId"] = "";
+    root["repositoryId"] = rootCarriesVaultId ? str(vaultId) : "";
     root["connectionType"] = 92;
     Json children = Json::array();
     const auto found = entries.find(vaultId);
@@ -558,7 +558,9 @@ void DraevoStandIn::routes() {
     server.on("GET", QStringLiteral("/api/data-source-settings"), [this](const StandInRequest& request) {
         if (!authorized(request))
             return unauthorized();
-        return StandInReply::json(envelope({{"userTemplatesArray", Json::array({{{"usageProfile", 3}}})}}));
+        return StandInReply::json(envelope({{"dbid", "stand-in"},
+                                            {"offlineModeExpiration", 30},
+                                            {"userTemplatesArray", Json::array({{{"usageProfile", 3}}})}}));
     });
 
     // ---- users ----
@@ -580,6 +582,32 @@ void DraevoStandIn::routes() {
             return unauthorized();
         return StandInReply::json(envelope({{"hasAccessPam", true}, {"ownedVaults", Json::array()}}));
     });
+
+    // ---- the user entity and message attachments ----
+    server.on("GET", QStringLiteral("/api/security/user/([^/]+)"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const auto found = users.find(request.match.captured(1));
+        return StandInReply::json(found == users.end() ? envelope(nullptr, 0) : envelope(found->second));
+    });
+    auto attachment = [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const auto found = attachments.find(request.match.captured(request.match.lastCapturedIndex()));
+        return StandInReply::json(found == attachments.end() ? envelope(nullptr, 0) : envelope(found->second));
+    };
+    server.on("GET", QStringLiteral("/api/secure-messages/([^/]+)/attachments/([^/]+)"), attachment);
+    server.on("GET", QStringLiteral("/api/secure-messages/attachments/([^/]+)"), attachment);
+    server.on("POST", QStringLiteral("/api/secure-messages/attachments/entries"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  const Json body = parse(request.body);
+                  const bool ok = body.is_object() && body.contains("Entities") && body["Entities"].is_array();
+                  if (ok)
+                      savedFromMessages.push_back(body);
+                  return StandInReply::json(envelope(ok, ok ? 1 : 0));
+              });
 
     // A server that never answers, for time-outs.
     server.on("*", QStringLiteral("/silent/.*"), [](const StandInRequest&) {

@@ -56,6 +56,10 @@ public:
     std::map<QString, Json> checkouts;    // checkout id -> checkout
     std::map<QString, Json> nextActions;  // entry id -> the whole answer
     Json bigTree;                         // when set, answered for every tree request
+    bool rootCarriesVaultId = false;      // a tree root names its vault (else its repository id is empty)
+    std::map<QString, Json> users;        // user id -> the user entity
+    std::map<QString, Json> attachments;  // attachment id -> the attachment
+    Json savedFromMessages = Json::array();
 
 private:
     bool authorized(const StandInRequest& request) const;

@@ -204,8 +204,11 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::getEntryResolved(
     const QString& vaultId, const QString& entryId, const EntryResolveOptions& options,
     const std::optional<DraevoApplication>& space) {
     using Result = std::optional<DecryptedEntry>;
-    if (env_.isOffline())
-        return ready(Result());  // the entry cache of the object store answers offline
+    if (env_.isOffline()) {
+        // The object store answers offline, with the cached data already decrypted.
+        const auto cached = env_.cache ? env_.cache->getEntryFromId(entryId) : std::nullopt;
+        return ready(cached ? services::EntryCrypto::buildEntryWithData(*cached, std::nullopt) : Result());
+    }
     DraevoHttpRequests* requests = &requests_;
     return withSpace(space, entryPath(vaultId, entryId, options),
                      [requests](const QUrl& url, const QString& token, const QString& spaceId) {

@@ -1,10 +1,12 @@
 #include "core/services/draevo/DraevoNotificationService.h"
 
+#include "core/record/RecordEngine.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoCryptoService.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
 #include "core/services/draevo/DraevoTokenService.h"
+#include "core/services/draevo/DraevoVersion.h"
 
 namespace tessary::draevo {
 namespace {
@@ -42,12 +44,12 @@ DraevoNotificationService::DraevoNotificationService(DraevoEnvironment& environm
                                                      DraevoTokenService& tokens)
     : env_(environment), requests_(requests), tokens_(tokens) {}
 
-QFuture<bool> DraevoNotificationService::send(const QByteArray& verb, const QString& path, bool jsonHeaders,
-                                              const QByteArray& requestName, const QByteArray& body) {
+QFuture<DraevoAnswer> DraevoNotificationService::request(const QByteArray& verb, const QString& path, bool jsonHeaders,
+                                                         const QByteArray& requestName, const QByteArray& body) {
     const auto space = env_.currentSpace();
     const auto url = space ? call::url(*space, path) : std::nullopt;
     if (!url)
-        return QtFuture::makeReadyFuture(false);
+        return QtFuture::makeReadyFuture(DraevoAnswer());
     const QString spaceId = space->key();
     DraevoHttpRequests* requests = &requests_;
     return tokens_.accessToken(*space)
@@ -58,6 +60,8 @@ QFuture<bool> DraevoNotificationService::send(const QByteArray& verb, const QStr
                                                  : net::HttpHeaders{{"Authorization", "Bearer " + token.toUtf8()}};
                   if (!requestName.isEmpty())
                       headers.append({"X-Request-Name", requestName});
+                  if (verb == "GET")
+                      return requests->get(*url, headers, spaceId);
                   if (verb == "DELETE")
                       return requests->deleteRequest(*url, body, headers, spaceId);
                   if (verb == "PUT")
@@ -66,8 +70,19 @@ QFuture<bool> DraevoNotificationService::send(const QByteArray& verb, const QStr
                       return requests->patch(*url, body, headers, spaceId);
                   return requests->post(*url, body, headers, spaceId);
               })
-        .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) { return succeeded(answer); });
+        .unwrap();
+}
+
+QFuture<bool> DraevoNotificationService::send(const QByteArray& verb, const QString& path, bool jsonHeaders,
+                                              const QByteArray& requestName, const QByteArray& body) {
+    return request(verb, path, jsonHeaders, requestName, body).then(env_.context, [](DraevoAnswer answer) {
+        return succeeded(answer);
+    });
+}
+
+bool DraevoNotificationService::currentServerIsSupported() const {
+    const auto space = env_.currentSpace();
+    return DraevoVersion::isVersionSupported(space ? space->serverVersion.value_or(QString()) : QString());
 }
 
 QFuture<bool> DraevoNotificationService::changeMessages(MessageChange change, const QString& messageId) {
@@ -90,6 +105,48 @@ QFuture<bool> DraevoNotificationService::saveAll(const QString& messageId, const
     return send("POST", path, true, {}, {});
 }
 
+QFuture<bool> DraevoNotificationService::saveEntriesFromMessage(const QStringList& entries, const QString& messageId) {
+    if (!currentServerIsSupported())
+        return QtFuture::makeReadyFuture(false);
+    Json list = Json::array();
+    for (const QString& entry : entries)
+        list.push_back(entry.toStdString());
+    const Json body = {{"Entities", list}, {"MessageID", messageId.toStdString()}};
+    return send("POST", QStringLiteral("api/secure-messages/attachments/entries"), true, {},
+                QByteArray::fromStdString(body.dump()));
+}
+
+QFuture<std::optional<models::SecureMessageAttachment>> DraevoNotificationService::getMessageAttachment(
+    const QString& messageId, const QString& attachmentId) {
+    using Result = std::optional<models::SecureMessageAttachment>;
+    const QString path = QStringLiteral("api/secure-messages/") + call::component(messageId) +
+                         QStringLiteral("/attachments/") + call::component(attachmentId);
+    return request("GET", path, false, {}, {}).then(env_.context, [](DraevoAnswer answer) -> Result {
+        if (!answer || answer->status != 200)
+            return std::nullopt;
+        const Json body = answer->declaredJson();
+        if (!body.is_object() || !body.contains("data"))
+            return std::nullopt;
+        return models::SecureMessageAttachment::fromServer(body["data"]);
+    });
+}
+
+QFuture<std::optional<Json>> DraevoNotificationService::getAttachmentFromId(const QString& attachmentId,
+                                                                            const QString& messageId) {
+    QString path = QStringLiteral("api/secure-messages/attachments/") + call::component(attachmentId);
+    if (currentServerIsSupported())
+        path = QStringLiteral("api/secure-messages/") + call::component(messageId) + QStringLiteral("/attachments/") +
+               call::component(attachmentId);
+    return request("GET", path, true, {}, {}).then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
+        if (!succeeded(answer))
+            return std::nullopt;
+        const Json body = answer->declaredJson();
+        if (!body.contains("data") || !body["data"].is_object())
+            return std::nullopt;
+        return body["data"];
+    });
+}
+
 std::optional<Json> DraevoNotificationService::decryptAttachmentData(const QString& cipher,
                                                                      const QString& accessToken) {
     const auto plain = DraevoCryptoService::rsaDecrypt(cipher, accessToken);
@@ -101,15 +158,16 @@ std::optional<Json> DraevoNotificationService::decryptAttachmentData(const QStri
     return value;
 }
 
-QFuture<std::optional<QList<Json>>> DraevoNotificationService::getNotifications(
+QFuture<std::optional<QList<models::UserNotification>>> DraevoNotificationService::getNotifications(
     const std::optional<DraevoApplication>& given) {
-    using Result = std::optional<QList<Json>>;
+    using List = QList<models::UserNotification>;
+    using Result = std::optional<List>;
     const auto space = given ? given : env_.currentSpace();
     if (!space || env_.isOffline())
-        return QtFuture::makeReadyFuture(Result(QList<Json>()));
+        return QtFuture::makeReadyFuture(Result(List()));
     const auto url = call::url(*space, QStringLiteral("api/notification"));
     if (!url)
-        return QtFuture::makeReadyFuture(Result(QList<Json>()));
+        return QtFuture::makeReadyFuture(Result(List()));
     const QString spaceId = space->key();
     DraevoHttpRequests* requests = &requests_;
     return tokens_.accessToken(*space)
@@ -125,26 +183,25 @@ QFuture<std::optional<QList<Json>>> DraevoNotificationService::getNotifications(
             const Json* data = DraevoResponse::dataArray(body);
             if (!data)
                 return std::nullopt;
-            QList<Json> notifications;
-            for (const Json& item : *data)
-                if (item.is_object())
-                    notifications.append(item);
+            List notifications;
+            for (const Json& item : *data) {
+                auto notification =
+                    item.is_object() ? record::tryFromJson<models::UserNotification>(item) : std::nullopt;
+                if (!notification)
+                    return std::nullopt;  // an answer the client cannot read is a failed fetch
+                notifications.append(std::move(*notification));
+            }
             return notifications;
         });
 }
 
-QFuture<bool> DraevoNotificationService::updateNotification(const Json& notification) {
-    Json body = Json::object();
-    for (const char* key : {"id", "relationId", "title", "type", "subtype", "status", "level", "fields", "date"})
-        body[key] = notification.is_object() && notification.contains(key) ? notification[key] : Json();
-    return send("PUT", QStringLiteral("api/notification"), true, {}, QByteArray::fromStdString(body.dump()));
+QFuture<bool> DraevoNotificationService::updateNotification(const models::UserNotification& notification) {
+    return send("PUT", QStringLiteral("api/notification"), true, {},
+                QByteArray::fromStdString(notification.toJson().dump()));
 }
 
-QFuture<bool> DraevoNotificationService::deleteNotification(const Json& notification) {
-    const Json relation =
-        notification.is_object() && notification.contains("relationId") && notification["relationId"].is_string()
-            ? notification["relationId"]
-            : Json();
+QFuture<bool> DraevoNotificationService::deleteNotification(const models::UserNotification& notification) {
+    const Json relation = notification.relationId ? Json(notification.relationId->toStdString()) : Json();
     return send("DELETE", QStringLiteral("api/notification"), true, {}, QByteArray::fromStdString(relation.dump()));
 }
 

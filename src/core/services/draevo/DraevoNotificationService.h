@@ -2,10 +2,13 @@
 
 #include "core/common/Json.h"
 #include "core/host/DraevoApplication.h"
+#include "core/models/draevo/SecureMessage.h"
+#include "core/services/draevo/DraevoHttpRequests.h"
 
 #include <QFuture>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,18 +31,32 @@ public:
     QFuture<bool> changeMessages(MessageChange change, const QString& messageId = {});
     QFuture<bool> saveAll(const QString& messageId, const QString& vaultId,
                           const std::optional<QString>& destinationParentConnectionId = {});
+    // Saves the listed entries of a message (current servers only: false without a request on older ones).
+    QFuture<bool> saveEntriesFromMessage(const QStringList& entries, const QString& messageId);
+    // One attachment of a message; nothing without a space or on failure.
+    QFuture<std::optional<models::SecureMessageAttachment>> getMessageAttachment(const QString& messageId,
+                                                                                 const QString& attachmentId);
+    // The attachment as the server sends it ("data"): plain "content" from current servers, an encrypted
+    // "jsonData" from older ones (read by the attachment id alone there).
+    QFuture<std::optional<Json>> getAttachmentFromId(const QString& attachmentId, const QString& messageId);
     // An older server's attachment ("jsonData") decrypted with the session key of the access token.
     static std::optional<Json> decryptAttachmentData(const QString& cipher, const QString& accessToken);
 
     // Empty offline or without a space (nothing sent); nothing on failure.
-    QFuture<std::optional<QList<Json>>> getNotifications(const std::optional<DraevoApplication>& space = {});
-    QFuture<bool> updateNotification(const Json& notification);
-    QFuture<bool> deleteNotification(const Json& notification);
+    QFuture<std::optional<QList<models::UserNotification>>> getNotifications(
+        const std::optional<DraevoApplication>& space = {});
+    // Sends the notification with the status the caller set.
+    QFuture<bool> updateNotification(const models::UserNotification& notification);
+    QFuture<bool> deleteNotification(const models::UserNotification& notification);
     QFuture<bool> readAllNotifications();
 
 private:
+    // Sends to the current space; nothing without one.
+    QFuture<DraevoAnswer> request(const QByteArray& verb, const QString& path, bool jsonHeaders,
+                                  const QByteArray& requestName, const QByteArray& body);
     QFuture<bool> send(const QByteArray& verb, const QString& path, bool jsonHeaders, const QByteArray& requestName,
                        const QByteArray& body);
+    bool currentServerIsSupported() const;
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;

@@ -10,6 +10,7 @@
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
 #include "core/services/draevo/DraevoTokenService.h"
+#include "core/services/draevo/DraevoTreeCache.h"
 #include "core/services/draevo/DraevoVersion.h"
 
 #include <QDateTime>
@@ -49,11 +50,15 @@ DraevoService::DraevoService(DraevoEnvironment& environment, DraevoHttpRequests&
 
 // ---- server information and versions ----
 
-QFuture<std::optional<Json>> DraevoService::getServerInformation(const QString& serverUrl) {
+QFuture<std::optional<models::PublicWebInstanceInfo>> DraevoService::getServerInformation(const QString& serverUrl) {
+    using Result = std::optional<models::PublicWebInstanceInfo>;
     const auto url = DraevoHttpRequests::getCleanUrl(serverUrl, QStringLiteral("api/public-instance-information"));
     if (env_.isOffline() || !url)
-        return ready(std::optional<Json>());
-    return requests_.get(*url, {}).then(env_.context, [](DraevoAnswer answer) { return objectData(answer); });
+        return ready(Result());
+    return requests_.get(*url, {}).then(env_.context, [](DraevoAnswer answer) -> Result {
+        const auto data = objectData(answer);
+        return data ? record::tryFromJson<models::PublicWebInstanceInfo>(*data) : std::nullopt;
+    });
 }
 
 QFuture<bool> DraevoService::getServerHealth(const QString& serverUrl) {
@@ -71,13 +76,15 @@ QFuture<bool> DraevoService::getServerHealth(const QString& serverUrl) {
     });
 }
 
-QFuture<std::optional<Json>> DraevoService::getPrivateServerInformation(const std::optional<DraevoApplication>& given) {
+QFuture<std::optional<models::DraevoPrivateWebInstanceInfo>> DraevoService::getPrivateServerInformation(
+    const std::optional<DraevoApplication>& given) {
+    using Result = std::optional<models::DraevoPrivateWebInstanceInfo>;
     const auto space = given ? given : env_.currentSpace();
     if (env_.isOffline() || !space)
-        return ready(std::optional<Json>());
+        return ready(Result());
     const auto url = call::url(*space, QStringLiteral("api/private-instance-information"));
     if (!url)
-        return ready(std::optional<Json>());
+        return ready(Result());
     const QString spaceId = space->key();
     return tokens_.accessToken(*space)
         .then(env_.context,
@@ -85,7 +92,10 @@ QFuture<std::optional<Json>> DraevoService::getPrivateServerInformation(const st
                   return requests_.get(*url, call::jsonHeaders(token, "*/*"), spaceId);
               })
         .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) { return objectData(answer); });
+        .then(env_.context, [](DraevoAnswer answer) -> Result {
+            const auto data = objectData(answer);
+            return data ? models::DraevoPrivateWebInstanceInfo::fromServer(*data) : std::nullopt;
+        });
 }
 
 bool DraevoService::isAfterVersion(const QString& required, const std::optional<DraevoApplication>& given,
@@ -171,11 +181,12 @@ QFuture<std::optional<Json>> DraevoService::getDatasourceInfo(const QString& ser
         });
 }
 
-bool DraevoService::createApplication(const std::optional<Json>& publicInformation, const QString& idToken,
-                                      const QString& serverHost, bool isAdmin, const QString& displayName,
-                                      const Json& dataSource, const std::optional<DraevoApplication>& existing,
+bool DraevoService::createApplication(const std::optional<models::PublicWebInstanceInfo>& publicInformation,
+                                      const QString& idToken, const QString& serverHost, bool isAdmin,
+                                      const QString& displayName, const Json& dataSource,
+                                      const std::optional<DraevoApplication>& existing,
                                       const std::optional<QString>& uid, bool updateFromPending) {
-    const QString serverVersion = publicInformation ? text(*publicInformation, "version") : QString();
+    const QString serverVersion = publicInformation ? publicInformation->version.value_or(QString()) : QString();
     QString serverUrl = text(dataSource, "accessUri");
     const QString serverName = text(dataSource, "name");
     const Json claims = net::Jwt::claims(idToken).value_or(Json::object());
@@ -239,10 +250,21 @@ bool DraevoService::createPendingApplication(const QString& serverUrl) {
 QFuture<std::optional<DraevoService::DataSource>> DraevoService::getDatasourceInformation(
     const QString& serverUrl, const DraevoApplication& space, bool completeInformation) {
     using Result = std::optional<DataSource>;
+    auto withProfile = [](models::DataSourceSettings settings) {
+        DataSource result{std::move(settings), std::nullopt};
+        const auto& templates = result.settings.userTemplatesArray;
+        if (templates.size() > 0 && templates.at(0))
+            result.systemUsageProfile = templates.at(0)->usageProfile.value_or(0);
+        return result;
+    };
+    if (env_.isOffline()) {
+        auto cached = env_.cache ? env_.cache->getDataSourceSettings() : std::nullopt;
+        return ready(cached ? Result(withProfile(std::move(*cached))) : Result());
+    }
     const auto url = DraevoHttpRequests::getCleanUrl(
         serverUrl, QStringLiteral("api/data-source-settings?completeInfo=") +
                        (completeInformation ? QStringLiteral("true") : QStringLiteral("false")));
-    if (env_.isOffline() || !url)
+    if (!url)
         return ready(Result());
     const QString spaceId = space.key();
     DraevoHttpRequests* requests = &requests_;
@@ -252,19 +274,29 @@ QFuture<std::optional<DraevoService::DataSource>> DraevoService::getDatasourceIn
                   return requests->get(*url, call::jsonHeaders(token, "*/*"), spaceId);
               })
         .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) -> Result {
+        .then(env_.context, [this, withProfile](DraevoAnswer answer) -> Result {
             const auto data = objectData(answer);
             if (!data)
                 return std::nullopt;
             auto settings = record::tryFromJson<models::DataSourceSettings>(*data);
             if (!settings)
                 return std::nullopt;
-            DataSource result{std::move(*settings), std::nullopt};
-            const auto& templates = result.settings.userTemplatesArray;
-            if (templates.size() > 0 && templates.at(0))
-                result.systemUsageProfile = templates.at(0)->usageProfile.value_or(0);
-            return result;
+            if (env_.cache)
+                env_.cache->putDataSourceSettings(*settings);
+            return withProfile(std::move(*settings));
         });
+}
+
+bool DraevoService::updateApplication(const DraevoApplication& space) {
+    return env_.registry.updateDraevoApplication(space);
+}
+
+QFuture<bool> DraevoService::registerDeviceForPush() {
+    return ready(false);
+}
+
+QFuture<bool> DraevoService::disconnect() {
+    return ready(true);
 }
 
 bool DraevoService::connectionSuccessful(const std::optional<QString>& spaceId, const QString& accessToken,
@@ -279,26 +311,34 @@ bool DraevoService::connectionSuccessful(const std::optional<QString>& spaceId, 
 
 QFuture<std::optional<models::DraevoAccountInfoEntity>> DraevoService::getUserAccount(
     const std::optional<DraevoApplication>& given, const std::optional<QString>& url,
-    const std::optional<QString>& accessToken) {
+    const std::optional<QString>& accessToken, bool forceHttpCall) {
     using Result = std::optional<models::DraevoAccountInfoEntity>;
-    auto read = [](DraevoAnswer answer) -> Result {
+    const auto space = given ? given : env_.currentSpace();
+    const bool offline = env_.isOffline();
+    Result cached;
+    if (env_.cache && space && (offline || !forceHttpCall))
+        cached = env_.cache->getAccount(space->userID.value_or(QString()));
+    if (offline || (cached && !forceHttpCall))
+        return ready(cached);
+    auto read = [this, cached](DraevoAnswer answer, bool keep) -> Result {
         const auto data = objectData(answer);
-        if (!data)
-            return std::nullopt;
-        return record::tryFromJson<models::DraevoAccountInfoEntity>(*data);
+        auto account = data ? record::tryFromJson<models::DraevoAccountInfoEntity>(*data) : std::nullopt;
+        if (!account)
+            return cached;
+        if (keep && env_.cache)
+            env_.cache->putAccount(*account);
+        return account;
     };
-    if (env_.isOffline())
-        return ready(Result());
     if (url && accessToken) {
         const auto address = DraevoHttpRequests::getCleanUrl(*url, QStringLiteral("api/account"));
         if (!address)
-            return ready(Result());
-        return requests_.get(*address, {{"Authorization", "Bearer " + accessToken->toUtf8()}}).then(env_.context, read);
+            return ready(cached);
+        return requests_.get(*address, {{"Authorization", "Bearer " + accessToken->toUtf8()}})
+            .then(env_.context, [read](DraevoAnswer answer) { return read(std::move(answer), false); });
     }
-    const auto space = given ? given : env_.currentSpace();
     const auto address = space ? call::url(*space, QStringLiteral("api/account")) : std::nullopt;
     if (!address)
-        return ready(Result());
+        return ready(cached);
     const QString spaceId = space->key();
     return tokens_.accessToken(*space)
         .then(env_.context,
@@ -306,23 +346,44 @@ QFuture<std::optional<models::DraevoAccountInfoEntity>> DraevoService::getUserAc
                   return requests_.get(*address, {{"Authorization", "Bearer " + token.toUtf8()}}, spaceId);
               })
         .unwrap()
-        .then(env_.context, read);
+        .then(env_.context, [read](DraevoAnswer answer) { return read(std::move(answer), true); });
+}
+
+QFuture<std::optional<models::UserEntity>> DraevoService::getUserFromId(const std::optional<DraevoApplication>& given,
+                                                                        bool force) {
+    using Result = std::optional<models::UserEntity>;
+    const auto space = given ? given : env_.currentSpace();
+    const bool offline = env_.isOffline();
+    const QString userId = space ? space->userID.value_or(QString()) : QString();
+    Result cached;
+    if (env_.cache && (offline || !force))
+        cached = env_.cache->getUserEntity(userId);
+    if (cached || offline || !space || space->status != 0)
+        return ready(cached);
+    const auto url = call::url(
+        *space, QStringLiteral("api/security/user/") + call::component(userId) + QStringLiteral("?csFromXml=true"));
+    if (!url)
+        return ready(cached);
+    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [this](DraevoAnswer answer) {
+        const auto data = objectData(answer);
+        auto user = data ? record::tryFromJson<models::UserEntity>(*data) : std::nullopt;
+        if (user && env_.cache)
+            env_.cache->putUserEntity(*user);
+        return user;
+    });
 }
 
 // ---- secure messages ----
 
-Json DraevoService::handleMessage(const Json& message, const std::optional<QString>& serverVersion,
-                                  const QString& accessToken) {
-    Json result = message.is_object() ? message : Json::object();
-    if (DraevoVersion::isVersionSupported(serverVersion.value_or(QString())))
-        return result;
-    auto decrypted = [&](const char* key) -> Json {
-        const auto plain = DraevoCryptoService::rsaDecrypt(text(message, key), accessToken);
-        return plain ? Json(plain->toStdString()) : Json();
-    };
-    result["messageData"] = decrypted("jsonData");
-    result["subject"] = decrypted("subject");
-    return result;
+std::optional<models::SecureMessage> DraevoService::handleMessage(const Json& message,
+                                                                  const std::optional<QString>& serverVersion,
+                                                                  const QString& accessToken) {
+    auto read = models::SecureMessage::fromServer(message);
+    if (!read || DraevoVersion::isVersionSupported(serverVersion.value_or(QString())))
+        return read;
+    read->jsonData = DraevoCryptoService::rsaDecrypt(text(message, "jsonData"), accessToken);
+    read->subject = DraevoCryptoService::rsaDecrypt(text(message, "subject"), accessToken);
+    return read;
 }
 
 QFuture<DraevoMessages> DraevoService::getMessagesList(const std::optional<DraevoApplication>& given) {
@@ -352,9 +413,23 @@ QFuture<DraevoMessages> DraevoService::getMessagesList(const std::optional<Draev
             // The refresh of a 401 may have changed the token.
             const QString current = tokens_.storedAccessToken(spaceId);
             for (const Json& item : *data)
-                result.messages.append(handleMessage(item, version, current.isEmpty() ? *token : current));
+                if (auto message = handleMessage(item, version, current.isEmpty() ? *token : current))
+                    result.messages.append(std::move(*message));
             return result;
         });
+}
+
+QFuture<DraevoMessage> DraevoService::getMessage(const QString& messageId,
+                                                 const std::optional<DraevoApplication>& space) {
+    return getMessagesList(space).then(env_.context, [messageId](const DraevoMessages& list) {
+        DraevoMessage found{list.valid, std::nullopt};
+        for (const auto& message : list.messages)
+            if (message.id == messageId) {
+                found.message = message;
+                break;
+            }
+        return found;
+    });
 }
 
 QFuture<bool> DraevoService::sendMessage(const QByteArray& body) {

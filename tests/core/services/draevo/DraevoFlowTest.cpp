@@ -122,7 +122,10 @@ TEST(DraevoServerInformation, PrivateInformationIsReadAsUtf8AndHealthChecked) {
     world.signIn();
     const auto info = await(world.service->getPrivateServerInformation());
     ASSERT_TRUE(info && *info);
-    EXPECT_EQ((**info)["systemMessage"], "Entretien prévu à 22 h");
+    EXPECT_EQ((*info)->systemMessage, QStringLiteral("Entretien prévu à 22 h"));
+    EXPECT_EQ((*info)->enableQuorvaneSend, true);
+    EXPECT_EQ((*info)->enablePwned, true);  // absent switches that default on
+    EXPECT_EQ((*info)->twoFactorDefault, models::TwoFactorAuthenticationType::None);
     EXPECT_TRUE(*await(world.service->getServerHealth(world.standIn.address())));
     world.offline = true;
     EXPECT_FALSE(*await(world.service->getPrivateServerInformation()));
@@ -292,7 +295,7 @@ TEST(DraevoMessages, PlainOnCurrentServersAndDecryptedOnOlderOnes) {
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->valid);
     ASSERT_EQ(list->messages.size(), 1);
-    EXPECT_EQ(list->messages[0]["message"], "Grüße 👋");
+    EXPECT_EQ(list->messages[0].message, QStringLiteral("Grüße 👋"));
 
     // An older server encrypts with the session key of the access token; every character survives.
     const QByteArray key = CryptoUtils::generateKey(32);
@@ -302,12 +305,15 @@ TEST(DraevoMessages, PlainOnCurrentServersAndDecryptedOnOlderOnes) {
     const auto subject = draevo::DraevoCryptoService::aesEncryptWithKeyBytes(QStringLiteral("Grüße 👋"), key);
     ASSERT_TRUE(subject);
     Json old = {{"id", "m"}, {"subject", subject->toStdString()}, {"jsonData", subject->toStdString()}};
-    const Json read = draevo::DraevoService::handleMessage(old, QStringLiteral("2022.1.0.0"), token);
-    EXPECT_EQ(read["subject"], "Grüße 👋");
-    EXPECT_EQ(read["messageData"], "Grüße 👋");
+    const auto read = draevo::DraevoService::handleMessage(old, QStringLiteral("2022.1.0.0"), token);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->subject, QStringLiteral("Grüße 👋"));
+    EXPECT_EQ(read->jsonData, QStringLiteral("Grüße 👋"));
     // Without the claim nothing is decrypted.
-    const Json without = draevo::DraevoService::handleMessage(old, QStringLiteral("2022.1.0.0"), makeAccessToken(60));
-    EXPECT_TRUE(without["subject"].is_null());
+    const auto without = draevo::DraevoService::handleMessage(old, QStringLiteral("2022.1.0.0"), makeAccessToken(60));
+    ASSERT_TRUE(without);
+    EXPECT_FALSE(without->subject);
+    EXPECT_FALSE(without->jsonData);
 
     EXPECT_TRUE(*await(world.service->deleteMessage(QStringLiteral("message-1"))));
     EXPECT_TRUE(await(world.service->getMessagesList())->messages.isEmpty());

@@ -63,8 +63,9 @@ TEST(DraevoNotifications, ListUpdateDeleteAndReadAll) {
     ASSERT_TRUE(list && *list);
     ASSERT_EQ((*list)->size(), 2);
 
-    Json read = (**list)[0];
-    read["status"] = 1;
+    models::UserNotification read = (**list)[0];
+    EXPECT_FALSE(read.isRead());
+    read.status = 1;
     EXPECT_TRUE(*await(n.notifications.updateNotification(read)));
     EXPECT_EQ(Json::parse(n.last().body.toStdString()).size(), 9u);
     EXPECT_EQ(n.world.standIn.notifications[0]["status"], 1);
@@ -93,4 +94,49 @@ TEST(DraevoNotifications, OlderServersAttachmentsAreDecryptedWithTheSessionKey) 
     ASSERT_TRUE(attachment);
     EXPECT_EQ((*attachment)["username"], "zoë");
     EXPECT_FALSE(draevo::DraevoNotificationService::decryptAttachmentData(*cipher, makeAccessToken(60)));
+}
+
+TEST(DraevoNotifications, MessageAttachmentsAndSavedEntriesFollowTheVersionGate) {
+    Notified n;
+    n.world.standIn.attachments[QStringLiteral("a-1")] = {
+        {"id", "a-1"}, {"type", 3}, {"title", "report.pdf"}, {"content", {{"name", "report.pdf"}, {"flagged", false}}}};
+    n.world.standIn.attachments[QStringLiteral("a-2")] = {{"id", "a-2"}, {"type", 42}};
+
+    const auto file = await(n.notifications.getMessageAttachment(QStringLiteral("m-1"), QStringLiteral("a-1")));
+    ASSERT_TRUE(file && *file);
+    EXPECT_EQ((*file)->type, models::SecureAttachmentType::File);
+    EXPECT_EQ((*file)->content->name, QStringLiteral("report.pdf"));
+    EXPECT_EQ(n.last().path, QStringLiteral("/api/secure-messages/m-1/attachments/a-1"));
+    const auto unknown = await(n.notifications.getMessageAttachment(QStringLiteral("m-1"), QStringLiteral("a-2")));
+    ASSERT_TRUE(unknown && *unknown);
+    EXPECT_FALSE((*unknown)->type);  // a kind the client does not know reads as none
+    EXPECT_FALSE(*await(n.notifications.getMessageAttachment(QStringLiteral("m-1"), QStringLiteral("gone"))));
+
+    // Current servers: by message and attachment; older ones: by the attachment alone, and no saved entries.
+    ASSERT_TRUE(*await(n.notifications.getAttachmentFromId(QStringLiteral("a-1"), QStringLiteral("m-1"))));
+    EXPECT_EQ(n.last().path, QStringLiteral("/api/secure-messages/m-1/attachments/a-1"));
+    EXPECT_TRUE(
+        *await(n.notifications.saveEntriesFromMessage({QStringLiteral("{\"ID\":\"x\"}")}, QStringLiteral("m-1"))));
+    EXPECT_EQ(n.world.standIn.savedFromMessages.size(), 1u);
+    EXPECT_EQ(n.world.standIn.savedFromMessages[0]["MessageID"], "m-1");
+
+    auto older = n.world.space;
+    older.serverVersion = QStringLiteral("2022.1.12.0");
+    n.world.host->registry->updateDraevoApplication(older);
+    ASSERT_TRUE(*await(n.notifications.getAttachmentFromId(QStringLiteral("a-1"), QStringLiteral("m-1"))));
+    EXPECT_EQ(n.last().path, QStringLiteral("/api/secure-messages/attachments/a-1"));
+    const auto before = n.world.standIn.server.requests().size();
+    EXPECT_FALSE(*await(n.notifications.saveEntriesFromMessage({QStringLiteral("{}")}, QStringLiteral("m-1"))));
+    EXPECT_EQ(n.world.standIn.server.requests().size(), before);
+}
+
+TEST(DraevoNotifications, OneMessageOfTheList) {
+    Notified n;
+    const auto found = await(n.world.service->getMessage(QStringLiteral("m-1")));
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->valid);
+    ASSERT_TRUE(found->message);
+    EXPECT_EQ(found->message->subject, QStringLiteral("s"));
+    EXPECT_EQ(found->message->priority, 0);
+    EXPECT_FALSE(await(n.world.service->getMessage(QStringLiteral("other")))->message);
 }
