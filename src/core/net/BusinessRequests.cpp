@@ -174,11 +174,67 @@ QFuture<HttpResponse> BusinessRequests::send(const QByteArray& verb, const QStri
         .unwrap();
 }
 
+QFuture<HttpResponse> BusinessRequests::putWithData(const QString& path, const QByteArray& body,
+                                                    const QByteArray& contentType,
+                                                    const std::optional<BusinessApplication>& given) {
+    const std::optional<BusinessApplication> space = resolveSpace(given);
+    BusinessEnvironment* env = &env_;
+    return getAccessToken(space)
+        .then(env_.context,
+              [env, space, path, body, contentType](const std::optional<QString>& token) {
+                  if (!token || token->isEmpty())
+                      return QtFuture::makeReadyFuture(
+                          HttpResponse::transportFailure(QStringLiteral("no access token for the space")));
+                  const auto base = baseUrl(space, space ? space->url : std::nullopt);
+                  if (!base)
+                      return QtFuture::makeReadyFuture(
+                          HttpResponse::transportFailure(QStringLiteral("no instance address")));
+                  HttpHeaders headers;
+                  headers.append(qMakePair(QByteArray("Content-Type"), contentType));
+                  headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/octet-stream")));
+                  headers.append(qMakePair(QByteArray("Authorization"), QByteArray("Bearer " + token->toUtf8())));
+                  headers.append(qMakePair(QByteArray("observe"), QByteArray("response")));
+                  headers.append(qMakePair(QByteArray("responseType"), QByteArray("blob")));
+                  return env->transport.send("PUT", QUrl(base->toString() + path), headers, body)
+                      .then(env->context,
+                            [](const HttpResponse& response) { return handleMultipartResponse(response); });
+              })
+        .unwrap();
+}
+
 bool BusinessRequests::isInvalidHash(const HttpResponse& response) {
     if (response.status != 403 || response.body.trimmed().isEmpty())
         return false;
     const Json body = Json::parse(response.body.begin(), response.body.end(), nullptr, false);
     return !body.is_discarded() && body.is_number() && body.get<double>() == 36;
+}
+
+namespace {
+
+// One failure line in the log and one trace line on the debug console; 412 and 500 trace without the body.
+void logFailure(const HttpResponse& response, const QString& url) {
+    const int status = response.status;
+    // Success bodies carry entry data and keys: only error bodies are logged, and only their beginning.
+    const QString message = (status >= 200 && status < 300) ? QString() : response.text().left(300);
+    LogHelper::writeInLog(QStringLiteral("Error handleHttpResponse(). Code: ") + QString::number(status) +
+                          QStringLiteral(" - message: ") + message);
+    if (status == 412 || status == 500)
+        qDebug().noquote() << "Http request has failed: (" + QString::number(status) + ") " + response.reason +
+                                  " - Base request url: " + url;
+    else
+        qDebug().noquote() << "Http request has failed: (" + QString::number(status) + ") " + response.reason +
+                                  " - Base request url: " + url + " - message: " + message;
+}
+
+}  // namespace
+
+HttpResponse BusinessRequests::handleMultipartResponse(const HttpResponse& response) {
+    if (response.status == 200 || response.status == 401)
+        return response;
+    if (!response.sent)
+        LogHelper::writeInLog(QStringLiteral("Error handleHttpRequest(). ") + response.transportError);
+    logFailure(response, response.url.toString());
+    return response;
 }
 
 HttpResponse BusinessRequests::handleHttpResponse(const HttpResponse& response, const QString& path) {
@@ -192,16 +248,7 @@ HttpResponse BusinessRequests::handleHttpResponse(const HttpResponse& response, 
                                   QStringLiteral(", From this url: ") + path);
         return response;
     }
-    // Success bodies carry entry data and keys: only error bodies are logged, and only their beginning.
-    const QString message = (status >= 200 && status < 300) ? QString() : response.text().left(300);
-    LogHelper::writeInLog(QStringLiteral("Error handleHttpResponse(). Code: ") + QString::number(status) +
-                          QStringLiteral(" - message: ") + message);
-    if (status == 412 || status == 500)
-        qDebug().noquote() << "Http request has failed: (" + QString::number(status) + ") " + response.reason +
-                                  " - Base request url: " + url;
-    else
-        qDebug().noquote() << "Http request has failed: (" + QString::number(status) + ") " + response.reason +
-                                  " - Base request url: " + url + " - message: " + message;
+    logFailure(response, url);
     return response;
 }
 

@@ -58,6 +58,13 @@ public:
     // is on the space's own instance host.
     QFuture<HttpResponse> getWithoutBaseUrl(const QUrl& url, const RequestContext& request);
 
+    // A multipart PUT (attachment uploads) to the space's own instance with the space's token and only the
+    // upload headers; `body` is the encoded form and `contentType` its "multipart/form-data; boundary=..."
+    // header. Sent also while offline; without a token for the space nothing is sent and the answer is a
+    // synthetic failure naming why.
+    QFuture<HttpResponse> putWithData(const QString& path, const QByteArray& body, const QByteArray& contentType,
+                                      const std::optional<BusinessApplication>& space);
+
     // Headers for the space, then the verb: the usual shape of a service call.
     QFuture<HttpResponse> send(const QByteArray& verb, const QString& path, const QByteArray& body = {},
                                const std::optional<BusinessApplication>& space = std::nullopt,
@@ -65,6 +72,8 @@ public:
 
     // Logs the status as the request table says and gives the response back.
     static HttpResponse handleHttpResponse(const HttpResponse& response, const QString& path);
+    // The status logging of uploads: as above, except that every 403 is logged like other failures.
+    static HttpResponse handleMultipartResponse(const HttpResponse& response);
     // A 403 whose body is the number 36: the instance hash no longer matches, the space must reconnect.
     static bool isInvalidHash(const HttpResponse& response);
 

@@ -1,4 +1,5 @@
 #include "core/net/BusinessRequests.h"
+#include "core/net/Http.h"
 #include "support/Await.h"
 #include "support/business/BusinessWorld.h"
 #include "support/business/TestJwt.h"
@@ -164,4 +165,66 @@ TEST(RequestBase, BearerTokenNeverGoesToAnotherHost) {
     ASSERT_TRUE(await(base.getWithoutBaseUrl(gateway.baseUrl().resolved(QUrl(QStringLiteral("/health"))), *request)));
     ASSERT_EQ(gateway.requests().size(), 1);
     EXPECT_TRUE(gateway.requests()[0].header("authorization").isEmpty());
+}
+
+TEST(RequestBase, UploadsAreMultipartPutsWithOnlyTheUploadHeaders) {
+    BusinessWorld world;
+    world.signIn();
+    world.kestrin.guard("PUT", QStringLiteral("/api/vaults/v/entries/e/attachments"),
+                        [](const StandInRequest&) { return StandInReply::json("{}"); });
+    net::BusinessRequests base(*world.environment);
+    const QByteArray body =
+        "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"notes.txt\"\r\n\r\n"
+        "sealed bytes\r\n--b--\r\n";
+    // Uploads are not held back by the offline flag.
+    world.offline = true;
+    const auto response = await(base.putWithData(QStringLiteral("/vaults/v/entries/e/attachments"), body,
+                                                 "multipart/form-data; boundary=b", world.space));
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    ASSERT_EQ(world.kestrin.requests().size(), 1);
+    const StandInRequest seen = world.kestrin.requests()[0];
+    EXPECT_EQ(seen.method, "PUT");
+    EXPECT_EQ(seen.header("content-type"), "multipart/form-data; boundary=b");
+    EXPECT_EQ(seen.header("accept"), "application/octet-stream");
+    EXPECT_EQ(seen.header("authorization"), "Bearer " + world.accessToken().toUtf8());
+    for (const QByteArray name : {"kestrin-platform", "kestrin-platform-version", "kestrin-hash"})
+        EXPECT_TRUE(seen.header(name).isEmpty()) << name.constData();
+    EXPECT_FALSE(seen.header("user-agent").startsWith("Tessary"));
+    EXPECT_EQ(seen.body, body);
+}
+
+TEST(RequestBase, UploadWithoutTokenSendsNothing) {
+    BusinessWorld world;
+    net::BusinessRequests base(*world.environment);
+    const auto response = await(base.putWithData(QStringLiteral("/upload"), "x", "multipart/form-data", world.space));
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 500);
+    EXPECT_FALSE(response->sent);
+    EXPECT_TRUE(world.kestrin.requests().isEmpty());
+}
+
+TEST(RequestBase, OutsideRequestsCarryThePlatformHeadersAndNoToken) {
+    BusinessWorld world;
+    world.signIn();
+    world.offline = true;
+    StandInServer outside;
+    outside.on("*", QStringLiteral("/account"), [](const StandInRequest&) { return StandInReply::json("{}", 403); });
+    net::Http http(world.transport, &world.context);
+    for (const QByteArray verb : {"GET", "POST"}) {
+        net::HttpHeaders headers{{"X-Caller", "yes"}};
+        const QUrl url = outside.baseUrl().resolved(QUrl(QStringLiteral("/account")));
+        const auto response = await(verb == "GET" ? http.get(url, headers) : http.post(url, headers));
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, 403);
+        EXPECT_EQ(net::headerValue(headers, "kestrin-platform"), "10") << "the caller's map is completed";
+    }
+    const auto seen = outside.requests();
+    ASSERT_EQ(seen.size(), 2);
+    for (const auto& request : seen) {
+        EXPECT_EQ(request.header("x-caller"), "yes");
+        EXPECT_EQ(request.header("kestrin-platform"), "10");
+        EXPECT_FALSE(request.header("kestrin-platform-version").isEmpty());
+        EXPECT_TRUE(request.header("authorization").isEmpty());
+    }
 }
