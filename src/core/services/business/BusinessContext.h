@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/DecryptedEntry.h"
 #include "core/models/business/SystemSettings.h"
 #include "core/models/business/User.h"
 #include "core/net/BusinessEnvironment.h"
@@ -33,6 +34,16 @@ public:
     void setCachedUser(const QString& spaceId, const std::optional<models::AuthenticatedUser>& user);
     std::optional<models::SystemSettings> cachedSettings(const QString& spaceId) const;
     void setCachedSettings(const QString& spaceId, const std::optional<models::SystemSettings>& settings);
+
+    // The space's store: a user read from it (the signed-in user when no id is given), and the settings
+    // written to it after each fetch. Unset, the store holds nothing.
+    std::function<std::optional<models::AuthenticatedUser>(const QString& spaceId,
+                                                           const std::optional<QString>& userId)>
+        storedUser;
+    std::function<void(const QString& spaceId, const models::SystemSettings& settings, bool forced)> storeSettings;
+
+    // Told an entry whose state changed here (opened or closed in a session), so views can refresh it.
+    std::function<void(const models::DecryptedEntry& entry)> entryRefreshed;
 
     // Told the new usage profile when a space's settings bring one (1 IT professional, 2 business user, else 0).
     std::function<void(const QString& spaceId, int usageProfile)> usageProfileChanged;

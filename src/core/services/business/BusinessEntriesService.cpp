@@ -407,29 +407,6 @@ QFuture<std::optional<EntryState>> BusinessEntriesService::getEntryState(const Q
         });
 }
 
-QFuture<std::optional<EntryState>> BusinessEntriesService::changeEntryState(const QString& vaultId,
-                                                                            const QString& entryId,
-                                                                            const QString& action,
-                                                                            const QByteArray& body) {
-    const QString statePath =
-        path() + QLatin1Char('/') + vaultId + QStringLiteral("/entry-states/") + entryId + QLatin1Char('/') + action;
-    return send("PUT", statePath, body)
-        .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<EntryState> {
-            if (!response.ok() || response.body.isEmpty())
-                return std::nullopt;
-            const auto json = parseBody(response.body);
-            return json ? record::tryFromJson<EntryState>(*json) : std::nullopt;
-        });
-}
-
-QFuture<bool> BusinessEntriesService::setOpened(const QString& vaultId, const QString& entryId, bool opened) {
-    const QString statePath = path() + QLatin1Char('/') + vaultId + QStringLiteral("/entry-states/") + entryId +
-                              (opened ? QStringLiteral("/open") : QStringLiteral("/close"));
-    return send("PUT", statePath, "\"\"").then(ctx_.env.context, [](const HttpResponse& response) {
-        return response.ok();
-    });
-}
-
 QFuture<QList<DecryptedEntry>> BusinessEntriesService::searchAllVaults(const QString& text,
                                                                        const QList<models::Vault>& vaults) {
     const auto space = resolveSpace();

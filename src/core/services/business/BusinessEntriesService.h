@@ -7,6 +7,9 @@
 #include "core/net/BusinessRequests.h"
 #include "core/services/business/BusinessContext.h"
 #include "core/services/business/EntryCrypto.h"
+#include "core/services/business/TemporaryAccessRequest.h"
+
+#include <QDateTime>
 
 #include <QFuture>
 #include <QList>
@@ -84,15 +87,49 @@ public:
                                   const std::optional<QString>& address = std::nullopt);
     QFuture<bool> deleteEntry(const QString& vaultId, const models::DecryptedEntry& entry);
 
-    // ---- entry states ----
+    // ---- entry states, locks and temporary access ----
     QFuture<QList<models::EntryState>> getEntryStates(const QString& vaultId,
                                                       const std::optional<BusinessApplication>& app = std::nullopt);
     QFuture<std::optional<models::EntryState>> getEntryState(const QString& vaultId, const QString& entryId);
-    // PUT ".../entry-states/<entry>/<action>" (lock, unlock, checkout, checkin): the new state on 200 with a body.
-    QFuture<std::optional<models::EntryState>> changeEntryState(const QString& vaultId, const QString& entryId,
-                                                                const QString& action, const QByteArray& body);
-    // PUT ".../open" or ".../close": true on 200.
-    QFuture<bool> setOpened(const QString& vaultId, const QString& entryId, bool opened);
+    // The state answered; nothing on failure or, for a lock and a check-in, an empty answer (the caller keeps
+    // the entry's old state). `state` is a state map (`stateMap`).
+    QFuture<std::optional<models::EntryState>> lockEntry(const QString& vaultId, const QString& entryId,
+                                                         const Json& state);
+    QFuture<std::optional<models::EntryState>> unlockEntry(const QString& vaultId, const QString& entryId,
+                                                           const Json& state);
+    QFuture<std::optional<models::EntryState>> checkoutEntry(const QString& vaultId,
+                                                             const models::DecryptedEntry& entry, const Json& state);
+    QFuture<std::optional<models::EntryState>> checkinEntry(const QString& vaultId,
+                                                            const models::DecryptedEntry& entry);
+    // True on 200; the entry, its state's `isOpened` changed, then goes to the context's `entryRefreshed`.
+    QFuture<bool> openEntry(const QString& vaultId, const models::DecryptedEntry& entry);
+    QFuture<bool> closeEntry(const QString& vaultId, const models::DecryptedEntry& entry);
+    QFuture<bool> flagAsBroken(const QString& vaultId, const models::DecryptedEntry& entry);
+    QFuture<bool> removeBrokenFlag(const QString& vaultId, const models::DecryptedEntry& entry);
+
+    // Reading stops at the first unreadable request for one entry; for a whole vault it skips it.
+    QFuture<QList<models::TemporaryAccessRequest>> getTemporaryAccess(const QString& vaultId, const QString& entryId);
+    QFuture<QList<models::TemporaryAccessRequest>> getTemporaryAccessForVault(const QString& vaultId);
+    // The requester asks; an approver grants directly. Both send the request without its null members.
+    QFuture<bool> temporaryAccess(const QString& vaultId, const models::TemporaryAccessRequest& request);
+    QFuture<bool> grantTemporaryAccess(const QString& vaultId, const models::TemporaryAccessRequest& request);
+    // Approve (PUT) or deny (DELETE) with the whole request; failures are logged with their status.
+    QFuture<bool> actionOnTemporaryAccessStatus(const QString& vaultId, const models::TemporaryAccessRequest& request,
+                                                bool approve);
+    QFuture<bool> cancelTemporaryAccessStatus(const QString& vaultId, const QString& requestId);
+    QFuture<bool> revokeTemporaryAccessStatus(const QString& vaultId, const QString& requestId);
+
+    // A document without its null members, nested objects included.
+    static Json cleanedJson(const Json& json);
+    // A state as the lock, unlock and check-out requests send it: its members that are set.
+    static Json stateMap(const models::EntryState& state);
+    // The state the entry actions send to lock (or unlock) an entry, stamped at `nowUtc`.
+    static models::EntryState lockState(const QString& entryId, const QString& vaultId, bool lock,
+                                        const QDateTime& nowUtc);
+    // The state of a check-out: the comment, the end after `minutes` when given, the entry's id and name.
+    static models::EntryState checkoutState(const models::DecryptedEntry& entry, const QString& vaultId,
+                                            const std::optional<QString>& comment, const std::optional<int>& minutes,
+                                            const QDateTime& nowUtc);
 
     // ---- search ----
     // Entries whose name matches, over all vaults of the space; root entries left out. Entries of vaults
@@ -114,6 +151,11 @@ public:
     static QFuture<QList<models::Entry>> readOffThread(const net::HttpResponse& response, bool getRoot);
 
 private:
+    QString statePath(const QString& vaultId, const QString& entryId, const QString& action) const;
+    QString temporaryAccessPath(const QString& vaultId) const;
+    QFuture<std::optional<models::EntryState>> putState(const QString& route, const QByteArray& body, bool needsBody);
+    QFuture<bool> setOpened(const QString& vaultId, const models::DecryptedEntry& entry, bool opened);
+
     BusinessContext& ctx_;
 };
 
