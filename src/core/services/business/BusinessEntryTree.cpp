@@ -2,6 +2,7 @@
 
 #include "core/schema/Connection.h"
 #include "core/services/business/EntriesUtils.h"
+#include "core/store/EntryCacheNotifier.h"
 
 #include <QPromise>
 
@@ -74,6 +75,12 @@ QList<DecryptedEntry> BusinessEntryTree::getAllDescendantsFromGroup(const QStrin
             result.append(entry);
     }
     return result;
+}
+
+QList<DecryptedEntry> BusinessEntryTree::getAllDescendantsFromGroup(const QString& folderName,
+                                                                    const DecryptedEntry& folder,
+                                                                    const store::EntryCacheNotifier& cache) {
+    return getAllDescendantsFromGroup(folderName, folder, cache.getAllEntries());
 }
 
 QString BusinessEntryTree::renamedGroup(const QString& group, const QString& oldName, const QString& newName) {

@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+namespace tessary::store {
+class EntryCacheNotifier;
+}
+
 namespace tessary::services {
 
 // The parent tests of the Kestrin edition (by metadata parent id alone) and the upkeep of folder paths after a
@@ -31,6 +35,10 @@ public:
     static QList<models::DecryptedEntry> getAllDescendantsFromGroup(const QString& folderName,
                                                                     const models::DecryptedEntry& folder,
                                                                     const std::vector<models::DecryptedEntry>& cached);
+    // The same over the in-memory entry cache of the open vault.
+    static QList<models::DecryptedEntry> getAllDescendantsFromGroup(const QString& folderName,
+                                                                    const models::DecryptedEntry& folder,
+                                                                    const store::EntryCacheNotifier& cache);
     // The folder path with the renamed folder's segment replaced (the first segment equal to the old name);
     // unchanged when no segment is the old name.
     static QString renamedGroup(const QString& group, const QString& oldName, const QString& newName);

@@ -2,6 +2,7 @@
 
 #include "core/services/business/BusinessEntryTree.h"
 #include "core/services/business/EntriesUtils.h"
+#include "core/store/EntryCacheNotifier.h"
 #include "support/Await.h"
 
 #include <QPromise>
@@ -232,6 +233,10 @@ TEST(EntryTree, DescendantsOfARenamedFolderAreFoundByNameAndSavedOneByOne) {
     };
     const auto found = BusinessEntryTree::getAllDescendantsFromGroup(QStringLiteral("B"), folder, cached);
     ASSERT_EQ(idsOf(found), (QStringList{QStringLiteral("e1"), QStringLiteral("e2")}));
+    store::EntryCacheNotifier cache;
+    for (const auto& entry : cached)
+        cache.setEntry(entry.id, entry);
+    EXPECT_EQ(idsOf(BusinessEntryTree::getAllDescendantsFromGroup(QStringLiteral("B"), folder, cache)), idsOf(found));
 
     QObject context;
     QStringList saved;
