@@ -15,6 +15,19 @@ void LocalDatabaseService::putSystemSettings(const std::optional<models::SystemS
     }
 }
 
+QFuture<void> LocalDatabaseService::putVaults(std::vector<models::Vault>& vaults, bool canAccessOffline) {
+    if (service_.environment().isDraevo()) {
+        return QtFuture::makeReadyFuture();
+    }
+    return service_.putBusinessVaults(vaults, canAccessOffline);
+}
+
+void LocalDatabaseService::putVaults(const std::vector<models::DraevoVault>& vaults) {
+    if (service_.environment().isDraevo()) {
+        service_.putDraevoVaults(vaults);
+    }
+}
+
 std::optional<Json> LocalDatabaseService::getUserById(const std::optional<QString>& userId) {
     const std::optional<QString> id = userId ? userId : service_.environment().selectedUserId();
     return service_.getDocument(QStringLiteral("OBAuthenticatedUser"), QStringLiteral("userId"),

@@ -34,6 +34,14 @@ public:
         return service_.getEntryFromId(entryId, appId);
     }
 
+    // The vault list of the selected space's edition (a list of the other edition writes nothing). Kestrin
+    // Business: privileged-access vaults leave the given list, and the rest is written for a user with the
+    // offline right on the background connection, not waited for (the future tells when it is done).
+    QFuture<void> putVaults(std::vector<models::Vault>& vaults, bool canAccessOffline);
+    void putVaults(const std::vector<models::DraevoVault>& vaults);
+    std::vector<models::Vault> getAllVaults() { return service_.getAllBusinessVaults(); }
+    std::vector<models::DraevoVault> getAllDraevoVaults() { return service_.getAllDraevoVaults(); }
+
     void putVault(const models::Vault& vault) { service_.putVault(vault); }
     void putDraevoVault(const models::DraevoVault& vault) { service_.putDraevoVault(vault); }
     std::optional<models::Vault> getVaultById(const std::optional<QString>& vaultId) {

@@ -52,6 +52,46 @@ qint64 millisOf(const DateTime& value) {
     return value.toQDateTime().toMSecsSinceEpoch();
 }
 
+// The written form of a vault with the members only the cache keeps (not part of the service's document).
+Json dateJson(const std::optional<DateTime>& value) {
+    return value ? Json(value->toIsoUtf8()) : Json();
+}
+Json vaultDocument(const models::Vault& vault) {
+    Json doc = vault.toJson();
+    doc["offlineEntriesLoaded"] = vault.offlineEntriesLoaded;
+    doc["recentlyViewedDate"] = dateJson(vault.recentlyViewedDate);
+    return doc;
+}
+Json vaultDocument(const models::DraevoVault& vault) {
+    Json doc = vault.toJson();
+    doc["offlineEntriesLoaded"] = vault.offlineEntriesLoaded;
+    doc["recentlyViewedDate"] = dateJson(vault.recentlyViewedDate);
+    doc["masterPassword"] = vault.masterPassword ? Json(vault.masterPassword->toStdString()) : Json();
+    return doc;
+}
+std::optional<DateTime> storedDate(const StoreObject& object, const QString& property) {
+    const auto millis = object.date(property);
+    if (!millis) {
+        return std::nullopt;
+    }
+    return DateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(*millis).toLocalTime());
+}
+// A cached vault read back, with the members only the cache keeps.
+template <typename VaultRecord>
+std::optional<VaultRecord> vaultFromObject(const StoreObject& object) {
+    auto vault = record::tryFromJson<VaultRecord>(jsonFromObject(object));
+    if (!vault) {
+        return vault;
+    }
+    vault->offlineEntriesLoaded = object.flag(QStringLiteral("offlineEntriesLoaded"));
+    vault->recentlyViewedDate = storedDate(object, QStringLiteral("recentlyViewedDate"));
+    if constexpr (std::is_same_v<VaultRecord, models::DraevoVault>) {
+        const QString password = object.text(QStringLiteral("masterPassword"));
+        vault->masterPassword = password.isEmpty() ? std::nullopt : std::optional<QString>(password);
+    }
+    return vault;
+}
+
 }  // namespace
 
 ObjectBoxService::ObjectBoxService(QString baseDirectory, StoreEnvironment environment,
@@ -597,9 +637,7 @@ QFuture<void> ObjectBoxService::putBusinessVaults(std::vector<models::Vault>& va
     }
     std::vector<Json> documents;
     for (const models::Vault& vault : vaults) {
-        Json doc = vault.toJson();
-        doc["offlineEntriesLoaded"] = vault.offlineEntriesLoaded;
-        documents.push_back(std::move(doc));
+        documents.push_back(vaultDocument(vault));
     }
     return store->runInBackground([documents = std::move(documents)](StoreConnection& box) {
         std::vector<StoreObject> objects;
@@ -623,9 +661,7 @@ void ObjectBoxService::putDraevoVaults(const std::vector<models::DraevoVault>& v
     }
     std::vector<StoreObject> objects;
     for (const models::DraevoVault& vault : vaults) {
-        Json doc = vault.toJson();
-        doc["offlineEntriesLoaded"] = vault.offlineEntriesLoaded;
-        objects.push_back(objectFromJson(store->box().model(), QStringLiteral("OBDraevoVault"), doc));
+        objects.push_back(objectFromJson(store->box().model(), QStringLiteral("OBDraevoVault"), vaultDocument(vault)));
     }
     store->box().putMany(objects);
 }
@@ -635,8 +671,7 @@ std::vector<models::Vault> ObjectBoxService::getAllBusinessVaults() {
     if (ObjectStore* store = getObjectBoxInstance()) {
         for (StoreObject& object : store->box().getAll(QStringLiteral("OBVault"))) {
             store->box().loadGraph(object);
-            if (auto vault = record::tryFromJson<models::Vault>(jsonFromObject(object))) {
-                vault->offlineEntriesLoaded = object.flag(QStringLiteral("offlineEntriesLoaded"));
+            if (auto vault = vaultFromObject<models::Vault>(object)) {
                 result.push_back(std::move(*vault));
             }
         }
@@ -649,8 +684,7 @@ std::vector<models::DraevoVault> ObjectBoxService::getAllDraevoVaults() {
     if (ObjectStore* store = getObjectBoxInstance()) {
         for (StoreObject& object : store->box().getAll(QStringLiteral("OBDraevoVault"))) {
             store->box().loadGraph(object);
-            if (auto vault = record::tryFromJson<models::DraevoVault>(jsonFromObject(object))) {
-                vault->offlineEntriesLoaded = object.flag(QStringLiteral("offlineEntriesLoaded"));
+            if (auto vault = vaultFromObject<models::DraevoVault>(object)) {
                 result.push_back(std::move(*vault));
             }
         }
@@ -727,9 +761,7 @@ std::optional<Json> ObjectBoxService::getDocument(const QString& entity, const Q
 }
 
 void ObjectBoxService::putVault(const models::Vault& vault, const std::optional<QString>& appId) {
-    putRecord(QStringLiteral("OBVault"), kVaultIdProperty, vault.toJson(), appId, [&](StoreObject& object) {
-        object.set(QStringLiteral("offlineEntriesLoaded"), vault.offlineEntriesLoaded);
-    });
+    putRecord(QStringLiteral("OBVault"), kVaultIdProperty, vaultDocument(vault), appId);
 }
 
 std::optional<models::Vault> ObjectBoxService::getVault(const QString& vaultId, const std::optional<QString>& appId) {
@@ -737,17 +769,11 @@ std::optional<models::Vault> ObjectBoxService::getVault(const QString& vaultId, 
     if (!object) {
         return std::nullopt;
     }
-    auto vault = record::tryFromJson<models::Vault>(jsonFromObject(*object));
-    if (vault) {
-        vault->offlineEntriesLoaded = object->flag(QStringLiteral("offlineEntriesLoaded"));
-    }
-    return vault;
+    return vaultFromObject<models::Vault>(*object);
 }
 
 void ObjectBoxService::putDraevoVault(const models::DraevoVault& vault, const std::optional<QString>& appId) {
-    putRecord(QStringLiteral("OBDraevoVault"), kVaultIdProperty, vault.toJson(), appId, [&](StoreObject& object) {
-        object.set(QStringLiteral("offlineEntriesLoaded"), vault.offlineEntriesLoaded);
-    });
+    putRecord(QStringLiteral("OBDraevoVault"), kVaultIdProperty, vaultDocument(vault), appId);
 }
 
 std::optional<models::DraevoVault> ObjectBoxService::getDraevoVault(const QString& vaultId,
@@ -756,11 +782,7 @@ std::optional<models::DraevoVault> ObjectBoxService::getDraevoVault(const QStrin
     if (!object) {
         return std::nullopt;
     }
-    auto vault = record::tryFromJson<models::DraevoVault>(jsonFromObject(*object));
-    if (vault) {
-        vault->offlineEntriesLoaded = object->flag(QStringLiteral("offlineEntriesLoaded"));
-    }
-    return vault;
+    return vaultFromObject<models::DraevoVault>(*object);
 }
 
 void ObjectBoxService::putSystemSettings(const models::SystemSettings& settings, const std::optional<QString>& appId) {

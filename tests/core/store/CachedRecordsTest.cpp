@@ -71,6 +71,53 @@ TEST_F(CachedRecordsTest, DraevoVaultsAreUsableOfflineUnlessTheServerSaysOtherwi
     ASSERT_TRUE(service->getDraevoVault(QStringLiteral("single"))->repositorySettings);
 }
 
+TEST_F(CachedRecordsTest, VaultsKeepTheMembersOnlyTheCacheHolds) {
+    const auto viewed = DateTime::fromQDateTime(QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7)));
+    models::Vault kestrin = models::Vault::fromJson(Json{{"id", "k1"}});
+    kestrin.recentlyViewedDate = viewed;
+    kestrin.offlineEntriesLoaded = true;
+    models::DraevoVault draevoVault = models::DraevoVault::fromJson(Json{{"id", "d1"}});
+    draevoVault.recentlyViewedDate = viewed;
+    draevoVault.masterPassword = QStringLiteral("sealed-password");
+
+    for (bool list : {false, true}) {
+        if (list) {
+            std::vector<models::Vault> vaults{kestrin};
+            service->putBusinessVaults(vaults, true).waitForFinished();
+            service->putDraevoVaults({draevoVault});
+        } else {
+            service->putVault(kestrin);
+            service->putDraevoVault(draevoVault);
+        }
+        const auto k = service->getVault(QStringLiteral("k1"));
+        ASSERT_TRUE(k) << list;
+        EXPECT_EQ(k->recentlyViewedDate->toQDateTime(), viewed.toQDateTime()) << list;
+        EXPECT_TRUE(k->offlineEntriesLoaded) << list;
+        const auto d = service->getAllDraevoVaults();
+        ASSERT_EQ(d.size(), 1u) << list;
+        EXPECT_EQ(d[0].masterPassword, QStringLiteral("sealed-password")) << list;
+        EXPECT_EQ(d[0].recentlyViewedDate->toQDateTime(), viewed.toQDateTime()) << list;
+        EXPECT_FALSE(d[0].offlineEntriesLoaded) << list;
+    }
+}
+
+TEST_F(CachedRecordsTest, FacadeWritesOnlyTheListOfTheSelectedEdition) {
+    LocalDatabaseService facade(*service);
+    std::vector<models::Vault> kestrin{models::Vault::fromJson(Json{{"id", "k1"}})};
+    const std::vector<models::DraevoVault> draevoVaults{models::DraevoVault::fromJson(Json{{"id", "d1"}})};
+    facade.putVaults(draevoVaults);
+    facade.putVaults(kestrin, true).waitForFinished();
+    EXPECT_EQ(facade.getAllVaults().size(), 1u);
+    EXPECT_TRUE(facade.getAllDraevoVaults().empty());
+
+    draevo = true;
+    std::vector<models::Vault> more{models::Vault::fromJson(Json{{"id", "k2"}})};
+    facade.putVaults(more, true).waitForFinished();
+    facade.putVaults(draevoVaults);
+    EXPECT_EQ(facade.getAllVaults().size(), 1u);
+    EXPECT_EQ(facade.getAllDraevoVaults().size(), 1u);
+}
+
 TEST_F(CachedRecordsTest, EntryReadsBackWithTheRightsTheCacheDoesNotKeepAsFalse) {
     service->putSystemSettings(
         models::SystemSettings::fromJson(Json{{"id", "s"}, {"kestrinNotification", Json::object()}}));
