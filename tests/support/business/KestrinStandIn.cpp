@@ -183,6 +183,41 @@ KestrinStandIn::KestrinStandIn(QByteArray keyBytes) : companyKey(std::move(keyBy
             list.push_back(item);
         return StandInReply::json(dump(list));
     });
+    guard("DELETE", QStringLiteral("/api/users/([^/]+)/recent-entries/([^/]+)/([^/]+)"),
+          [this](const StandInRequest& request) {
+              const qsizetype before = recentEntries.size();
+              recentEntries.removeIf([&](const Json& item) {
+                  return item.value("vaultId", "") == request.match.captured(2).toStdString() &&
+                         item.value("entryId", "") == request.match.captured(3).toStdString();
+              });
+              return before == recentEntries.size() ? StandInReply::withStatus(404) : StandInReply::json("true");
+          });
+    guard("PUT", QStringLiteral("/api/users/([^/]+)/settings"), [this](const StandInRequest& request) {
+        const auto body = parse(request.body);
+        if (!body || !body->is_object())
+            return StandInReply::withStatus(400);
+        userSettings[request.match.captured(1)] = *body;
+        return StandInReply::json("true");
+    });
+    guard("GET", QStringLiteral("/api/users"), [this](const StandInRequest&) {
+        Json list = Json::array();
+        for (const Json& user : users)
+            list.push_back(user);
+        return StandInReply::json(dump(list));
+    });
+    guard("GET", QStringLiteral("/api/users/([^/]+)"), [this](const StandInRequest& request) {
+        const std::string id = request.match.captured(1).toStdString();
+        if (id == "current")
+            return StandInReply::json(dump(currentUser));
+        for (const Json& user : users)
+            if (user.value("id", "") == id)
+                return StandInReply::json(dump(user));
+        return StandInReply::withStatus(404);
+    });
+    guard("GET", QStringLiteral("/api/roles/entry"),
+          [this](const StandInRequest&) { return StandInReply::json(dump(entryRoles)); });
+    guard("GET", QStringLiteral("/api/roles/vault"),
+          [this](const StandInRequest&) { return StandInReply::json(dump(vaultRoles)); });
     guard("POST", QStringLiteral("/api/autofill/from-vaults-list/streamed"),
           [this](const StandInRequest& request) { return streamed(request); });
     guard("POST", QStringLiteral("/api/searches/entries"),

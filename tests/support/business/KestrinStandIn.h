@@ -48,6 +48,10 @@ public:
     QByteArray requiredHash;                                     // when set, other hashes get 403 "36"
     std::function<bool(const QByteArray& bearer)> acceptBearer;  // default: any non-empty token
     QList<Json> recentEntries;
+    QList<Json> users;                 // "/users" and "/users/<id>"
+    QMap<QString, Json> userSettings;  // written by PUT "/users/<id>/settings"
+    Json entryRoles = Json::array();
+    Json vaultRoles = Json::array();
 
     QString addVault(const QString& name, int type = 1, const QString& id = {});
     // Adds an entry whose connection document is `connection` (its "ID" is set); returns the id.
