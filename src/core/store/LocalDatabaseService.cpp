@@ -34,11 +34,6 @@ std::optional<Json> LocalDatabaseService::getUserById(const std::optional<QStrin
                                 id.value_or(QString(QLatin1String(""))));
 }
 
-std::optional<Json> LocalDatabaseService::getUserEntity(const std::optional<QString>& userId) {
-    return service_.getDocument(QStringLiteral("OBUserEntity"), QStringLiteral("userId"),
-                                userId.value_or(QString(QLatin1String(""))));
-}
-
 std::optional<models::DraevoAccountInfoEntity> LocalDatabaseService::getDraevoUserById(
     const std::optional<QString>& userId) {
     return service_.getDraevoUserById(userId ? userId : service_.environment().selectedUserId());

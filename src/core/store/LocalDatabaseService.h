@@ -67,7 +67,10 @@ public:
     // A cached Draevo user. `getUserEntity` looks a null id up as ""; `getUserEntityById` answers nothing for
     // a null id without asking the store.
     void putUserEntity(const Json& userDocument) { service_.putDocument(QStringLiteral("OBUserEntity"), userDocument); }
-    std::optional<Json> getUserEntity(const std::optional<QString>& userId);
+    void putUserEntity(const models::UserEntity& user) { service_.putUserEntity(user); }
+    std::optional<models::UserEntity> getUserEntity(const std::optional<QString>& userId) {
+        return service_.getUserEntity(userId);
+    }
     std::optional<Json> getUserEntityById(const std::optional<QString>& userId);
 
     // The signed-in Draevo user's account information; a null id asks for the user of the selected space

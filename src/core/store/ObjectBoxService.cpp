@@ -581,6 +581,37 @@ std::optional<StoreObject> ObjectBoxService::getRecord(const QString& entity, co
     return object;
 }
 
+void ObjectBoxService::putUserEntity(const models::UserEntity& user, const std::optional<QString>& appId) {
+    Json doc = user.toJson();
+    if (user.userProfile) {
+        // The profile's shared settings are held beside its document, never in it.
+        Json settings = Json::array();
+        for (const models::SharedSetting& setting : user.userProfile->sharedSettingEntities) {
+            settings.push_back(setting.toJson());
+        }
+        doc["userProfile"]["sharedSettingEntities"] = std::move(settings);
+    }
+    putDocument(QStringLiteral("OBUserEntity"), doc, appId);
+}
+
+std::optional<models::UserEntity> ObjectBoxService::getUserEntity(const std::optional<QString>& userId,
+                                                                  const std::optional<QString>& appId) {
+    auto doc = getDocument(QStringLiteral("OBUserEntity"), QStringLiteral("userId"),
+                           userId.value_or(QString(QLatin1String(""))), appId);
+    if (!doc) {
+        return std::nullopt;
+    }
+    auto user = record::tryFromJson<models::UserEntity>(*doc);
+    if (user && user->userProfile) {
+        for (const Json& item : (*doc)["userProfile"].value("sharedSettingEntities", Json::array())) {
+            if (auto setting = record::tryFromJson<models::SharedSetting>(item)) {
+                user->userProfile->sharedSettingEntities.push_back(std::move(*setting));
+            }
+        }
+    }
+    return user;
+}
+
 void ObjectBoxService::putDraevoUser(const models::DraevoAccountInfoEntity& account) {
     Json doc = account.toJson();
     doc["address"] = account.address ? Json(account.address->toStdString()) : Json();

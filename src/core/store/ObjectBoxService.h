@@ -7,6 +7,7 @@
 #include "core/models/draevo/DraevoAccountInfoEntity.h"
 #include "core/models/draevo/DraevoVault.h"
 #include "core/models/draevo/PartialConnectionModel.h"
+#include "core/models/draevo/UserEntity.h"
 #include "core/store/ObjectStore.h"
 
 #include <QDateTime>
@@ -123,6 +124,11 @@ public:
     std::optional<models::DataSourceSettings> getDataSourceSettings(const std::optional<QString>& appId = std::nullopt);
 
     // ---- users ----
+    // A Draevo user with its account, profile (and the profile's shared settings) and security, by user id
+    // (a null id is looked up as "").
+    void putUserEntity(const models::UserEntity& user, const std::optional<QString>& appId = std::nullopt);
+    std::optional<models::UserEntity> getUserEntity(const std::optional<QString>& userId,
+                                                    const std::optional<QString>& appId = std::nullopt);
     // The signed-in Draevo user's account information, by user id (a null id is looked up as "").
     void putDraevoUser(const models::DraevoAccountInfoEntity& account);
     std::optional<models::DraevoAccountInfoEntity> getDraevoUserById(

@@ -213,5 +213,29 @@ TEST_F(CachedRecordsTest, UserLookupsWithoutAnId) {
     EXPECT_FALSE(facade.getUserEntityById(std::nullopt));
 }
 
+TEST_F(CachedRecordsTest, DraevoUserKeepsTheProfileSharedSettings) {
+    auto user = models::UserEntity::fromJson(
+        Json{{"id", "u1"}, {"userProfile", {{"id", "p1"}, {"fullName", "Dana"}}}, {"userSecurity", {{"id", "s1"}}}});
+    user.userProfile->sharedSettingEntities.push_back(
+        models::SharedSetting::fromJson(Json{{"name", "theme"}, {"value", "dark"}}));
+    user.userProfile->sharedSettingEntities.push_back(models::SharedSetting::fromJson(Json{{"name", "empty"}}));
+    LocalDatabaseService facade(*service);
+    facade.putUserEntity(user);
+    facade.putUserEntity(user);  // the same ids replace the stored parts
+    EXPECT_EQ(box().count(QStringLiteral("OBSharedSetting")), 2);
+    EXPECT_EQ(box().count(QStringLiteral("OBUserProfileEntity")), 1);
+
+    const auto read = facade.getUserEntity(QStringLiteral("u1"));
+    ASSERT_TRUE(read && read->userProfile);
+    EXPECT_EQ(read->userProfile->fullName, QStringLiteral("Dana"));
+    const auto& settings = read->userProfile->sharedSettingEntities;
+    ASSERT_EQ(settings.size(), 2u);
+    EXPECT_EQ(settings[0].value, QStringLiteral("dark"));
+    EXPECT_EQ(settings[1].name, QStringLiteral("empty"));
+    EXPECT_EQ(settings[1].value, QString(QLatin1String("")));
+    ASSERT_TRUE(read->userSecurity && read->userSecurity->customSecurityEntity);
+    EXPECT_EQ(read->userSecurity->customSecurityEntity->tessaryOfflineMode, 3);  // none sent: offline allowed
+}
+
 }  // namespace
 }  // namespace tessary::store

@@ -129,6 +129,8 @@ const DefaultCase kDefaultCases[] = {
     {"DraevoVaultOfflineAllowed", "OBDraevoVault", "{}", {}, "isAllowedOffline", true},
     {"DraevoVaultOfflineRefused", "OBDraevoVault", R"({"isAllowedOffline": false})", {}, "isAllowedOffline", false},
     {"DraevoVaultSettingsThere", "OBDraevoVault", "{}", {"repositorySettingsId"}, nullptr, true},
+    {"DraevoVaultSettingsVersionOne", "OBDraevoVault", "{}", {"repositorySettingsId"}, "version", 1},
+    {"DraevoVaultSettingsContentDefault", "OBDraevoVault", "{}", {"repositorySettingsId"}, "vaultContentType", 0},
     {"TemplateUserVaultAccess", "OBUserInfoTemplate", "{}", {}, "hasUserVaultAccess", true},
     {"DataSourceStatusEmptyText", "OBDataSourceSettings", "{}", {}, "forceDefaultStatus", ""},
     {"DataSourceExtensionModeZero", "OBDataSourceSettings", "{}", {}, "webBrowserExtensionMode", 0},

@@ -77,6 +77,7 @@ constexpr PropertyRule kPropertyRules[] = {
     {"OBKestrinNotification", "lastEmergencyKeyValidation", nullptr, true, 0},
     {"OBKestrinNotification", "nextEmergencyKeyNotification", nullptr, true, 0},
     {"OBUserInfoTemplate", "hasUserVaultAccess", nullptr, true, 1},
+    {"OBRepositorySettings", "version", nullptr, true, 1},
     // Vaults written one by one may be used offline unless the server says otherwise.
     {"OBDraevoVault", "isAllowedOffline", nullptr, true, 1},
 };
