@@ -143,6 +143,10 @@ const DefaultCase kDefaultCases[] = {
     {"AccountInfoUserIdKept", "OBDraevoAccountInfoEntity", R"({"id": "a", "userId": "u"})", {}, "userId", "u"},
     {"AccountInfoFlagsFalse", "OBDraevoAccountInfoEntity", "{}", {}, "isAdmin", false},
     {"TreeWithoutSummaryHasNone", "OBPartialConnectionModelCollection", "{}", {"summaryModelId"}, nullptr, false},
+    {"NodeTextIdIsItsId", "OBPartialConnectionModel", R"({"id": "n1"})", {}, "idString", "n1"},
+    {"NodeKeyIsItsId", "OBPartialConnectionModel", R"({"id": "n1"})", {}, "connectionId", "n1"},
+    {"NodeMetaInformationAlwaysThere", "OBPartialConnectionModel", "{}", {"metaInformationDataId"}, nullptr, true},
+    {"NodeWithoutSummaryHasNone", "OBPartialConnectionModel", "{}", {"summaryModelId"}, nullptr, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, MapperDefaultsTest, ::testing::ValuesIn(kDefaultCases),

@@ -50,6 +50,8 @@ struct PropertyRule {
 constexpr PropertyRule kPropertyRules[] = {
     {"OBUserSecurityEntity", "customSecurityString", "customSecurity", false, 0},
     {"OBUserSecurityEntity", "customSecurityId", "customSecurityEntity", false, 0},
+    // A tree node keeps its id twice, as its key and as its text id.
+    {"OBPartialConnectionModel", "idString", "id", false, 0},
     {"OBUserSecurityEntity", "hasAccessAndroidOstrel", nullptr, true, 1},
     {"OBUserSecurityEntity", "hasAccessCli", nullptr, true, 1},
     {"OBUserSecurityEntity", "hasAccessIOSOstrel", nullptr, true, 1},
@@ -105,6 +107,7 @@ constexpr DefaultTarget kDefaultTargets[] = {
     {"OBUserEntity", "userProfileId"},
     {"OBUserSecurityEntity", "customSecurityId"},
     {"OBDraevoVault", "repositorySettingsId"},
+    {"OBPartialConnectionModel", "metaInformationDataId"},
 };
 
 // Members a record reads back with although the cache does not keep them.
