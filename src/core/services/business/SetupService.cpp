@@ -72,15 +72,16 @@ QFuture<bool> SetupService::resetEmergencyKey(const std::optional<models::System
     const FileSeams seams = seams_;
     const EmergencyKitAssets assets = assets_;
     const QString requestPath = path() + QStringLiteral("/emergency-key-reset");
+    const auto keySource = keySource_;
     return seams_.pickFolderSkippingLock(QStringLiteral("Select folder to save file"))
         .then(ctx_.env.context,
-              [ctx, seams, assets, space, user, requestPath](const std::optional<QString>& folder) {
+              [ctx, seams, assets, space, user, requestPath, keySource](const std::optional<QString>& folder) {
                   if (!folder || folder->isEmpty())
                       return QtFuture::makeReadyFuture(false);
                   const auto companyKey = ctx->companyKey(space ? space->id : std::nullopt);
                   if (!companyKey || companyKey->size() < 32)
                       return QtFuture::makeReadyFuture(false);
-                  const QByteArray emergencyKey = CryptoUtils::generateKey(32);
+                  const QByteArray emergencyKey = keySource ? keySource() : CryptoUtils::generateKey(32);
                   const auto cipher = CryptoUtils::encrypt(*companyKey, emergencyKey);
                   if (!cipher || cipher->size() < 80)
                       return QtFuture::makeReadyFuture(false);

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -52,10 +53,14 @@ public:
     // The version the instance answers a reset with: a decimal integer, nothing otherwise.
     static std::optional<std::int64_t> readVersion(const QByteArray& body);
 
+    // Where new emergency keys come from (32 random bytes unless replaced).
+    void setKeySource(std::function<QByteArray()> source) { keySource_ = std::move(source); }
+
 private:
     BusinessContext& ctx_;
     FileSeams seams_;
     EmergencyKitAssets assets_;
+    std::function<QByteArray()> keySource_;
 };
 
 // The emergency-key reminders of the system settings ("/system-settings").
