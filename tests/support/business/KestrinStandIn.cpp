@@ -218,6 +218,48 @@ KestrinStandIn::KestrinStandIn(QByteArray keyBytes) : companyKey(std::move(keyBy
           [this](const StandInRequest&) { return StandInReply::json(dump(entryRoles)); });
     guard("GET", QStringLiteral("/api/roles/vault"),
           [this](const StandInRequest&) { return StandInReply::json(dump(vaultRoles)); });
+    guard("POST", QStringLiteral("/api/vault-operations/(copy|move)"), [this](const StandInRequest& request) {
+        const auto body = parse(request.body);
+        if (!body || !body->is_object())
+            return StandInReply::withStatus(400);
+        const QString destination = QString::fromStdString(body->value("destinationVaultId", ""));
+        const QString source = QString::fromStdString(body->value("sourceVaultId", ""));
+        if (!vaults_.contains(destination))
+            return StandInReply::withStatus(404);
+        QList<Json> items;
+        if ((*body)["mainEntryRequest"].is_object())
+            items.append((*body)["mainEntryRequest"]);
+        for (const Json& item : body->value("destinationEntryRequests", Json::array()))
+            items.append(item);
+        Json made = Json::array();
+        for (const Json& item : items) {
+            Json entryJson = item.value("entry", Json::object());
+            const QString originalId = QString::fromStdString(item.value("originalId", ""));
+            StoredEntry stored;
+            if (request.match.captured(1) == QStringLiteral("move") && entry(source, originalId)) {
+                stored = *entry(source, originalId);
+                vaults_[source].entries.remove(originalId);
+                vaults_[source].order.removeAll(originalId);
+            } else {
+                stored.passwordKey = CryptoUtils::generateKey(32);
+                stored.sensitiveKey = CryptoUtils::generateKey(32);
+                entryJson["id"] = newId().toStdString();
+            }
+            stored.entry = entryJson;
+            const QString id = QString::fromStdString(entryJson.value("id", ""));
+            vaults_[destination].entries[id] = stored;
+            vaults_[destination].order.append(id);
+            made.push_back(entryJson);
+        }
+        bumpTick(destination);
+        return StandInReply::json(dump(made));
+    });
+    guard("PUT",
+          QStringLiteral("/api/vaults/00000000-0000-0000-0000-000000910BA1/global-entries/([^/]+)/global-template"),
+          [](const StandInRequest& request) {
+              const auto body = parse(request.body);
+              return body && body->is_object() ? StandInReply::json(request.body) : StandInReply::withStatus(400);
+          });
     guard("POST", QStringLiteral("/api/autofill/from-vaults-list/streamed"),
           [this](const StandInRequest& request) { return streamed(request); });
     guard("POST", QStringLiteral("/api/searches/entries"),

@@ -191,6 +191,66 @@ QFuture<QList<models::DecryptedEntry>> VaultServiceV3::getGlobalEntries() {
         });
 }
 
+QFuture<std::optional<QList<models::Entry>>> VaultServiceV3::vaultOperation(const QString& operation,
+                                                                            models::CopyRequest request) {
+    auto clearKeys = [](models::EntryRequest& item) {
+        if (item.entry && item.entry->metadata) {
+            item.entry->metadata->passwordKey.reset();
+            item.entry->metadata->sensitiveKey.reset();
+        }
+    };
+    if (request.mainEntryRequest)
+        clearKeys(*request.mainEntryRequest);
+    for (std::size_t i = 0; i < request.destinationEntryRequests.size(); ++i)
+        if (models::EntryRequest* item = request.destinationEntryRequests.at(i))
+            clearKeys(*item);
+    const auto space = resolveSpace();
+    const QString destination = request.destinationVaultId.value_or(QString());
+    BusinessContext* ctx = &ctx_;
+    return send("POST", QStringLiteral("/vault-operations/") + operation,
+                QByteArray::fromStdString(request.toJson().dump()), space)
+        .then(ctx_.env.context,
+              [ctx, space, destination](const HttpResponse& response) -> std::optional<QList<models::Entry>> {
+                  if (!response.ok())
+                      return std::nullopt;
+                  const auto json = parseBody(response.body);
+                  if (!json || !json->is_array())
+                      return std::nullopt;
+                  QList<models::Entry> entries;
+                  for (const Json& item : *json) {
+                      auto entry = record::tryFromJson<models::Entry>(item);
+                      if (!entry)
+                          return std::nullopt;
+                      entries.append(std::move(*entry));
+                  }
+                  if (ctx->store && space && space->id)
+                      for (const auto& entry : entries)
+                          ctx->store->putEntry(*space->id, destination, entry);
+                  return entries;
+              });
+}
+
+QFuture<std::optional<QList<models::Entry>>> VaultServiceV3::copyEntryBusiness(models::CopyRequest request) {
+    return vaultOperation(QStringLiteral("copy"), std::move(request));
+}
+
+QFuture<std::optional<QList<models::Entry>>> VaultServiceV3::moveEntryBusiness(models::MoveRequest request) {
+    return vaultOperation(QStringLiteral("move"), std::move(request));
+}
+
+QFuture<std::optional<models::Entry>> VaultServiceV3::putGlobalTemplateEntry(const QString& templateId,
+                                                                             const models::Entry& entry) {
+    const QString route = path() + QLatin1Char('/') + QLatin1String(kSystemVaultPathId) +
+                          QStringLiteral("/global-entries/") + templateId + QStringLiteral("/global-template");
+    return send("PUT", route, QByteArray::fromStdString(entry.toJson().dump()))
+        .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<models::Entry> {
+            if (!response.ok())
+                return std::nullopt;
+            const auto json = parseBody(response.body);
+            return json ? record::tryFromJson<models::Entry>(*json) : std::nullopt;
+        });
+}
+
 QFuture<std::optional<TransactionStates>> VaultServiceV3::getTransactionStates(const std::optional<QString>& appId) {
     const auto space = ctx_.env.registry.getBusinessApplication(appId);
     if (!space)

@@ -5,6 +5,7 @@
 #include "core/models/business/Vault.h"
 #include "core/net/BusinessRequests.h"
 #include "core/services/business/BusinessContext.h"
+#include "core/services/business/CopyRequest.h"
 
 #include <QFuture>
 #include <QList>
@@ -43,12 +44,21 @@ public:
                                                                  const std::optional<models::AuthenticatedUser>& user);
     QFuture<QList<models::Vault>> getPublicVaults();
     QFuture<QList<models::DecryptedEntry>> getGlobalEntries();
+    // The entries made in (or moved to) the destination vault, each written to the space's store there;
+    // nothing on failure. The metadata keys of every entry sent are cleared first: the instance gives the
+    // new entries their own keys.
+    QFuture<std::optional<QList<models::Entry>>> copyEntryBusiness(models::CopyRequest request);
+    QFuture<std::optional<QList<models::Entry>>> moveEntryBusiness(models::MoveRequest request);
+    // A global template kept in the system vault; the entry answered, or nothing.
+    QFuture<std::optional<models::Entry>> putGlobalTemplateEntry(const QString& templateId, const models::Entry& entry);
     // Nothing when the request failed.
     QFuture<std::optional<TransactionStates>> getTransactionStates(const std::optional<QString>& appId);
 
     static bool isUserVaultAvailable(const models::SystemSettings& settings, const models::AuthenticatedUser& user);
 
 private:
+    QFuture<std::optional<QList<models::Entry>>> vaultOperation(const QString& operation, models::CopyRequest request);
+
     BusinessContext& ctx_;
 };
 

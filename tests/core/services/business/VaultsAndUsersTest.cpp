@@ -180,3 +180,67 @@ TEST(PreLogin, VersionWindowAndNames) {
     EXPECT_EQ(AuthServiceV3::nameFromUrl("alpha.beta.gamma.delta"), QStringLiteral("alpha.beta"));
     EXPECT_EQ(AuthServiceV3::nameFromUrl("alpha.beta"), QStringLiteral("alpha.beta"));
 }
+
+TEST(Vaults, CopyAndMoveSendNoEntryKeysAndCacheTheNewEntries) {
+    ServiceFixture f;
+    const QString source = f.world.kestrin.addVault(QStringLiteral("Source"));
+    const QString target = f.world.kestrin.addVault(QStringLiteral("Target"));
+    const QString a = f.world.kestrin.addEntry(source, Json{{"Name", "A"}, {"ConnectionType", 1}});
+    const QString b = f.world.kestrin.addEntry(source, Json{{"Name", "B"}, {"ConnectionType", 1}});
+    auto item = [&](const QString& id) {
+        models::EntryRequest request;
+        request.originalId = id;
+        models::Entry entry = models::Entry::fromJson(f.world.kestrin.entry(source, id)->entry);
+        entry.metadata->passwordKey = QStringLiteral("c2VjcmV0");
+        entry.metadata->sensitiveKey = QStringLiteral("c2VjcmV0");
+        request.entry = entry;
+        return request;
+    };
+    VaultServiceV3 vaults(f.context);
+
+    // A request without a main entry still sends its other entries, their keys cleared.
+    models::CopyRequest copy;
+    copy.sourceVaultId = source;
+    copy.destinationVaultId = target;
+    copy.destinationEntryRequests.append(item(a));
+    const auto copied = await(vaults.copyEntryBusiness(copy));
+    ASSERT_TRUE(copied && *copied);
+    ASSERT_EQ((*copied)->size(), 1);
+    EXPECT_NE((**copied)[0].id, a);
+    const Json sent = Json::parse(f.world.kestrin.requests().last().body.toStdString());
+    EXPECT_EQ(f.world.kestrin.requests().last().path, QStringLiteral("/api/vault-operations/copy"));
+    EXPECT_TRUE(sent["mainEntryRequest"].is_null());
+    EXPECT_TRUE(sent["destinationEntryRequests"][0]["entry"]["metadata"]["passwordKey"].is_null());
+    EXPECT_TRUE(sent["destinationEntryRequests"][0]["entry"]["metadata"]["sensitiveKey"].is_null());
+    EXPECT_EQ(f.store.getEntries(*f.world.space.id, target).size(), 1);
+
+    models::MoveRequest move;
+    move.sourceVaultId = source;
+    move.destinationVaultId = target;
+    move.mainEntryRequest = item(b);
+    const auto moved = await(vaults.moveEntryBusiness(move));
+    ASSERT_TRUE(moved && *moved);
+    EXPECT_EQ((**moved)[0].id, b);
+    EXPECT_EQ(f.store.getEntries(*f.world.space.id, target).size(), 2);
+    EXPECT_FALSE(f.world.kestrin.entry(source, b));
+
+    models::CopyRequest nowhere = copy;
+    nowhere.destinationVaultId = QStringLiteral("missing");
+    EXPECT_FALSE(*await(vaults.copyEntryBusiness(nowhere)));
+}
+
+TEST(Vaults, GlobalTemplatesGoToTheSystemVault) {
+    ServiceFixture f;
+    models::Entry entry;
+    entry.id = QStringLiteral("template-1");
+    entry.data = QStringLiteral("sealed");
+    VaultServiceV3 vaults(f.context);
+    const auto saved = await(vaults.putGlobalTemplateEntry(QStringLiteral("template-1"), entry));
+    ASSERT_TRUE(saved && *saved);
+    EXPECT_EQ((*saved)->data, QStringLiteral("sealed"));
+    EXPECT_EQ(f.world.kestrin.requests().last().path,
+              QStringLiteral("/api/vaults/00000000-0000-0000-0000-000000910BA1/global-entries/template-1/"
+                             "global-template"));
+    f.world.offline = true;
+    EXPECT_FALSE(*await(vaults.putGlobalTemplateEntry(QStringLiteral("template-1"), entry)));
+}
