@@ -87,8 +87,8 @@ QStringList EntryExchangeService::dictionaryWords(const QByteArray& body, bool i
         // plain word list is neither, so it falls through to the plain reading below.
         const auto cipher = CryptoUtils::fromBase64(QString::fromLatin1(body.trimmed()));
         auto plain = cipher && !cipher->isEmpty() ? CryptoUtils::decrypt(*cipher, *companyKey) : std::nullopt;
-        if (!plain && body.size() > 8 && body.startsWith(QByteArrayView(
-                                             reinterpret_cast<const char*>(NativeCrypto::kSymmetricHeader), 8)))
+        if (!plain && body.size() > 8 &&
+            body.startsWith(QByteArrayView(reinterpret_cast<const char*>(NativeCrypto::kSymmetricHeader), 8)))
             plain = CryptoUtils::decrypt(body, *companyKey);
         if (plain)
             text = QString::fromUtf8(*plain);
