@@ -66,6 +66,72 @@ QFuture<QList<Json>> DraevoHandbookPageService::getAttachments(const QString& en
     });
 }
 
+Json DraevoHandbookPageService::newHandbookPage(const QString& name, const QString& data) {
+    return {{"audit", nullptr},
+            {"data", data.toStdString()},
+            {"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+            {"name", name.toStdString()},
+            {"version", 1}};
+}
+
+QFuture<DraevoAnswer> DraevoHandbookPageService::send(const QByteArray& verb, const QString& path,
+                                                      const QByteArray& body) {
+    const auto space = env_.currentSpace();
+    const auto url = space ? call::url(*space, path) : std::nullopt;
+    if (!url)
+        return QtFuture::makeReadyFuture(DraevoAnswer());
+    const QString spaceId = space->key();
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [requests, url, spaceId, verb, body](const QString& token) {
+                  const net::HttpHeaders headers = call::jsonHeaders(token);
+                  if (verb == "PUT")
+                      return requests->put(*url, body, headers, spaceId);
+                  if (verb == "DELETE")
+                      return requests->deleteRequest(*url, body, headers, spaceId);
+                  return requests->post(*url, body, headers, spaceId);
+              })
+        .unwrap();
+}
+
+namespace {
+
+QByteArray pageBody(const QString& entryId, const Json& page) {
+    Json body = {{"connectionID", entryId.toStdString()}};
+    for (const char* key : {"data", "id", "name"})
+        body[key] = page.is_object() && page.contains(key) ? page[key] : Json();
+    return QByteArray::fromStdString(body.dump());
+}
+
+}  // namespace
+
+QFuture<std::optional<Json>> DraevoHandbookPageService::createHandbookPage(const QString& entryId, const Json& page) {
+    return send("POST", QStringLiteral("api/handbook/pages"), pageBody(entryId, page))
+        .then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
+            if (!answer || answer->status != 200)
+                return std::nullopt;
+            const Json body = answer->json();
+            if (!body.is_object() || !body.contains("data") || !body["data"].is_object())
+                return std::nullopt;
+            return buildHandbookPageWithDecryptedData(body["data"]);
+        });
+}
+
+QFuture<std::optional<Json>> DraevoHandbookPageService::updateHandbookPage(const QString& entryId, const Json& page) {
+    return send("PUT", QStringLiteral("api/handbook/pages"), pageBody(entryId, page))
+        .then(env_.context, [page](DraevoAnswer answer) -> std::optional<Json> {
+            if (!answer || answer->status != 200)
+                return std::nullopt;
+            return page;
+        });
+}
+
+QFuture<bool> DraevoHandbookPageService::deleteHandbookPage(const QString& pageId) {
+    return send("DELETE", QStringLiteral("api/handbook/pages/") + call::component(pageId), {})
+        .then(env_.context, [](DraevoAnswer answer) { return answer && answer->status == 200; });
+}
+
 QString DraevoHandbookPageService::downloadFileName(const std::optional<QString>& fileName) {
     QString extension = QStringLiteral("null");
     if (fileName)

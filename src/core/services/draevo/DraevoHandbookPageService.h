@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Json.h"
+#include "core/services/draevo/DraevoHttpRequests.h"
 
 #include <QFuture>
 #include <QList>
@@ -25,6 +26,14 @@ public:
     // A page as the overview shows it: its plain members without "isTrusted".
     static Json buildHandbookPageWithDecryptedData(const Json& page);
     QFuture<QList<Json>> getAttachments(const QString& entryId);
+
+    // A page made in the application: a new random id and version 1 (the version never travels).
+    static Json newHandbookPage(const QString& name, const QString& data);
+    // Creates the page of the entry; the page as the server stored it, or nothing.
+    QFuture<std::optional<Json>> createHandbookPage(const QString& entryId, const Json& page);
+    // The given page once the server took the change, or nothing.
+    QFuture<std::optional<Json>> updateHandbookPage(const QString& entryId, const Json& page);
+    QFuture<bool> deleteHandbookPage(const QString& pageId);
     // Downloads an attachment's document ({"id", "filename"}) into the folder under a new unique name with
     // the file name's extension; the written path, or nothing.
     QFuture<std::optional<QString>> downloadAttachmentDocumentFile(const Json& attachment, const QString& folder);
@@ -34,6 +43,8 @@ public:
     const QList<Json>& keptPages() const { return pages_; }
 
 private:
+    QFuture<DraevoAnswer> send(const QByteArray& verb, const QString& path, const QByteArray& body);
+
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
     DraevoTokenService& tokens_;

@@ -218,6 +218,11 @@ QFuture<DraevoAnswer> DraevoHttpRequests::head(const QUrl& url, const net::HttpH
     return call(make("HEAD", url, headers, {}, {}, false), false);
 }
 
+QFuture<DraevoAnswer> DraevoHttpRequests::postBytes(const QUrl& url, const QByteArray& body,
+                                                    const net::HttpHeaders& headers, const QString& spaceId) {
+    return call(make("POST", url, headers, body, spaceId, false), true);
+}
+
 QFuture<DraevoAnswer> DraevoHttpRequests::post(const QUrl& url, const QByteArray& body, const net::HttpHeaders& headers,
                                                const QString& spaceId, bool fromAutofill) {
     DraevoRequest request = make("POST", url, headers, body, spaceId, true);

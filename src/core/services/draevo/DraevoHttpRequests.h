@@ -61,6 +61,9 @@ public:
     QFuture<DraevoAnswer> head(const QUrl& url, const net::HttpHeaders& headers);
     QFuture<DraevoAnswer> post(const QUrl& url, const QByteArray& body, const net::HttpHeaders& headers,
                                const QString& spaceId = {}, bool fromAutofill = false);
+    // POST of bytes that are no text (documents): the content type stays as the caller gives it.
+    QFuture<DraevoAnswer> postBytes(const QUrl& url, const QByteArray& body, const net::HttpHeaders& headers,
+                                    const QString& spaceId = {});
     // A form-encoded POST (the device sign-in).
     QFuture<DraevoAnswer> postWithObjectBody(const QUrl& url, const DraevoForm& form, const net::HttpHeaders& headers,
                                              const QString& spaceId = {});
