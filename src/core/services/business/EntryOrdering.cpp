@@ -1,6 +1,7 @@
 #include "core/services/business/EntryOrdering.h"
 
 #include "core/schema/Connection.h"
+#include "core/schema/remote/VpnConnections.h"
 
 #include <QHash>
 #include <QSet>
@@ -107,6 +108,17 @@ void EntryOrdering::orderEntries(QList<DecryptedEntry>& entries) {
             return rb;
         return depth.value(a.id.value_or(QString())) > depth.value(b.id.value_or(QString()));
     });
+}
+
+std::optional<models::DecryptedEntry> EntryOrdering::getInheritedVPNModeEntry(
+    const models::DecryptedEntry& entry, const QList<models::DecryptedEntry>& entries) {
+    for (const auto& ancestor : getAncestors(&entry, entries)) {
+        if (!ancestor.connection || !ancestor.connection->vpn)
+            continue;
+        if (ancestor.connection->vpn->mode != schema::VPNMode::Inherited)
+            return ancestor;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tessary::services

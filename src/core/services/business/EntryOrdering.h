@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace tessary::services {
 
 // The orders the entries facade gives lists for views and for credential inheritance: the name sort of
@@ -20,6 +22,10 @@ public:
     // metadata parent ids. Walks stop at an entry already visited.
     static QList<models::DecryptedEntry> getAncestors(const models::DecryptedEntry* entry,
                                                       const QList<models::DecryptedEntry>& entries);
+    // The first ancestor, in the order of `getAncestors`, whose document has a VPN part with a mode other
+    // than inherited: the entry that decides an inherited VPN. Nothing when none does.
+    static std::optional<models::DecryptedEntry> getInheritedVPNModeEntry(const models::DecryptedEntry& entry,
+                                                                          const QList<models::DecryptedEntry>& entries);
     // Deepest entry first, the vault root last.
     static void orderEntries(QList<models::DecryptedEntry>& entries);
 };

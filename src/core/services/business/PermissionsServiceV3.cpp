@@ -1,6 +1,10 @@
 #include "core/services/business/PermissionsServiceV3.h"
 
 #include "core/record/RecordEngine.h"
+#include "core/schema/Connection.h"
+#include "core/schema/remote/RecordingConnection.h"
+#include "core/schema/remote/VpnConnections.h"
+#include "core/services/business/EntryOrdering.h"
 
 #include <array>
 
@@ -237,6 +241,64 @@ bool PermissionsServiceV3::canSendMessages(const models::AuthenticatedUser* user
         return system == 0 || system == 1;
     }
     return false;
+}
+
+QFuture<WebBasedSessionPermissions> PermissionsServiceV3::canOpenWebBasedSession(
+    const models::DecryptedEntry* entry, const models::User* user, const models::Vault* vault,
+    const QList<models::DecryptedEntry>& cachedEntries, const GatewayCheck& canViewGateway, QObject* context) {
+    using schema::ConnectionType;
+    using schema::VPNApplication;
+    using Result = WebBasedSessionPermissions;
+    const schema::Connection* connection = entry ? entry->connection.get() : nullptr;
+    if (!connection)
+        return QtFuture::makeReadyFuture(Result{false, {}, std::nullopt});
+    if (connection->connectionType == ConnectionType::WebBrowser)
+        return QtFuture::makeReadyFuture(Result{true, QStringLiteral("lblOpenInAppSession"), std::nullopt});
+    if (!(connection->connectionType == ConnectionType::SSHShell ||
+          connection->connectionType == ConnectionType::RDPConfigured))
+        return QtFuture::makeReadyFuture(Result{false, {}, std::nullopt});
+
+    const bool canExecute = canOnEntry(EntryPermissionType::ExecuteEntries, user, vault, entry).first;
+    const schema::VPNConnection* vpn = connection->vpn.get();
+    const bool inheritedVpn = vpn && vpn->application == VPNApplication::Inherited;
+    bool viaGateway = vpn && vpn->application == VPNApplication::QuorvaneGateway;
+    std::optional<models::DecryptedEntry> inherited;
+    if (inheritedVpn) {
+        inherited = EntryOrdering::getInheritedVPNModeEntry(*entry, cachedEntries);
+        const schema::VPNConnection* deciding =
+            inherited && inherited->connection ? inherited->connection->vpn.get() : nullptr;
+        viaGateway = deciding && deciding->application == VPNApplication::QuorvaneGateway;
+    }
+    std::optional<QString> gatewayId;
+    if (viaGateway) {
+        const schema::VPNConnection* deciding =
+            inherited && inherited->connection ? inherited->connection->vpn.get() : nullptr;
+        gatewayId = deciding && deciding->quorvaneGatewayID ? deciding->quorvaneGatewayID
+                                                            : (vpn ? vpn->quorvaneGatewayID : std::nullopt);
+    }
+    const bool recordingRequired =
+        connection->recording && connection->recording->mode == schema::SessionRecordingMode::Required;
+    const bool inheritedMissing = inheritedVpn && !inherited;
+    auto decide = [viaGateway, inheritedMissing, canExecute, recordingRequired](const std::optional<QString>& id) {
+        if (inheritedMissing)
+            return Result{false, QStringLiteral("DisabledDueToInsufficientPermissionsOnOneOrMoreRequiredDependencies"),
+                          std::nullopt};
+        if (!viaGateway)
+            return Result{false, QStringLiteral("QuorvaneGatewayMustBeConfiguredOnTheConnection"), std::nullopt};
+        if (!canExecute)
+            return Result{false, QStringLiteral("YouDontHaveThePermissionToExecuteThisEntry"), id};
+        if (recordingRequired)
+            return Result{false,
+                          QStringLiteral("ThisSessionRequiresSessionRecordingItCannotBeOpenedFromThisApplication"), id};
+        return Result{true, QStringLiteral("lblOpenInAppSession"), id};
+    };
+    if (!viaGateway || !gatewayId || !canViewGateway)
+        return QtFuture::makeReadyFuture(decide(gatewayId));
+    return canViewGateway(*gatewayId).then(context, [decide, gatewayId](bool visible) {
+        if (!visible)
+            return Result{false, QStringLiteral("lblGatewayNotAvailableToUser"), gatewayId};
+        return decide(gatewayId);
+    });
 }
 
 }  // namespace tessary::services

@@ -6,10 +6,12 @@
 #include "core/models/business/User.h"
 #include "core/models/business/Vault.h"
 
+#include <QFuture>
 #include <QList>
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -64,6 +66,16 @@ enum class EntryPermissionType {
     EditSessionRecordingConfiguration,
 };
 
+// Whether an entry may open as a session inside the application, with the text key telling why (empty
+// when there is nothing to say) and the gateway the session would go through.
+struct WebBasedSessionPermissions {
+    bool isAllowed = false;
+    QString messageKey;
+    std::optional<QString> gatewayId;
+
+    bool operator==(const WebBasedSessionPermissions&) const = default;
+};
+
 // Whether the signed-in user may do a thing on a vault or an entry of a Kestrin Business space, from the
 // permission records the vault and entry services fetched. Nothing absent ever grants a right, except the
 // administrator and own-user-vault shortcuts.
@@ -105,6 +117,14 @@ public:
     static bool canGroupOnVault(VaultPermissionTypeV3 type, const models::Group& group, const models::Vault* vault,
                                 const models::SystemSettings* settings, const RoleTable& roles);
     static bool canSendMessages(const models::AuthenticatedUser* user, const models::SystemSettings* settings);
+
+    // SSH shells and RDP entries open through a gateway the user may see, with the execute right, and not
+    // when their recording is required; web sites always open. `cachedEntries` are the open vault's entries
+    // (for an inherited VPN); `canViewGateway` asks the instance about one gateway.
+    using GatewayCheck = std::function<QFuture<bool>(const QString& gatewayId)>;
+    static QFuture<WebBasedSessionPermissions> canOpenWebBasedSession(
+        const models::DecryptedEntry* entry, const models::User* user, const models::Vault* vault,
+        const QList<models::DecryptedEntry>& cachedEntries, const GatewayCheck& canViewGateway, QObject* context);
 
     // The flag a type reads; false for the types that read none.
     static bool flagOf(const models::VaultPermission& permission, VaultPermissionTypeV3 type);

@@ -1,6 +1,7 @@
 #include "ServiceFixture.h"
 
 #include "core/services/business/PermissionsServiceV3.h"
+#include "support/Await.h"
 
 #include <gtest/gtest.h>
 
@@ -153,4 +154,131 @@ TEST(Permissions, SendingMessages) {
         EXPECT_EQ(PermissionsServiceV3::canSendMessages(&u, &settings), c.allowed) << c.own << "/" << c.system;
     }
     EXPECT_FALSE(PermissionsServiceV3::canSendMessages(nullptr, nullptr));
+}
+
+namespace {
+
+int code(schema::ConnectionType type) {
+    return static_cast<int>(type);
+}
+
+// A VPN part: its application, its mode and the gateway it names.
+Json vpn(int application, int mode = 1, const char* gateway = nullptr) {
+    Json json{{"Application", application}, {"Mode", mode}};
+    if (gateway)
+        json["QuorvaneGatewayID"] = gateway;
+    return json;
+}
+
+models::DecryptedEntry treeEntry(const QString& id, const QString& parent, Json document) {
+    models::DecryptedEntry e;
+    e.id = id;
+    e.metadata.ensure().parentId = parent;
+    document["Group"] = "Folder";
+    e.connection = ServiceFixture::connection(document);
+    return e;
+}
+
+}  // namespace
+
+TEST(Permissions, WebBasedSessions) {
+    constexpr int kGateway = 16, kInherited = 19, kMicrosoft = 0;
+    const Json none;
+    struct Case {
+        const char* name;
+        schema::ConnectionType type;
+        Json ownVpn, folderVpn, rootVpn;
+        bool execute, recordingRequired, gatewayVisible;
+        bool allowed;
+        const char* key;
+        std::optional<QString> gateway;
+        int gatewayChecks;
+    };
+    using CT = schema::ConnectionType;
+    const Case cases[] = {
+        {"web site", CT::WebBrowser, none, none, none, false, false, false, true, "lblOpenInAppSession", {}, 0},
+        {"other type", CT::VNC, vpn(kGateway, 1, "gw"), none, none, true, false, true, false, "", {}, 0},
+        {"no gateway",
+         CT::RDPConfigured,
+         none,
+         none,
+         none,
+         true,
+         false,
+         true,
+         false,
+         "QuorvaneGatewayMustBeConfiguredOnTheConnection",
+         {},
+         0},
+        {"gateway", CT::RDPConfigured, vpn(kGateway, 1, "gw-1"), none, none, true, false, true, true,
+         "lblOpenInAppSession", "gw-1", 1},
+        {"no execute right", CT::SSHShell, vpn(kGateway, 1, "gw-1"), none, none, false, false, true, false,
+         "YouDontHaveThePermissionToExecuteThisEntry", "gw-1", 1},
+        {"recording required", CT::RDPConfigured, vpn(kGateway, 1, "gw-1"), none, none, true, true, true, false,
+         "ThisSessionRequiresSessionRecordingItCannotBeOpenedFromThisApplication", "gw-1", 1},
+        {"gateway not visible", CT::RDPConfigured, vpn(kGateway, 1, "gw-1"), none, none, true, false, false, false,
+         "lblGatewayNotAvailableToUser", "gw-1", 1},
+        {"inherited from the folder", CT::SSHShell, vpn(kInherited, 5, "own"), vpn(kGateway, 1, "gw-2"), none, true,
+         false, true, true, "lblOpenInAppSession", "gw-2", 1},
+        {"inherited from nobody",
+         CT::RDPConfigured,
+         vpn(kInherited, 5),
+         vpn(kGateway, 5, "gw-2"),
+         none,
+         true,
+         false,
+         true,
+         false,
+         "DisabledDueToInsufficientPermissionsOnOneOrMoreRequiredDependencies",
+         {},
+         0},
+        {"the root decides first",
+         CT::RDPConfigured,
+         vpn(kInherited, 5),
+         vpn(kGateway, 1, "gw-2"),
+         vpn(kMicrosoft),
+         true,
+         false,
+         true,
+         false,
+         "QuorvaneGatewayMustBeConfiguredOnTheConnection",
+         {},
+         0},
+    };
+    for (const Case& c : cases) {
+        Json rootDocument{{"ConnectionType", code(CT::Root)}, {"Name", "[Root]"}};
+        if (!c.rootVpn.is_null())
+            rootDocument["VPN"] = c.rootVpn;
+        models::DecryptedEntry root;
+        root.id = QStringLiteral("root");
+        root.connection = ServiceFixture::connection(rootDocument);
+        Json folderDocument{{"ConnectionType", code(CT::Group)}};
+        if (!c.folderVpn.is_null())
+            folderDocument["VPN"] = c.folderVpn;
+        const auto folder = treeEntry(QStringLiteral("folder"), QStringLiteral("root"), folderDocument);
+        Json document{{"ConnectionType", code(c.type)}};
+        if (!c.ownVpn.is_null())
+            document["VPN"] = c.ownVpn;
+        if (c.recordingRequired)
+            document["Recording"] = Json{{"Mode", 2}};
+        auto target = treeEntry(QStringLiteral("e1"), QStringLiteral("folder"), document);
+        target.aggregatedUserPermissions =
+            record::fromJson<models::EntryPermission>(Json{{"executeEntries", c.execute}});
+
+        QStringList asked;
+        auto canView = [&](const QString& id) {
+            asked.append(id);
+            return QtFuture::makeReadyFuture(c.gatewayVisible);
+        };
+        const models::User member = user(false);
+        const models::Vault shared = vault(1, Json::object());
+        QObject context;
+        const auto answer = await(PermissionsServiceV3::canOpenWebBasedSession(
+            &target, &member, &shared, {root, folder, target}, canView, &context));
+        ASSERT_TRUE(answer) << c.name;
+        EXPECT_EQ(answer->isAllowed, c.allowed) << c.name;
+        EXPECT_EQ(answer->messageKey, QString::fromLatin1(c.key)) << c.name;
+        EXPECT_EQ(answer->gatewayId, c.gateway) << c.name;
+        EXPECT_EQ(asked.size(), c.gatewayChecks) << c.name;
+    }
 }
