@@ -1,0 +1,210 @@
+#include "ui/desktop/emergency/BusinessDialogEmergencyKey.h"
+
+#include "core/i18n/Translate.h"
+#include "core/services/business/EmergencyKeyNotifier.h"
+#include "ui/desktop/emergency/DialogTile.h"
+#include "ui/desktop/emergency/EmergencyKeyBottomBar.h"
+#include "ui/desktop/emergency/ValidateEmergencyKeyPage.h"
+#include "ui/kit/DialogHost.h"
+#include "ui/kit/Icons.h"
+#include "ui/kit/TextStyles.h"
+#include "ui/kit/Theme.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tessary::ui {
+namespace {
+
+using models::BusinessDialogEmergencyKeyActions;
+
+const kit::Icon kClose = kit::materialIcon(0xe5cd);     // close
+const kit::Icon kValidate = kit::materialIcon(0xe8e8);  // verified_user
+const kit::Icon kGenerate = kit::materialIcon(0xe0da);  // vpn_key
+const kit::Icon kHaveKit = kit::materialIcon(0xe86c);   // check_circle
+const QString kTag = QStringLiteral("emergencyKey");
+
+QLabel* text(const QString& value, int size, int weight, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(value, parent);
+    label->setFont(kit::kitFont(size, weight));
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+// The bar above the pages: the theme's bar colour with a border below it.
+class TopBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const kit::Theme& theme = kit::Theme::of(this);
+        QPainter painter(this);
+        painter.fillRect(rect(), theme.color(kit::Token::fillPanel));
+        painter.setPen(QPen(theme.color(kit::Token::borderDivider), 1));
+        painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+    }
+};
+
+}  // namespace
+
+BusinessDialogEmergencyKey::BusinessDialogEmergencyKey(services::EmergencyKeyNotifier& notifier, QWidget* parent)
+    : QFrame(parent), notifier_(notifier) {
+    setObjectName(QStringLiteral("businessDialogEmergencyKey"));
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopBar(QStringLiteral("lblEmergencyKitValidation")));
+    pages_ = new QStackedWidget(this);
+    pages_->addWidget(buildMainPage());
+    validate_ = new ValidateEmergencyKeyPage(notifier_, this);
+    pages_->addWidget(validate_);
+    layout->addWidget(pages_, 1);
+    connect(validate_->bottomBar(), &EmergencyKeyBottomBar::closeRequested, this,
+            &BusinessDialogEmergencyKey::closeRequested);
+}
+
+QWidget* BusinessDialogEmergencyKey::buildTopBar(const QString& titleKey) {
+    const kit::Theme& theme = kit::Theme::of(this);
+    auto* bar = new TopBar(this);
+    bar->setObjectName(QStringLiteral("emergencyKeyTopBar"));
+    bar->setFocusPolicy(Qt::NoFocus);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(25, 12, 12, 12);
+    QLabel* title = text(translate(titleKey), 16, 600, theme.color(kit::Token::text400), bar);
+    title->setObjectName(QStringLiteral("dialogTitle"));
+    row->addWidget(title, 1);
+    close_ = new QToolButton(bar);
+    close_->setObjectName(QStringLiteral("closeButton"));
+    close_->setAccessibleName(translate(QStringLiteral("lblClose")));
+    close_->setToolTip(translate(QStringLiteral("lblClose")));
+    close_->setIcon(kit::Icons::icon(kClose, 20, theme.color(kit::Token::icon200)));
+    close_->setIconSize(QSize(20, 20));
+    close_->setAutoRaise(true);
+    // Skipped by keyboard focus traversal, as the bar is.
+    close_->setFocusPolicy(Qt::NoFocus);
+    connect(close_, &QToolButton::clicked, this, &BusinessDialogEmergencyKey::requestClose);
+    row->addWidget(close_);
+    return bar;
+}
+
+QWidget* BusinessDialogEmergencyKey::buildMainPage() {
+    const kit::Theme& theme = kit::Theme::of(this);
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("main"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* body = new QWidget(scroll);
+    auto* content = new QVBoxLayout(body);
+    content->setContentsMargins(25, 25, 25, 25);
+    content->setSpacing(15);
+    auto* heading = new QVBoxLayout;
+    heading->setSpacing(6);
+    heading->addWidget(
+        text(translate(QStringLiteral("lblEmergencyKit")), 18, 600, theme.color(kit::Token::text400), body));
+    heading->addWidget(
+        text(translate(QStringLiteral("YourEmergencyKitIsTheOnlyWayToRecoverAccessToYourQuorvaneKestrinIf"
+                                      "YouForgetYourPasswordMakeSureYouAlwaysHaveAValidKitStoredSecurely"
+                                      "AndAccessibleWhenNeeded")),
+             16, 400, theme.color(kit::Token::text200), body));
+    content->addLayout(heading);
+
+    BusinessDialogEmergencyKey* self = this;
+    content->addWidget(new DialogTile(
+        QStringLiteral("lblValidateYourEmergencyKit"), QStringLiteral("TestYourEmergencyKitToEnsureItIsValid"),
+        kValidate,
+        [self] {
+            if (!self->notifier_.state().isLoading)
+                self->showPageId(QStringLiteral("validateKit"));
+            return QtFuture::makeReadyFuture();
+        },
+        false, body));
+    content->addWidget(new DialogTile(
+        QStringLiteral("lblGenerateANewEmergencyKit"), QStringLiteral("CreateAndDownloadAFreshEmergencyKit"), kGenerate,
+        [self] { return self->doAction(BusinessDialogEmergencyKeyActions::generateNewKit); }, true, body));
+    content->addWidget(new DialogTile(
+        QStringLiteral("lblIAlreadyHaveAValidEmergencyKit"), QString(), kHaveKit,
+        [self] { return self->doAction(BusinessDialogEmergencyKeyActions::alreadyHaveKit); }, true, body));
+    content->addStretch(1);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
+
+    mainBar_ = new EmergencyKeyBottomBar(BusinessDialogEmergencyKeyActions::main, notifier_, page);
+    connect(mainBar_, &EmergencyKeyBottomBar::closeRequested, this, &BusinessDialogEmergencyKey::closeRequested);
+    layout->addWidget(mainBar_);
+    return page;
+}
+
+QString BusinessDialogEmergencyKey::currentPageId() const {
+    return pages_->currentWidget() ? pages_->currentWidget()->objectName() : QString();
+}
+
+void BusinessDialogEmergencyKey::showPageId(const QString& pageId) {
+    for (int index = 0; index < pages_->count(); ++index)
+        if (pages_->widget(index)->objectName() == pageId)
+            pages_->setCurrentIndex(index);
+}
+
+QFuture<void> BusinessDialogEmergencyKey::doAction(BusinessDialogEmergencyKeyActions action) {
+    QFuture<bool> run;
+    if (action == BusinessDialogEmergencyKeyActions::generateNewKit)
+        run = notifier_.resetEmergencyKey();
+    else if (action == BusinessDialogEmergencyKeyActions::alreadyHaveKit)
+        run = notifier_.resetEmergencyKeyNotifications(false);
+    else
+        return QtFuture::makeReadyFuture();
+    return run.then(this, [this](bool accepted) {
+        if (accepted)
+            Q_EMIT closeRequested();
+    });
+}
+
+void BusinessDialogEmergencyKey::requestClose() {
+    if (!notifier_.state().isLoading)
+        Q_EMIT closeRequested();
+}
+
+bool BusinessDialogEmergencyKey::eventFilter(QObject* watched, QEvent* event) {
+    // The sheet's layer closes on Escape; not while a reset runs.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        notifier_.state().isLoading)
+        return true;
+    return QFrame::eventFilter(watched, event);
+}
+
+QFuture<QVariant> showEmergencyKeyDialog(QWidget* window, services::EmergencyKeyNotifier& notifier,
+                                         std::function<void()> afterClose) {
+    auto* dialog = new BusinessDialogEmergencyKey(notifier);
+    const int width = std::max(300, std::min(650, window->width() - 64));
+    dialog->setFixedWidth(width);
+    dialog->setMaximumHeight(std::max(300, static_cast<int>(window->height() * 0.8)));
+    dialog->resize(width, std::min(dialog->maximumHeight(), 560));
+    kit::ModalLayer* layer = kit::DialogHost::of(window).show(dialog, kTag, false);
+    layer->installEventFilter(dialog);
+    QObject::connect(dialog, &BusinessDialogEmergencyKey::closeRequested, layer,
+                     [window] { kit::DialogHost::of(window).close(kTag); });
+    services::EmergencyKeyNotifier* state = &notifier;
+    return layer->future().then(window, [state, afterClose](const QVariant& result) {
+        if (afterClose)
+            afterClose();
+        state->build();
+        return result;
+    });
+}
+
+}  // namespace tessary::ui
