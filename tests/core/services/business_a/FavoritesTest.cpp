@@ -1,8 +1,10 @@
 #include "../business/ServiceFixture.h"
 
+#include "core/host/PreferenceService.h"
 #include "core/services/business/BusinessFavoritesService.h"
 #include "support/Await.h"
 #include "support/business/KestrinFavoriteRoutes.h"
+#include "support/business/TestJwt.h"
 
 #include <gtest/gtest.h>
 
@@ -169,4 +171,34 @@ TEST(Favorites, FailuresGiveNothing) {
     FavoritesFixture refused;
     refused.server.status = 403;
     EXPECT_FALSE(await(refused.favorites.saveFavorite({}, false)).value_or(true));
+}
+
+TEST(Favorites, ASearchOverAnotherSpaceUsesThatSpacesInstanceAndKey) {
+    FavoritesFixture f;
+    KestrinStandIn other;
+    FavoritesOnServer otherServer;
+    addFavoriteRoutes(other, otherServer);
+    const BusinessApplication second = f.world.addSpace(QStringLiteral("space-2"), other.address());
+    Json record = Json::object();
+    record["accessToken"] = makeAccessToken(3600).toStdString();
+    f.world.tokens->saveTokens(QStringLiteral("space-2"), record);
+    f.world.host->secureStorage.write(PreferenceService::companyKeyName(QStringLiteral("space-2")),
+                                      QString::fromLatin1(other.companyKey.toBase64()));
+    f.world.environment->searchingApplication = [second] { return std::optional<BusinessApplication>(second); };
+
+    ASSERT_TRUE(await(f.favorites.saveFavorite(
+                          {FavoritesFixture::folder(QStringLiteral("Other"), {QStringLiteral("e")})}, false))
+                    .value_or(false));
+    EXPECT_TRUE(f.server.saved.isEmpty());
+    ASSERT_EQ(otherServer.saved.size(), 1);
+    const Json body = Json::parse(otherServer.saved[0].toStdString());
+    const auto plain =
+        CryptoUtils::decryptBase64(QString::fromStdString(body["data"].get<std::string>()), other.companyKey);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(Json::parse(plain->toStdString())["Folders"][0]["Name"], "Other");
+
+    const auto read = await(f.favorites.getFavorites());
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1);
+    EXPECT_EQ((*read)[0].name, QStringLiteral("Other"));
 }
