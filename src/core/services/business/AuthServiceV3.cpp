@@ -3,6 +3,7 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/AppDatabase.h"
 #include "core/host/AppUtils.h"
+#include "core/host/LockingOptions.h"
 #include "core/host/LogHelper.h"
 #include "core/host/PreferenceService.h"
 #include "core/host/SharedPreferences.h"
@@ -83,52 +84,94 @@ QFuture<std::optional<QString>> AuthServiceV3::getServerVersion(const std::optio
         });
 }
 
-QFuture<ServerConfigurationAnswer> AuthServiceV3::getServerConfigurations(const QString& address) {
+QString AuthServiceV3::configurationAddress(const QString& address, bool development, bool addExtension) const {
+    if (!addExtension)
+        return address;
+    if (development)
+        return address + developmentDomainSuffix;
+    if (productionDomainSuffix.isEmpty() || address.endsWith(productionDomainSuffix))
+        return address;
+    return address + productionDomainSuffix;
+}
+
+int AuthServiceV3::inactivitySeconds(std::int64_t choice) {
+    static constexpr int kChoices[] = {30, 60, 120, 180, 240, 300};
+    if (choice < 0 || choice >= static_cast<std::int64_t>(std::size(kChoices)))
+        return 30;
+    return kChoices[choice];
+}
+
+bool AuthServiceV3::violatesLockRules(const Json& tessary, const LockingOptions& options) {
+    auto flag = [&tessary](const char* key) {
+        return tessary.is_object() && tessary.contains(key) && tessary[key].is_boolean() && tessary[key].get<bool>();
+    };
+    if (!flag("enforceBiometricLock"))
+        return false;
+    if (!options.useBiometric && !options.usePIN)
+        return true;
+    if (flag("forceAutoLock")) {
+        if (!options.lockWhenInactive)
+            return true;
+        const Json duration = tessary.value("forceAutoLockDuration", Json());
+        const double limit = duration.is_number() ? duration.get<double>() : 300;
+        if (inactivitySeconds(options.selectedInactiveTime) > limit)
+            return true;
+    }
+    return flag("forceBackgroundLock") && !options.lockWhenPause;
+}
+
+QFuture<ServerConfigurationAnswer> AuthServiceV3::getServerConfigurations(const QString& given, bool development,
+                                                                          bool addExtension) {
+    const QString address = configurationAddress(given, development, addExtension);
     const QUrl url(QStringLiteral("https://") + address + QStringLiteral("/api/server-configurations"));
     QObject* context = ctx_.env.context;
     net::HttpTransport* transport = &ctx_.env.transport;
+    const LockingOptions locking = AppUtils(preferences_).getLockingOptions();
     return ctx_.env.transport.send("GET", url, kPlainHeaders)
-        .then(context,
-              [address, transport, context](const HttpResponse& response) -> QFuture<ServerConfigurationAnswer> {
-                  ServerConfigurationAnswer answer;
-                  if (!response.sent) {
-                      answer.error = response.transportError;
-                      return QtFuture::makeReadyFuture(answer);
-                  }
-                  if (!response.ok())
-                      return QtFuture::makeReadyFuture(answer);
-                  Json json = parseBody(response.body).value_or(Json::object());
-                  if (!json.is_object())
-                      json = Json::object();
-                  json["url"] = address.toStdString();
-                  ServerConfigurations configurations;
-                  configurations.json = json;
-                  configurations.encryptionServiceUrl = text(json, "encryptionServiceUrl");
-                  if (json.contains("integration") && json["integration"].is_object()) {
-                      configurations.minimalVersion = text(json["integration"], "minimalTessaryVersion");
-                      configurations.maximalVersion = text(json["integration"], "maximalTessaryVersion");
-                  }
-                  answer.configurations = configurations;
-                  if (!configurations.encryptionServiceUrl || configurations.encryptionServiceUrl->isEmpty())
-                      return QtFuture::makeReadyFuture(answer);
-                  // An encryption service that is not healthy is left out of the configuration.
-                  return transport
-                      ->send("GET", QUrl(*configurations.encryptionServiceUrl + QStringLiteral("/healthz")), {})
-                      .then(context, [answer](const HttpResponse& health) mutable {
-                          if (health.sent && health.status != 204) {
-                              answer.configurations->encryptionServiceUrl.reset();
-                              answer.configurations->json["encryptionServiceUrl"] = nullptr;
-                          }
-                          return answer;
-                      });
-              })
+        .then(
+            context,
+            [address, transport, context, locking](const HttpResponse& response) -> QFuture<ServerConfigurationAnswer> {
+                ServerConfigurationAnswer answer;
+                if (!response.sent) {
+                    answer.error = response.transportError;
+                    return QtFuture::makeReadyFuture(answer);
+                }
+                if (!response.ok())
+                    return QtFuture::makeReadyFuture(answer);
+                Json json = parseBody(response.body).value_or(Json::object());
+                if (!json.is_object())
+                    json = Json::object();
+                json["url"] = address.toStdString();
+                ServerConfigurations configurations;
+                configurations.json = json;
+                configurations.encryptionServiceUrl = text(json, "encryptionServiceUrl");
+                if (json.contains("integration") && json["integration"].is_object()) {
+                    configurations.minimalVersion = text(json["integration"], "minimalTessaryVersion");
+                    configurations.maximalVersion = text(json["integration"], "maximalTessaryVersion");
+                }
+                answer.configurations = configurations;
+                answer.violatesLockRules = violatesLockRules(json.value("tessary", Json()), locking);
+                if (!configurations.encryptionServiceUrl || configurations.encryptionServiceUrl->isEmpty())
+                    return QtFuture::makeReadyFuture(answer);
+                // An encryption service that is not healthy is left out of the configuration.
+                return transport
+                    ->send("GET", QUrl(*configurations.encryptionServiceUrl + QStringLiteral("/healthz")), {})
+                    .then(context, [answer](const HttpResponse& health) mutable {
+                        if (health.sent && health.status != 204) {
+                            answer.configurations->encryptionServiceUrl.reset();
+                            answer.configurations->json["encryptionServiceUrl"] = nullptr;
+                        }
+                        return answer;
+                    });
+            })
         .unwrap();
 }
 
 QFuture<std::pair<bool, std::optional<KestrinVersionError>>> AuthServiceV3::checkForTessaryMinMaxVersion(
     const BusinessApplication& space) {
     using Result = std::pair<bool, std::optional<KestrinVersionError>>;
-    return getServerConfigurations(space.url.value_or(QString()))
+    const bool development = preferences_.getBool(QStringLiteral("useDev")).value_or(false);
+    return getServerConfigurations(space.url.value_or(QString()), development, false)
         .then(ctx_.env.context, [](const ServerConfigurationAnswer& answer) -> Result {
             if (!answer.configurations || !answer.configurations->minimalVersion)
                 return {false, std::nullopt};

@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace tessary {
+struct LockingOptions;
 class Configuration;
 class SharedPreferences;
 }  // namespace tessary
@@ -49,8 +50,18 @@ public:
 
     QFuture<AuthenticationResult> preLogin(bool fromExecuteFunctionAfterRefreshToken = false);
     QFuture<std::optional<QString>> getServerVersion(const std::optional<QString>& address);
-    // The address as given (the instance domain suffixes are deployment values, added by the caller).
-    QFuture<ServerConfigurationAnswer> getServerConfigurations(const QString& address);
+    // The instance domain suffixes added to a bare address (deployment values; empty adds nothing).
+    QString productionDomainSuffix;
+    QString developmentDomainSuffix;
+
+    // The instance's public configuration. With `addExtension` the development suffix is appended in
+    // development, the production one unless the address already ends with it. An encryption service that
+    // does not answer its health check with 204 is left out; the device's app-lock settings are checked
+    // against the lock rules the instance enforces.
+    QFuture<ServerConfigurationAnswer> getServerConfigurations(const QString& address, bool development = false,
+                                                               bool addExtension = true);
+    // The address a configuration request goes to.
+    QString configurationAddress(const QString& address, bool development, bool addExtension) const;
     // (accepted, why not)
     QFuture<std::pair<bool, std::optional<KestrinVersionError>>> checkForTessaryMinMaxVersion(
         const BusinessApplication& space);
@@ -59,6 +70,11 @@ public:
     static std::pair<bool, std::optional<KestrinVersionError>> compareVersions(const QString& version,
                                                                                const QString& minimal,
                                                                                const QString& maximal);
+    // Whether the app-lock settings break the rules of the instance's "tessary" settings.
+    static bool violatesLockRules(const Json& tessarySettings, const LockingOptions& options);
+    // The inactivity delay of the app lock in seconds: 30 seconds, then 1 to 5 minutes by the chosen index.
+    static int inactivitySeconds(std::int64_t choice);
+
     // The space's display name from its address: the address without its last two labels when it has more.
     static QString nameFromUrl(const QString& url);
 

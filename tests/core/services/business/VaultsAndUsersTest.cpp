@@ -2,6 +2,7 @@
 
 #include "core/host/AppDatabase.h"
 #include "core/host/AppUtils.h"
+#include "core/host/LockingOptions.h"
 #include "core/services/business/AuthServiceV3.h"
 #include "core/services/business/UserServiceV3.h"
 #include "core/services/business/VaultServiceV3.h"
@@ -243,4 +244,107 @@ TEST(Vaults, GlobalTemplatesGoToTheSystemVault) {
                              "global-template"));
     f.world.offline = true;
     EXPECT_FALSE(*await(vaults.putGlobalTemplateEntry(QStringLiteral("template-1"), entry)));
+}
+
+TEST(ServerConfiguration, DomainSuffixes) {
+    ServiceFixture f;
+    services::AuthServiceV3 auth(f.context, f.world.preferences);
+    auth.productionDomainSuffix = QStringLiteral(".kestrin.example");
+    auth.developmentDomainSuffix = QStringLiteral(".kestrin-dev.example");
+    struct Case {
+        const char* address;
+        bool development;
+        bool addExtension;
+        const char* asked;
+    };
+    const Case cases[] = {
+        {"acme", false, true, "acme.kestrin.example"},
+        {"acme.kestrin.example", false, true, "acme.kestrin.example"},
+        {"acme.kestrin-dev.example", true, true, "acme.kestrin-dev.example.kestrin-dev.example"},
+        {"acme", true, true, "acme.kestrin-dev.example"},
+        {"acme", false, false, "acme"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(auth.configurationAddress(QString::fromLatin1(c.address), c.development, c.addExtension),
+                  QString::fromLatin1(c.asked))
+            << c.address << c.development << c.addExtension;
+}
+
+TEST(ServerConfiguration, LockRules) {
+    using services::AuthServiceV3;
+    LockingOptions pin;
+    pin.usePIN = true;
+    pin.lockWhenInactive = true;
+    pin.selectedInactiveTime = 1;  // one minute
+    pin.lockWhenPause = true;
+    LockingOptions nothing;
+    LockingOptions slow = pin;
+    slow.selectedInactiveTime = 5;  // five minutes
+    LockingOptions noPause = pin;
+    noPause.lockWhenPause = false;
+    const Json all{{"enforceBiometricLock", true}, {"forceAutoLock", true}, {"forceBackgroundLock", true}};
+    struct Case {
+        const char* name;
+        Json rules;
+        LockingOptions options;
+        bool violated;
+    };
+    const Case cases[] = {
+        {"nothing enforced", Json{{"enforceBiometricLock", false}, {"forceAutoLock", true}}, nothing, false},
+        {"no unlock method", Json{{"enforceBiometricLock", true}}, nothing, true},
+        {"all kept", all, pin, false},
+        {"delay over the 300 s default", all, slow, false},
+        {"delay over the limit",
+         [&] {
+             Json r = all;
+             r["forceAutoLockDuration"] = 120;
+             return r;
+         }(),
+         slow, true},
+        {"inactivity lock off", all,
+         [&] {
+             LockingOptions o = pin;
+             o.lockWhenInactive = false;
+             return o;
+         }(),
+         true},
+        {"pause lock off", all, noPause, true},
+        {"pause lock not enforced", Json{{"enforceBiometricLock", true}}, noPause, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AuthServiceV3::violatesLockRules(c.rules, c.options), c.violated) << c.name;
+    EXPECT_EQ(AuthServiceV3::inactivitySeconds(0), 30);
+    EXPECT_EQ(AuthServiceV3::inactivitySeconds(9), 30);
+}
+
+TEST(ServerConfiguration, EncryptionServiceHealthAndLockRulesInTheAnswer) {
+    for (const int health : {204, 200}) {
+        ServiceFixture f;
+        StandInServer encryption;
+        encryption.on("GET", QStringLiteral("/healthz"),
+                      [health](const StandInRequest&) { return StandInReply::withStatus(health); });
+        f.world.kestrin.serverConfigurations["encryptionServiceUrl"] =
+            encryption.baseUrl().toString(QUrl::StripTrailingSlash).toStdString();
+        f.world.kestrin.serverConfigurations["tessary"] = Json{{"enforceBiometricLock", true}};
+        services::AuthServiceV3 auth(f.context, f.world.preferences);
+        const auto answer = await(auth.getServerConfigurations(f.world.kestrin.address(), false, false));
+        ASSERT_TRUE(answer && answer->configurations) << health;
+        EXPECT_EQ(answer->configurations->encryptionServiceUrl.has_value(), health == 204);
+        EXPECT_EQ(answer->configurations->json["url"], f.world.kestrin.address().toStdString());
+        EXPECT_TRUE(answer->violatesLockRules) << "no PIN and no biometrics";
+    }
+}
+
+TEST(PreLogin, AnApplicationAtTheMinimalVersionIsTooLow) {
+    BusinessWorld world;
+    world.signIn();
+    services::BusinessContext context(*world.environment);
+    world.kestrin.serverConfigurations["integration"]["minimalTessaryVersion"] =
+        AppUtils::getApplicationVersion(false, true).toStdString();
+    world.kestrin.version = QStringLiteral("not a version");
+    services::AuthServiceV3 auth(context, world.preferences);
+    ASSERT_TRUE(await(auth.preLogin()));
+    const auto space = world.host->registry->getBusinessApplication(world.space.id);
+    EXPECT_EQ(space->shouldUpdateTessary, -1);
+    EXPECT_EQ(space->version, QStringLiteral("2025"));
 }
