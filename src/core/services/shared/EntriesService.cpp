@@ -4,8 +4,21 @@
 #include "core/host/AppUtils.h"
 #include "core/schema/Connection.h"
 #include "core/services/business/BusinessEntriesService.h"
+#include "core/services/draevo/DraevoEntriesService.h"
+#include "core/services/shared/TessaryServices.h"
 
 namespace tessary::services {
+
+EntriesService::EntriesService(TessaryServices& services, EntriesServiceHooks hooks)
+    : ctx_(services.business), services_(&services), hooks_(std::move(hooks)) {}
+
+bool EntriesService::draevoSpace() const {
+    return isDraevo_ || (services_ && services_->isDraevo());
+}
+
+bool EntriesService::personalSpace() const {
+    return services_ && services_->isPersonal();
+}
 
 models::DecryptedEntry EntriesService::normalizedForSave(const models::DecryptedEntry& entry, bool isNew) const {
     models::DecryptedEntry out = entry;
@@ -38,13 +51,16 @@ QFuture<std::optional<models::DecryptedEntry>> EntriesService::saveEntry(
     const std::optional<QString>& url, const std::optional<QString>& userId) {
     if (!entry)
         return QtFuture::makeReadyFuture(std::optional<models::DecryptedEntry>());
-    if (isDraevo_) {
+    if (draevoSpace()) {
         models::DecryptedEntry copy = *entry;
         if (copy.connection)
             copy.connection->appVersion = AppUtils::getApplicationVersion(true);
-        if (!draevo_.save)
-            return QtFuture::makeReadyFuture(std::optional<models::DecryptedEntry>());
-        return draevo_.save(vaultId, copy, isNew);
+        if (draevo_.save)
+            return draevo_.save(vaultId, copy, isNew);
+        if (services_ && services_->draevoEntries)
+            return isNew ? services_->draevoEntries->addEntry(vaultId, copy)
+                         : services_->draevoEntries->upsertEntry(vaultId, copy);
+        return QtFuture::makeReadyFuture(std::optional<models::DecryptedEntry>());
     }
     const models::DecryptedEntry outgoing = normalizedForSave(*entry, isNew);
     // A space the authenticator backs up to is written with the backup headers.
@@ -62,8 +78,13 @@ QFuture<std::optional<models::DecryptedEntry>> EntriesService::saveEntry(
 QFuture<bool> EntriesService::deleteEntry(const QString& vaultId, const std::optional<models::DecryptedEntry>& entry) {
     if (!entry)
         return QtFuture::makeReadyFuture(false);
-    if (isDraevo_)
-        return draevo_.remove ? draevo_.remove(entry->id.value_or(QString())) : QtFuture::makeReadyFuture(false);
+    if (draevoSpace()) {
+        if (draevo_.remove)
+            return draevo_.remove(entry->id.value_or(QString()));
+        if (services_ && services_->draevoEntries)
+            return services_->draevoEntries->deleteEntryById(entry->id.value_or(QString()));
+        return QtFuture::makeReadyFuture(false);
+    }
     return BusinessEntriesService(ctx_).deleteEntry(vaultId, *entry);
 }
 

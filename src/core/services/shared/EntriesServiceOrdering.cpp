@@ -1,0 +1,126 @@
+// The entries facade's list shaping for screens: the in-memory caches of the open vault, entries made without
+// decoding, ancestors, the depth order and the name sort.
+#include "core/host/LogHelper.h"
+#include "core/services/business/EntryOrdering.h"
+#include "core/services/draevo/DraevoEntriesService.h"
+#include "core/services/shared/EntriesService.h"
+#include "core/store/EntryCacheNotifier.h"
+
+#include <algorithm>
+
+namespace tessary::services {
+
+using models::DecryptedEntry;
+
+std::optional<DecryptedEntry> EntriesService::buildDecryptedentryFromEntry(
+    const std::optional<models::Entry>& entry, const std::optional<QString>& parentVaultId,
+    const std::optional<QString>& parentVaultName) {
+    if (!entry)
+        return std::nullopt;
+    try {
+        DecryptedEntry out;
+        out.data = entry->data;
+        out.metadata = entry->metadata;
+        out.audit = entry->audit;
+        out.id = entry->id;
+        out.sensitiveKey = entry->sensitiveKey;
+        out.passwordKey = entry->passwordKey;
+        out.aggregatedUserPermissions = entry->aggregatedUserPermissions;
+        out.aggregatedUserTemporaryPermissions = entry->aggregatedUserTemporaryPermissions;
+        out.vaultId = entry->vaultId;
+        out.offlineCreationDate = entry->offlineCreationDate;
+        out.parentVaultId = parentVaultId;
+        out.parentVaultName = parentVaultName;
+        return out;
+    } catch (const std::exception& error) {
+        LogHelper::writeInLog(QStringLiteral("Unexpected error processing entry '") + entry->id.value_or(QString()) +
+                              QStringLiteral("': ") + QString::fromUtf8(error.what()) + QLatin1Char('\n'));
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+// Emptied first, then filled one entry at a time: listeners see each entry arrive.
+void refill(store::EntryCacheNotifier* cache, const QList<DecryptedEntry>& entries,
+            const std::optional<DecryptedEntry>& root) {
+    if (!cache)
+        return;
+    cache->clear();
+    if (root && root->id)
+        cache->setEntry(root->id, root);
+    for (const DecryptedEntry& entry : entries)
+        if (entry.id)
+            cache->setEntry(entry.id, entry);
+}
+
+}  // namespace
+
+void EntriesService::setEntryCache(const QList<DecryptedEntry>& entries, const std::optional<DecryptedEntry>& root) {
+    refill(hooks_.entryCache, entries, root);
+}
+
+void EntriesService::setGlobalEntriesCache(const QList<DecryptedEntry>& entries) {
+    refill(hooks_.globalEntriesCache, entries, std::nullopt);
+}
+
+QList<DecryptedEntry> EntriesService::getAncestors(const DecryptedEntry* entry,
+                                                   const QList<DecryptedEntry>& entries) const {
+    if (!draevoSpace())
+        return EntryOrdering::getAncestors(entry, entries);
+    // Draevo entries name their folder by path, not by id.
+    QList<DecryptedEntry> result;
+    for (const DecryptedEntry& candidate : entries) {
+        if (candidate.isRoot()) {
+            result.append(candidate);
+            break;
+        }
+    }
+    QList<const DecryptedEntry*> visited;
+    const DecryptedEntry* current = entry;
+    while (current && current->connection && !current->connection->group.value_or(QString()).isEmpty()) {
+        visited.append(current);
+        const DecryptedEntry* parent = nullptr;
+        for (const DecryptedEntry& candidate : entries) {
+            if (draevo::DraevoEntriesService::isChild(candidate, *current)) {
+                parent = &candidate;
+                break;
+            }
+        }
+        // Server data with a loop in its paths ends the walk instead of running forever.
+        if (!parent || visited.contains(parent) || parent->isRoot())
+            break;
+        result.append(*parent);
+        current = parent;
+    }
+    return result;
+}
+
+void EntriesService::orderEntries(QList<DecryptedEntry>& entries) {
+    EntryOrdering::orderEntries(entries);
+}
+
+void EntriesService::sortEntries(QList<DecryptedEntry>& entries) {
+    EntryOrdering::sortEntries(entries);
+}
+
+void EntriesService::sortResolvedEntries(QList<ResolvedDecryptedEntry>& entries) {
+    auto leading = [](const QString& key) {
+        return key.startsWith(QLatin1Char('_')) || key.startsWith(QLatin1Char(' '));
+    };
+    auto priority = [](const ResolvedDecryptedEntry& e) -> std::int64_t {
+        return e.entry.connection && e.entry.connection->sortPriority ? *e.entry.connection->sortPriority : 0;
+    };
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const ResolvedDecryptedEntry& a, const ResolvedDecryptedEntry& b) {
+                         const QString ka = EntryOrdering::sortKey(a.resolvedName());
+                         const QString kb = EntryOrdering::sortKey(b.resolvedName());
+                         if (leading(ka) != leading(kb))
+                             return leading(ka);
+                         if (priority(a) != priority(b))
+                             return priority(a) > priority(b);
+                         return ka < kb;
+                     });
+}
+
+}  // namespace tessary::services
