@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -49,7 +50,13 @@ protected:
     void paintEvent(QPaintEvent*) override {
         const kit::Theme& theme = kit::Theme::of(this);
         QPainter painter(this);
-        painter.fillRect(rect(), theme.color(kit::Token::fillPanel));
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Rounded at the top with the sheet's corners.
+        QPainterPath bar;
+        bar.setFillRule(Qt::WindingFill);
+        bar.addRoundedRect(QRectF(rect()), 8, 8);
+        bar.addRect(QRectF(0, height() / 2.0, width(), height() / 2.0));
+        painter.fillPath(bar.simplified(), theme.color(kit::Token::fillPanel));
         painter.setPen(QPen(theme.color(kit::Token::borderDivider), 1));
         painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
     }
@@ -60,7 +67,7 @@ protected:
 BusinessDialogEmergencyKey::BusinessDialogEmergencyKey(services::EmergencyKeyNotifier& notifier, QWidget* parent)
     : QFrame(parent), notifier_(notifier) {
     setObjectName(QStringLiteral("businessDialogEmergencyKey"));
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -109,7 +116,9 @@ QWidget* BusinessDialogEmergencyKey::buildMainPage() {
     auto* scroll = new QScrollArea(page);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget(scroll);
+    body->setAutoFillBackground(false);
     auto* content = new QVBoxLayout(body);
     content->setContentsMargins(25, 25, 25, 25);
     content->setSpacing(15);
@@ -177,6 +186,15 @@ QFuture<void> BusinessDialogEmergencyKey::doAction(BusinessDialogEmergencyKeyAct
 void BusinessDialogEmergencyKey::requestClose() {
     if (!notifier_.state().isLoading)
         Q_EMIT closeRequested();
+}
+
+void BusinessDialogEmergencyKey::paintEvent(QPaintEvent*) {
+    const kit::Theme& theme = kit::Theme::of(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath sheet;
+    sheet.addRoundedRect(QRectF(rect()), 8, 8);
+    painter.fillPath(sheet, theme.color(kit::Token::fillSurface));
 }
 
 bool BusinessDialogEmergencyKey::eventFilter(QObject* watched, QEvent* event) {
