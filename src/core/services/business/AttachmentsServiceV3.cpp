@@ -2,7 +2,6 @@
 
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/LogHelper.h"
-#include "core/net/HttpTransport.h"
 #include "core/record/RecordEngine.h"
 #include "core/services/business/BackgroundUtils.h"
 #include "core/services/business/EntryCrypto.h"
@@ -227,36 +226,11 @@ QFuture<HttpResponse> AttachmentsServiceV3::putMultipart(const QString& requestP
     // Offline nothing is sent, as with every other request of the space.
     if (ctx_.env.isOffline())
         return QtFuture::makeReadyFuture(HttpResponse::offline());
-    const auto space = resolveSpace();
     MultipartForm form;
     form.addText(QStringLiteral("json"), QByteArray::fromStdString(record.toJson().dump()));
     if (encryptedFile)
         form.addFile(QStringLiteral("file"), fileName, *encryptedFile);
-    net::BusinessEnvironment* env = &ctx_.env;
-    return getAccessToken(space)
-        .then(ctx_.env.context,
-              [env, space, requestPath, form](const std::optional<QString>& token) {
-                  const auto base = baseUrl(space, space ? space->url : std::nullopt);
-                  if (!base)
-                      return QtFuture::makeReadyFuture(handleHttpResponse(
-                          HttpResponse::transportFailure(QStringLiteral("no instance address")), requestPath));
-                  net::HttpHeaders headers;
-                  headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/octet-stream")));
-                  if (token && !token->isEmpty())
-                      headers.append(qMakePair(QByteArray("Authorization"), "Bearer " + token->toUtf8()));
-                  headers.append(qMakePair(QByteArray("observe"), QByteArray("response")));
-                  headers.append(qMakePair(QByteArray("responseType"), QByteArray("blob")));
-                  headers.append(qMakePair(QByteArray("Content-Type"), form.contentType()));
-                  const QUrl url(base->toString() + requestPath);
-                  return env->transport.send("PUT", url, headers, form.body())
-                      .then(env->context, [requestPath](const HttpResponse& response) {
-                          if (!response.sent)
-                              LogHelper::writeInLog(QStringLiteral("Error handleHttpRequest(). ") +
-                                                    response.transportError);
-                          return handleHttpResponse(response, requestPath);
-                      });
-              })
-        .unwrap();
+    return putWithData(requestPath, form.body(), form.contentType(), resolveSpace());
 }
 
 QFuture<std::optional<DecryptedAttachment>> AttachmentsServiceV3::createAttachment(const QString& vaultId,
