@@ -148,9 +148,14 @@ TEST_F(CachedRecordsTest, SystemSettingsReadBackWithTheirDefaultParts) {
 TEST_F(CachedRecordsTest, DataSourceSettingsKeepOneRecordAndFollowTheOfflineRight) {
     draevo = true;
     service->putDataSourceSettings(models::DataSourceSettings::fromJson(Json{{"dbid", "first"}}));
-    service->putDataSourceSettings(models::DataSourceSettings::fromJson(Json{{"dbid", "second"}}));
+    service->putDataSourceSettings(models::DataSourceSettings::fromJson(
+        Json{{"dbid", "second"}, {"userTemplatesArray", {{{"usageProfile", 2}}, {{"hasUserVaultAccess", false}}}}}));
     EXPECT_EQ(box().count(QStringLiteral("OBDataSourceSettings")), 1);
-    EXPECT_EQ(service->getDataSourceSettings()->dbid, QStringLiteral("second"));
+    const auto settings = service->getDataSourceSettings();
+    EXPECT_EQ(settings->dbid, QStringLiteral("second"));
+    ASSERT_EQ(settings->userTemplatesArray.size(), 2u);
+    EXPECT_EQ(settings->userTemplatesArray.at(0)->usageProfile, 2);
+    EXPECT_EQ(settings->userTemplatesArray.at(1)->hasUserVaultAccess, false);
 
     mayCacheOffline = false;
     service->putDataSourceSettings(models::DataSourceSettings::fromJson(Json{{"dbid", "third"}}));

@@ -147,6 +147,8 @@ const DefaultCase kDefaultCases[] = {
     {"NodeKeyIsItsId", "OBPartialConnectionModel", R"({"id": "n1"})", {}, "connectionId", "n1"},
     {"NodeMetaInformationAlwaysThere", "OBPartialConnectionModel", "{}", {"metaInformationDataId"}, nullptr, true},
     {"NodeWithoutSummaryHasNone", "OBPartialConnectionModel", "{}", {"summaryModelId"}, nullptr, false},
+    {"NodePasswordNeverStored", "OBPartialConnectionModel", R"({"password": "secret"})", {}, "password", ""},
+    {"TreePasswordNeverStored", "OBPartialConnectionModelCollection", R"({"password": "secret"})", {}, "password", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, MapperDefaultsTest, ::testing::ValuesIn(kDefaultCases),
@@ -161,6 +163,45 @@ TEST(MapperReadBack, EntryRightsTheCacheDoesNotKeepReadBackAsFalse) {
         EXPECT_EQ(doc[key], false) << key;
     }
 }
+
+struct ReadCase {
+    const char* name;
+    const char* entity;
+    const char* document;
+    const char* pointer;  // JSON pointer into the read-back document
+    Json expected;        // null: the member is absent
+};
+
+class MapperReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(MapperReadTest, StoredGraphsReadBackAsTheRecordsExpect) {
+    const ReadCase& c = GetParam();
+    const Json doc =
+        jsonFromObject(objectFromJson(*StoreModel::standard(), QLatin1String(c.entity), Json::parse(c.document)));
+    const Json::json_pointer pointer(c.pointer);
+    if (c.expected.is_null()) {
+        EXPECT_FALSE(doc.contains(pointer)) << doc.dump();
+    } else {
+        ASSERT_TRUE(doc.contains(pointer)) << doc.dump();
+        EXPECT_EQ(doc[pointer], c.expected);
+    }
+}
+
+const ReadCase kReadCases[] = {
+    {"SystemRightsWithoutRecordAreAllFalse", "OBSystemPermissions", R"({"users": {"u1": null}})", "/users/u1/addVaults",
+     false},
+    {"VaultAssignmentWithoutRoleIsSkipped", "OBVaultPermissions",
+     R"({"users": {"u1": null, "u2": {"viewVault": true}}})", "/users/u1", nullptr},
+    {"VaultAssignmentWithRoleKept", "OBVaultPermissions", R"({"users": {"u1": null, "u2": {"viewVault": true}}})",
+     "/users/u2/viewVault", true},
+    {"DataSourceTemplatesTravelAsTheirArray", "OBDataSourceSettings",
+     R"({"userTemplatesArray": [{"usageProfile": 2}, {"isEmpty": true}]})", "/userTemplatesArray/1/isEmpty", true},
+    {"TreeWithoutSummaryReadsZeroCounts", "OBPartialConnectionModelCollection", "{}", "/summaryModel/sessionCount", 0},
+    {"NodeIsNeverAFavoriteFromTheCache", "OBPartialConnectionModel", R"({"isFavorite": true})", "/isFavorite", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, MapperReadTest, ::testing::ValuesIn(kReadCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace tessary::store

@@ -2,6 +2,9 @@
 
 #include "core/common/DateTime.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tessary::store {
 
 namespace {
@@ -110,7 +113,36 @@ constexpr DefaultTarget kDefaultTargets[] = {
     {"OBPartialConnectionModel", "metaInformationDataId"},
 };
 
-// Members a record reads back with although the cache does not keep them.
+// Secrets the cache never keeps in the clear: stored as the kind's default whatever the record holds. A tree
+// node's password is never read back from the cache, so it is not written either.
+struct NotStored {
+    const char* entity;
+    const char* property;
+};
+constexpr NotStored kNotStored[] = {
+    {"OBPartialConnectionModel", "password"},
+    {"OBPartialConnectionModelCollection", "password"},
+};
+
+// To-many relations whose document key differs from their name.
+struct RelationKey {
+    const char* entity;
+    const char* relation;
+    const char* key;
+};
+constexpr RelationKey kRelationKeys[] = {
+    {"OBDataSourceSettings", "userTemplates", "userTemplatesArray"},
+};
+
+// Related records a record reads back with even when the store holds none (built from nothing).
+constexpr DefaultTarget kReadDefaultTargets[] = {
+    {"OBPartialConnectionModelCollection", "summaryModelId"},
+};
+
+// Assignments whose rights record is gone: skipped, except system rights, which read back as all false.
+constexpr const char* kAssignmentsReadWithoutRights[] = {"OBSystemPermissionAssignment"};
+
+// Members a record reads back with although the cache does not keep them, or whatever it keeps.
 struct ReadExtra {
     const char* entity;
     const char* key;
@@ -120,7 +152,29 @@ constexpr ReadExtra kReadExtras[] = {
     {"OBEntryPermission", "viewRecordings", false},
     {"OBEntryPermission", "editVPNSSHGatewayConfiguration", false},
     {"OBEntryPermission", "editSessionRecordingConfiguration", false},
+    {"OBPartialConnectionModel", "isFavorite", false},
 };
+
+bool notStored(const EntityInfo& entity, const PropertyInfo& property) {
+    return std::any_of(std::begin(kNotStored), std::end(kNotStored), [&](const NotStored& item) {
+        return entity.name == QLatin1String(item.entity) && property.name == QLatin1String(item.property);
+    });
+}
+
+QString relationKey(const EntityInfo& entity, const ToManyInfo& relation) {
+    for (const RelationKey& item : kRelationKeys) {
+        if (entity.name == QLatin1String(item.entity) && relation.name == QLatin1String(item.relation)) {
+            return QLatin1String(item.key);
+        }
+    }
+    return relation.name;
+}
+
+bool readsWithDefaultTarget(const EntityInfo& entity, const PropertyInfo& property) {
+    return std::any_of(std::begin(kReadDefaultTargets), std::end(kReadDefaultTargets), [&](const DefaultTarget& item) {
+        return entity.name == QLatin1String(item.entity) && property.name == QLatin1String(item.property);
+    });
+}
 
 bool hasDefaultTarget(const EntityInfo& entity, const PropertyInfo& property) {
     for (const DefaultTarget& item : kDefaultTargets) {
@@ -221,9 +275,10 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
         auto it = doc.find(key.toStdString());
         return it == doc.end() ? null : *it;
     };
+    static const Json absent;
     for (size_t i = 1; i < entity->properties.size(); ++i) {
         const PropertyInfo& p = entity->properties[i];
-        const Json& value = find(documentKey(*entity, p));
+        const Json& value = notStored(*entity, p) ? absent : find(documentKey(*entity, p));
         switch (p.kind) {
             case PropertyKind::Text:
                 object.setAt(int(i), textOf(value));
@@ -275,7 +330,7 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
         }
     }
     for (const ToManyInfo& relation : entity->toMany) {
-        const Json& value = find(relation.name);
+        const Json& value = find(relationKey(*entity, relation));
         const EntityInfo* target = model.entity(relation.target);
         std::vector<StoreObject> members;
         if (value.is_array()) {
@@ -350,6 +405,8 @@ Json jsonFromObject(const StoreObject& object) {
             case PropertyKind::ToOne:
                 if (const StoreObject* target = object.target(p.name)) {
                     doc[key] = jsonFromObject(*target);
+                } else if (readsWithDefaultTarget(entity, p)) {
+                    doc[key] = jsonFromObject(objectFromJson(*StoreModel::standard(), p.target, Json::object()));
                 }
                 break;
             case PropertyKind::Id:
@@ -364,20 +421,27 @@ Json jsonFromObject(const StoreObject& object) {
         const EntityInfo* target =
             members->empty() ? StoreModel::standard()->entity(relation.target) : members->front().entityInfo();
         const PropertyInfo* role = target ? roleProperty(*target) : nullptr;
+        const std::string relationDocKey = relationKey(entity, relation).toStdString();
         if (role) {
+            const bool keepsRightless =
+                std::any_of(std::begin(kAssignmentsReadWithoutRights), std::end(kAssignmentsReadWithoutRights),
+                            [&](const char* name) { return target->name == QLatin1String(name); });
             Json map = Json::object();
             for (const StoreObject& member : *members) {
-                const StoreObject* roleObject = member.target(role->name);
-                map[member.text(QStringLiteral("key")).toStdString()] =
-                    roleObject ? jsonFromObject(*roleObject) : Json();
+                const std::string key = member.text(QStringLiteral("key")).toStdString();
+                if (const StoreObject* roleObject = member.target(role->name)) {
+                    map[key] = jsonFromObject(*roleObject);
+                } else if (keepsRightless) {
+                    map[key] = jsonFromObject(objectFromJson(*StoreModel::standard(), role->target, Json::object()));
+                }
             }
-            doc[relation.name.toStdString()] = map;
+            doc[relationDocKey] = map;
         } else {
             Json list = Json::array();
             for (const StoreObject& member : *members) {
                 list.push_back(jsonFromObject(member));
             }
-            doc[relation.name.toStdString()] = list;
+            doc[relationDocKey] = list;
         }
     }
     for (const ReadExtra& extra : kReadExtras) {
