@@ -62,7 +62,9 @@ const char* keyName(int type) {
 }  // namespace
 
 BusinessEntriesService::BusinessEntriesService(BusinessContext& context)
-    : net::BusinessRequests(context.env, QStringLiteral("/vaults")), ctx_(context) {}
+    : net::BusinessRequests(context.env, QStringLiteral("/vaults")),
+      ctx_(context),
+      searchResults_(std::make_shared<QList<DecryptedEntry>>()) {}
 
 QList<Entry> BusinessEntriesService::readEntries(const QByteArray& body, bool getRoot) {
     QList<Entry> entries;
@@ -404,42 +406,6 @@ QFuture<std::optional<EntryState>> BusinessEntriesService::getEntryState(const Q
                 return std::nullopt;
             const auto json = parseBody(response.body);
             return json ? record::tryFromJson<EntryState>(*json) : std::nullopt;
-        });
-}
-
-QFuture<QList<DecryptedEntry>> BusinessEntriesService::searchAllVaults(const QString& text,
-                                                                       const QList<models::Vault>& vaults) {
-    const auto space = resolveSpace();
-    const auto key = ctx_.companyKey(space ? space->id : std::nullopt);
-    Json request = Json::object();
-    request["name"] = text.toStdString();
-    return send("POST", QStringLiteral("/searches/entries"), QByteArray::fromStdString(request.dump()), space)
-        .then(ctx_.env.context, [vaults, key](const HttpResponse& response) {
-            QList<DecryptedEntry> results;
-            if (!response.ok())
-                return results;
-            const auto json = parseBody(response.body);
-            if (!json || !json->is_object())
-                return results;
-            for (const auto& [vaultKey, items] : json->items()) {
-                if (!items.is_array())
-                    continue;
-                const QString vaultId = QString::fromStdString(vaultKey);
-                QString vaultName;
-                for (const auto& vault : vaults) {
-                    if (vault.id == vaultId) {
-                        vaultName = vault.name.value_or(QString());
-                        break;
-                    }
-                }
-                for (const Json& item : items) {
-                    const auto entry = record::tryFromJson<Entry>(item);
-                    if (!entry || isRootByName(*entry))
-                        continue;
-                    results.append(EntryCrypto::buildEntryWithDecryptedData(*entry, key, vaultId, vaultName));
-                }
-            }
-            return results;
         });
 }
 

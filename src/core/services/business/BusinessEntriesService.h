@@ -7,6 +7,7 @@
 #include "core/net/BusinessRequests.h"
 #include "core/services/business/BusinessContext.h"
 #include "core/services/business/EntryCrypto.h"
+#include "core/services/business/SpaceSearch.h"
 #include "core/services/business/TemporaryAccessRequest.h"
 
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -132,9 +134,20 @@ public:
                                             const QDateTime& nowUtc);
 
     // ---- search ----
-    // Entries whose name matches, over all vaults of the space; root entries left out. Entries of vaults
-    // missing from `vaults` keep an empty parent vault name.
+    // Entries whose name matches, over all vaults of the current space, root entries left out, appended to
+    // `searchResults` (and answered). Entries of vaults missing from `vaults` keep an empty parent vault name.
     QFuture<QList<models::DecryptedEntry>> searchAllVaults(const QString& text, const QList<models::Vault>& vaults);
+    // The results the name searches of this service gathered; the search view clears them before a search.
+    const QList<models::DecryptedEntry>& searchResults() const { return *searchResults_; }
+    void clearSearchResults() { searchResults_->clear(); }
+    // The same search on any registered space, for the global search list; entries of vaults missing from
+    // `vaults` are left out.
+    QFuture<QList<CustomEntry>> searchAllVaultsInSpace(const QString& text, const BusinessApplication& space,
+                                                       const QList<models::Vault>& vaults);
+    // The same for the quick-access window: nothing decrypted, the entries filed by vault.
+    QFuture<QList<TrayQuickAccessEntity>> quickAccessSearchAllVaultsInSpace(
+        const QString& text, const BusinessApplication& space, const QList<models::Vault>& vaults,
+        const std::optional<models::AuthenticatedUser>& user);
     QFuture<QList<models::DecryptedEntry>> getEntriesForAdvancedSearch(const models::Vault& vault);
 
     // ---- bulk sync of changed vaults ----
@@ -157,6 +170,7 @@ private:
     QFuture<bool> setOpened(const QString& vaultId, const models::DecryptedEntry& entry, bool opened);
 
     BusinessContext& ctx_;
+    std::shared_ptr<QList<models::DecryptedEntry>> searchResults_;
 };
 
 }  // namespace tessary::services

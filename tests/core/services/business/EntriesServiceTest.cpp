@@ -258,3 +258,50 @@ TEST(BusinessEntries, NameSearchLeavesRootsOut) {
     EXPECT_EQ((*found)[0].connection->name, QStringLiteral("Web server"));
     EXPECT_EQ((*found)[0].parentVaultName, QStringLiteral("Servers"));
 }
+
+TEST(BusinessEntries, SpaceSearchesFileResultsByKnownVault) {
+    ServiceFixture f;
+    const QString known = f.world.kestrin.addVault(QStringLiteral("Servers"));
+    const QString unknown = f.world.kestrin.addVault(QStringLiteral("Hidden"));
+    f.world.kestrin.addEntry(known, rdp(QStringLiteral("Web server"), QStringLiteral("a")));
+    f.world.kestrin.addEntry(known, rdp(QStringLiteral("Web cache"), QStringLiteral("b")));
+    f.world.kestrin.addEntry(unknown, rdp(QStringLiteral("Web other"), QStringLiteral("c")));
+    models::Vault servers;
+    servers.id = known;
+    servers.name = QStringLiteral("Servers");
+    BusinessEntriesService service(f.context);
+
+    // The current space's search gathers its results; a vault not in the list keeps an empty name.
+    ASSERT_EQ(await(service.searchAllVaults(QStringLiteral("web"), {servers}))->size(), 3);
+    ASSERT_EQ(await(service.searchAllVaults(QStringLiteral("cache"), {servers}))->size(), 1);
+    ASSERT_EQ(service.searchResults().size(), 4);
+    EXPECT_EQ(service.searchResults()[2].parentVaultName, QString());
+    EXPECT_EQ(service.searchResults()[2].parentVaultId, unknown);
+    service.clearSearchResults();
+    EXPECT_TRUE(service.searchResults().isEmpty());
+
+    const auto global = await(service.searchAllVaultsInSpace(QStringLiteral("web"), f.world.space, {servers}));
+    ASSERT_EQ(global->size(), 2);
+    EXPECT_EQ((*global)[0].entry.connection->name, QStringLiteral("Web server"));
+    EXPECT_EQ((*global)[0].applicationId, QStringLiteral("space-1"));
+    EXPECT_EQ((*global)[0].applicationUrl, f.world.kestrin.address());
+    EXPECT_EQ((*global)[0].vault.name, QStringLiteral("Servers"));
+    EXPECT_FALSE((*global)[0].entry.aggregatedUserPermissions) << "search hits carry no rights";
+
+    // The quick-access search decrypts nothing and files one entity per vault, one entry per id.
+    f.world.kestrin.on("POST", QStringLiteral("/api/searches/entries"), [&](const StandInRequest&) {
+        const Json item = f.world.kestrin.entry(known, f.world.kestrin.vault(known)->order[1])->entry;
+        Json answer = Json::object();
+        answer[known.toStdString()] = Json::array({item, item});
+        return StandInReply::json(QByteArray::fromStdString(answer.dump()));
+    });
+    BusinessApplication personal = f.world.space;
+    personal.isPersonal = 1;
+    const auto tray =
+        await(service.quickAccessSearchAllVaultsInSpace(QStringLiteral("web"), personal, {servers}, std::nullopt));
+    ASSERT_EQ(tray->size(), 1);
+    EXPECT_EQ((*tray)[0].entries.size(), 1);
+    EXPECT_EQ((*tray)[0].application.type(), models::LightApplicationType::Personal);
+    const Json stored = f.world.kestrin.entry(known, f.world.kestrin.vault(known)->order[1])->entry;
+    EXPECT_EQ((*tray)[0].entries[0].data, QString::fromStdString(stored["data"].get<std::string>()));
+}
