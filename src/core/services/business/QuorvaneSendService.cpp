@@ -183,7 +183,7 @@ QFuture<std::optional<SendOutcome>> QuorvaneSendService::sendPasswordViaLinkNoPa
         if (!parts.encryptedContent)
             return QtFuture::makeReadyFuture(Result(SendOutcome{}));
     }
-    if (filePath && !filePath->isEmpty()) {
+    if (filePath && QFileInfo(*filePath).isFile()) {
         const QFileInfo file(*filePath);
         models::PayloadFileInfo info;
         info.name = encryptToUrlText(file.fileName().toUtf8(), key);
@@ -319,7 +319,7 @@ QFuture<std::optional<SendOutcome>> QuorvaneSendService::sendPasswordViaEmailNoP
                       if (!parts.encryptedContent)
                           return QtFuture::makeReadyFuture(Result(nothing));
                   }
-                  if (filePath && !filePath->isEmpty()) {
+                  if (filePath && QFileInfo(*filePath).isFile()) {
                       const QFileInfo file(*filePath);
                       models::PayloadFileInfo info;
                       info.name = sealToUrlText(file.fileName().toUtf8(), *publicKey);
@@ -421,11 +421,11 @@ QFuture<FileSendResult> QuorvaneSendService::sendPayloadFile(const std::optional
     return firstSignedInToken()
         .then(ctx_.env.context,
               [env, url, filePath, key, isAsymmetric](const std::optional<QString>& token) -> QFuture<FileSendResult> {
-                  if (!filePath || filePath->isEmpty() || key.isEmpty())
+                  if (!filePath || filePath->isEmpty() || key.isEmpty() || !QFileInfo(*filePath).isFile())
                       return QtFuture::makeReadyFuture(FileSendResult{});
                   const qint64 limit = token ? kLimitSignedIn : kLimitAnonymous;
                   const QFileInfo info(*filePath);
-                  if (!info.isFile() || info.size() > limit) {
+                  if (info.size() > limit) {
                       const QString megabytes = token ? QStringLiteral("30") : QStringLiteral("1");
                       return QtFuture::makeReadyFuture(FileSendResult{
                           translate(QStringLiteral("TheFileMustBeSmallerThanXmb"), QStringList{megabytes}), false});

@@ -271,6 +271,12 @@ TEST(SecureSend, FileSizeLimitsDependOnASignedInSpace) {
 
     EXPECT_FALSE(await(f.service.sendPayloadFile(std::nullopt, QStringLiteral("p4"), key))->result);
     EXPECT_FALSE(await(f.service.sendPayloadFile(exact, QStringLiteral("p4"), QByteArray()))->result);
+    const auto missing =
+        await(f.service.sendPayloadFile(f.folder.filePath(QStringLiteral("gone.bin")), QStringLiteral("p4"), key));
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->result);
+    EXPECT_FALSE(missing->reason);
+    EXPECT_FALSE(f.send.files.contains(QStringLiteral("p4")));
 }
 
 TEST(SecureSend, UploadFailuresAreReported) {
