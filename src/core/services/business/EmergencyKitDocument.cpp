@@ -11,6 +11,9 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QUrl>
+#include <QtMath>
+
+#include <functional>
 
 namespace tessary::services {
 namespace {
@@ -87,19 +90,25 @@ QString EmergencyKitDocument::fileName(const QString& spaceUrl) {
     return QStringLiteral("EmergencyKit_") + spaceUrl + QStringLiteral(".pdf");
 }
 
-QString EmergencyKitDocument::bodyHtml(const EmergencyKitContent& content) {
+QString EmergencyKitDocument::bodyHtml(const EmergencyKitContent& content, bool withMascot) {
     const QString blue = QStringLiteral("color:") + QString::fromLatin1(kBlue) + QStringLiteral(";");
     QString html = QStringLiteral("<html><body style=\"font-family:'Open Sans';\">");
     html += paragraph(escaped(translate(QStringLiteral("lblEmergencyKit"))), 32, blue);
     html += paragraph(escaped(translate(QStringLiteral("lblKeepItInASafePlace"))), 18, blue);
     html += QStringLiteral("<p style=\"margin-bottom:14pt;\">&nbsp;</p>");
-    html += QStringLiteral(
-        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-        "<td valign=\"middle\"><img src=\"kit://mascot\"/></td>"
-        "<td width=\"250\" valign=\"middle\">");
-    html += QStringLiteral("<p align=\"justify\" style=\"font-size:16pt;\">") +
-            escaped(translate(QStringLiteral("lblKeepItMessage"))) + QStringLiteral("</p></td></tr></table>");
+    const QString message = QStringLiteral("<p align=\"justify\" style=\"font-size:16pt;\">") +
+                            escaped(translate(QStringLiteral("lblKeepItMessage"))) + QStringLiteral("</p>");
+    if (withMascot)
+        html += QStringLiteral(
+                    "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                    "<td valign=\"middle\"><img src=\"kit://mascot\"/></td>"
+                    "<td width=\"250\" valign=\"middle\">") +
+                message + QStringLiteral("</td></tr></table>");
+    else
+        html += message;
     const QString version = QString::number(content.version.value_or(1));
+    const QString gap = QStringLiteral("<p style=\"font-size:8pt;\">&nbsp;</p>");
+    html += gap;
     html += QStringLiteral(
                 "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"12\" "
                 "style=\"margin-top:12pt;margin-bottom:12pt;\"><tr><td bgcolor=\"") +
@@ -109,6 +118,7 @@ QString EmergencyKitDocument::bodyHtml(const EmergencyKitContent& content) {
     html += QStringLiteral(
                 "<p align=\"justify\" style=\"font-size:16pt;font-weight:normal;font-family:'DejaVu Sans Mono';\">") +
             escaped(content.emergencyKey) + QStringLiteral("</p></td></tr></table>");
+    html += gap;
     html += paragraph(escaped(editionName(content.isPersonal)), 14);
     const QString address = QStringLiteral("https://") + content.spaceUrl;
     html += link(address, address, 14);
@@ -117,6 +127,47 @@ QString EmergencyKitDocument::bodyHtml(const EmergencyKitContent& content) {
     html += QStringLiteral("</body></html>");
     return html;
 }
+
+namespace {
+
+// Lays the body out for the device and paints every page (or only `onlyPage`): header, footer and the
+// body's slice. `newPage` starts the next page of the device. Gives the number of pages.
+int paintPages(QPainter& painter, QPaintDevice* device, const EmergencyKitContent& content,
+               const EmergencyKitAssets& assets, const std::function<void()>& newPage, int onlyPage = -1) {
+    const QRectF page(EmergencyKitDocument::kMargin, EmergencyKitDocument::kMargin,
+                      EmergencyKitDocument::kPageWidth - 2 * EmergencyKitDocument::kMargin,
+                      EmergencyKitDocument::kPageHeight - 2 * EmergencyKitDocument::kMargin);
+    const double bodyTop = page.top() + kHeaderHeight + kGap;
+    const double bodyHeight = page.height() - kHeaderHeight - kFooterHeight - 2 * kGap;
+
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(device);
+    QImage mascot = assets.mascot;
+    if (!mascot.isNull() && (mascot.width() > 200 || mascot.height() > 250))
+        mascot = mascot.scaled(200, 250, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!mascot.isNull())
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("kit://mascot")), mascot);
+    document.setDefaultFont(QFont(QStringLiteral("Open Sans")));
+    document.setHtml(EmergencyKitDocument::bodyHtml(content, !mascot.isNull()));
+    document.setPageSize(QSizeF(page.width(), bodyHeight));
+
+    const int pages = std::max(1, document.pageCount());
+    for (int index = 0; index < pages; ++index) {
+        if (onlyPage >= 0 && index != onlyPage)
+            continue;
+        if (index > 0 && newPage)
+            newPage();
+        drawHeader(painter, content, assets, page);
+        drawFooter(painter, assets, page);
+        painter.save();
+        painter.translate(page.left(), bodyTop - index * bodyHeight);
+        document.drawContents(&painter, QRectF(0, index * bodyHeight, page.width(), bodyHeight));
+        painter.restore();
+    }
+    return pages;
+}
+
+}  // namespace
 
 QByteArray EmergencyKitDocument::render(const EmergencyKitContent& content, const EmergencyKitAssets& assets) {
     QByteArray bytes;
@@ -130,40 +181,41 @@ QByteArray EmergencyKitDocument::render(const EmergencyKitContent& content, cons
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         writer.setTitle(translate(QStringLiteral("lblEmergencyKit")));
         writer.setCreator(QStringLiteral("Tessary"));
-
-        const QRectF page(kMargin, kMargin, kPageWidth - 2 * kMargin, kPageHeight - 2 * kMargin);
-        const double bodyTop = page.top() + kHeaderHeight + kGap;
-        const double bodyHeight = page.height() - kHeaderHeight - kFooterHeight - 2 * kGap;
-
-        QTextDocument document;
-        document.documentLayout()->setPaintDevice(&writer);
-        QImage mascot = assets.mascot;
-        if (!mascot.isNull() && (mascot.width() > 200 || mascot.height() > 250))
-            mascot = mascot.scaled(200, 250, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("kit://mascot")),
-                             mascot.isNull() ? QImage(1, 1, QImage::Format_ARGB32_Premultiplied) : mascot);
-        document.setDefaultFont(QFont(QStringLiteral("Open Sans")));
-        document.setHtml(bodyHtml(content));
-        document.setPageSize(QSizeF(page.width(), bodyHeight));
-
         QPainter painter;
         if (!painter.begin(&writer))
             return {};
-        const int pages = std::max(1, document.pageCount());
-        for (int index = 0; index < pages; ++index) {
-            if (index > 0)
-                writer.newPage();
-            drawHeader(painter, content, assets, page);
-            drawFooter(painter, assets, page);
-            painter.save();
-            painter.translate(page.left(), bodyTop - index * bodyHeight);
-            document.drawContents(&painter, QRectF(0, index * bodyHeight, page.width(), bodyHeight));
-            painter.restore();
-        }
+        paintPages(painter, &writer, content, assets, [&writer] { writer.newPage(); });
         painter.end();
     }
     buffer.close();
     return bytes;
+}
+
+QList<QImage> EmergencyKitDocument::renderImages(const EmergencyKitContent& content, const EmergencyKitAssets& assets,
+                                                 qreal scale) {
+    auto blankPage = [scale] {
+        QImage image(QSize(qCeil(kPageWidth * scale), qCeil(kPageHeight * scale)), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        // 72 dots per inch: one logical unit is one point, as on the PDF page.
+        image.setDotsPerMeterX(qRound(72 / 0.0254));
+        image.setDotsPerMeterY(qRound(72 / 0.0254));
+        image.fill(Qt::white);
+        return image;
+    };
+    QList<QImage> images{blankPage()};
+    int pages = 1;
+    {
+        QPainter painter(&images.first());
+        painter.setRenderHint(QPainter::Antialiasing);
+        pages = paintPages(painter, &images.first(), content, assets, {}, 0);
+    }
+    for (int index = 1; index < pages; ++index) {
+        images.append(blankPage());
+        QPainter painter(&images.last());
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintPages(painter, &images.last(), content, assets, {}, index);
+    }
+    return images;
 }
 
 }  // namespace tessary::services

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -38,10 +39,14 @@ public:
 
     // "EmergencyKit_" + address + ".pdf".
     static QString fileName(const QString& spaceUrl);
-    // The body as rich text (what the PDF flows over its pages between header and footer).
-    static QString bodyHtml(const EmergencyKitContent& content);
+    // The body as rich text (what the PDF flows over its pages between header and footer); the message
+    // stands beside the mascot when there is one.
+    static QString bodyHtml(const EmergencyKitContent& content, bool withMascot = false);
     // The PDF bytes; empty when the document could not be written.
     static QByteArray render(const EmergencyKitContent& content, const EmergencyKitAssets& assets = {});
+    // The same pages as pictures on white (a preview), `scale` pixels per point.
+    static QList<QImage> renderImages(const EmergencyKitContent& content, const EmergencyKitAssets& assets = {},
+                                      qreal scale = 1.0);
 };
 
 }  // namespace tessary::services

@@ -1,6 +1,7 @@
 #include "FileFixture.h"
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/PreferenceService.h"
+#include "core/i18n/Translate.h"
 #include "core/services/business/EmergencyKeyNotifier.h"
 #include "core/services/business/EmergencyKitDocument.h"
 #include "core/services/business/SetupService.h"
@@ -150,6 +151,21 @@ TEST(EmergencyKit, TheKitShowsTheKeyVersionAddressAndAccountEscaped) {
     EXPECT_EQ(EmergencyKitDocument::fileName(QStringLiteral("acme.example")),
               QStringLiteral("EmergencyKit_acme.example.pdf"));
     EXPECT_TRUE(EmergencyKitDocument::render(content).startsWith("%PDF-"));
+
+    auto english = std::make_shared<i18n::Localizations>();
+    english->load(QStringLiteral("en"), QStringLiteral("US"));
+    i18n::setActiveLocalizations(english);
+    content.emergencyKey = QString::fromLatin1(CryptoUtils::generateKey(32).toBase64());
+    const auto pages = EmergencyKitDocument::renderImages(content, {}, 2.0);
+    i18n::setActiveLocalizations(nullptr);
+    const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            pages[i].save(QDir(folder).filePath(QStringLiteral("emergency-kit-%1.png").arg(i + 1)));
+    }
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages.first().size(), QSize(1191, 1684));
 }
 
 TEST_F(EmergencyKeyTest, ResetDetailsSetUpAndRemindersTalkToTheInstance) {
