@@ -280,12 +280,18 @@ void ObjectBoxService::putEntries(const std::optional<QString>& vaultId, std::ve
     }
     // One transaction: the vault's old entries go and the new ones come in together, so a failure leaves the
     // previous cache as it was and the vault is never marked cached over a half-written list.
-    box.write([&] {
-        if (vaultId && !vaultId->isEmpty()) {
-            box.removeMany(kEntry, box.findIds(StoreQuery(kEntry).equal(kVaultIdProperty, *vaultId)));
-        }
-        box.putMany(objects);
-    });
+    try {
+        box.write([&] {
+            if (vaultId && !vaultId->isEmpty()) {
+                box.removeMany(kEntry, box.findIds(StoreQuery(kEntry).equal(kVaultIdProperty, *vaultId)));
+            }
+            box.putMany(objects);
+        });
+    } catch (const StoreError& error) {
+        // A full store, for one: the vault keeps the entries it had, and is not marked as freshly cached.
+        LogHelper::writeInLog(QStringLiteral("Error in putEntries: ") + error.message());
+        return;
+    }
     if (vaultId) {
         markVaultCached(*store, *vaultId, true);
     }

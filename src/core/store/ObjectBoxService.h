@@ -85,7 +85,8 @@ public:
     // ---- entries ----
     // Replaces a vault's cached entries in one transaction, then marks the vault as cached. The entries are
     // changed in place (vault id, cache date, and the Draevo data encrypted under the cache key). Nothing
-    // happens offline.
+    // happens offline. A write the store refuses (a full store) is logged and leaves the vault's cache as it
+    // was.
     void putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries);
     // `mayCacheOffline`: the signed-in user's offline right; without it nothing is written.
     void putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline);

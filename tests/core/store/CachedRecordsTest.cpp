@@ -242,5 +242,36 @@ TEST_F(CachedRecordsTest, DraevoUserKeepsTheProfileSharedSettings) {
     EXPECT_EQ(read->userSecurity->customSecurityEntity->tessaryOfflineMode, 3);  // none sent: offline allowed
 }
 
+TEST(CachedEntriesLimitTest, AVaultTooBigForTheStoreKeepsItsEarlierCache) {
+    QTemporaryDir dir;
+    StoreEnvironment env;
+    env.selectedSpaceId = [] { return std::optional<QString>(QStringLiteral("space")); };
+    std::vector<std::pair<QString, bool>> marks;
+    env.vaultCachedChanged = [&](const QString& vaultId, bool cached) { marks.emplace_back(vaultId, cached); };
+    ObjectBoxService service(dir.path(), env, StoreModel::standard(), 1024);
+    service.openObjectBoxStore(QStringLiteral("space"));
+    service.putVault(models::Vault::fromJson(Json{{"id", "v"}}));
+    auto entryOf = [](int i, const QString& data) {
+        return models::Entry::fromJson(Json{{"id", "e" + std::to_string(i)},
+                                            {"audit", Json::object()},
+                                            {"data", data.toStdString()},
+                                            {"metadata", {{"name", "N"}}}});
+    };
+    std::vector<models::Entry> small{entryOf(0, QStringLiteral("small"))};
+    service.putEntries(QStringLiteral("v"), small);
+    marks.clear();
+
+    std::vector<models::Entry> huge;
+    for (int i = 0; i < 400; ++i) {
+        huge.push_back(entryOf(i, QString(4000, QLatin1Char('x'))));
+    }
+    EXPECT_NO_THROW(service.putEntries(QStringLiteral("v"), huge));
+    const auto all = service.getAllEntries();
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->size(), 1u);
+    EXPECT_EQ((*all)[0].data, QStringLiteral("small"));
+    EXPECT_TRUE(marks.empty());
+}
+
 }  // namespace
 }  // namespace tessary::store
