@@ -18,6 +18,10 @@ struct DefaultCase {
     Json expected;                  // the value, or for a target check true (present) / false (absent)
 };
 
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MapperDefaultsTest : public ::testing::TestWithParam<DefaultCase> {};
 
 Json valueOf(const StoreObject& object, const QString& property) {
@@ -169,8 +173,12 @@ struct ReadCase {
     const char* entity;
     const char* document;
     const char* pointer;  // JSON pointer into the read-back document
-    Json expected;        // null: the member is absent
+    Json expected;        // null: the member is absent or null
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MapperReadTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -180,7 +188,7 @@ TEST_P(MapperReadTest, StoredGraphsReadBackAsTheRecordsExpect) {
         jsonFromObject(objectFromJson(*StoreModel::standard(), QLatin1String(c.entity), Json::parse(c.document)));
     const Json::json_pointer pointer(c.pointer);
     if (c.expected.is_null()) {
-        EXPECT_FALSE(doc.contains(pointer)) << doc.dump();
+        EXPECT_TRUE(!doc.contains(pointer) || doc[pointer].is_null()) << doc.dump();
     } else {
         ASSERT_TRUE(doc.contains(pointer)) << doc.dump();
         EXPECT_EQ(doc[pointer], c.expected);
@@ -198,6 +206,23 @@ const ReadCase kReadCases[] = {
      R"({"userTemplatesArray": [{"usageProfile": 2}, {"isEmpty": true}]})", "/userTemplatesArray/1/isEmpty", true},
     {"TreeWithoutSummaryReadsZeroCounts", "OBPartialConnectionModelCollection", "{}", "/summaryModel/sessionCount", 0},
     {"NodeIsNeverAFavoriteFromTheCache", "OBPartialConnectionModel", R"({"isFavorite": true})", "/isFavorite", false},
+    {"NodeWithoutDataReadsAnEmptyMap", "OBPartialConnectionModel", "{}", "/data", Json::object()},
+    {"NodeDataKeptAsItsJson", "OBPartialConnectionModel", R"({"data": {"a": [1]}})", "/data/a/0", 1},
+    {"NodeDescriptionStaysAbsent", "OBPartialConnectionModel", "{}", "/description", nullptr},
+    {"NodeAttachmentCountStaysAbsent", "OBPartialConnectionModel", "{}", "/attachmentCount", nullptr},
+    {"NodeAttachmentCountKept", "OBPartialConnectionModel", R"({"attachmentCount": 0})", "/attachmentCount", 0},
+    {"TreeWithoutDataReadsAnEmptyMap", "OBPartialConnectionModelCollection", "{}", "/data", Json::object()},
+    {"TreeDescriptionIsEmptyText", "OBPartialConnectionModelCollection", "{}", "/description", ""},
+    {"MetadataParentStaysAbsent", "OBEntryMetaData", "{}", "/parentId", nullptr},
+    {"MetadataVersionStaysAbsent", "OBEntryMetaData", "{}", "/version", nullptr},
+    {"MetadataNameIsEmptyText", "OBEntryMetaData", "{}", "/name", ""},
+    {"MetadataConnectionTypeIsZero", "OBEntryMetaData", "{}", "/connectionType", 0},
+    {"AuditFieldsStayAbsent", "OBAudit", "{}", "/createdBy", nullptr},
+    {"VaultDescriptionStaysAbsent", "OBVault", "{}", "/description", nullptr},
+    {"VaultNameIsEmptyText", "OBVault", "{}", "/name", ""},
+    {"TransactionTickStaysAbsent", "OBVault", "{}", "/vaultTransactionStates/tick", nullptr},
+    {"StateCommentStaysAbsent", "OBConnectionStateInformationDetail", "{}", "/comment", nullptr},
+    {"StateMachineNameIsEmptyText", "OBConnectionStateInformationDetail", "{}", "/machineName", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, MapperReadTest, ::testing::ValuesIn(kReadCases),

@@ -35,10 +35,11 @@ struct JsonText {
     const char* entity;
     const char* property;
     const char* key;
+    bool emptyWhenNull;  // the stored text "null" reads as an empty map too
 };
 constexpr JsonText kJsonTexts[] = {
-    {"OBPartialConnectionModel", "data", "data"},
-    {"OBPartialConnectionModelCollection", "dataJson", "data"},
+    {"OBPartialConnectionModel", "data", "data", false},
+    {"OBPartialConnectionModelCollection", "dataJson", "data", true},
 };
 
 // Properties whose document key differs from their name, and values a property takes when the record leaves
@@ -112,6 +113,52 @@ constexpr DefaultTarget kDefaultTargets[] = {
     {"OBDraevoVault", "repositorySettingsId"},
     {"OBPartialConnectionModel", "metaInformationDataId"},
 };
+
+// Texts and numbers the cache keeps as null when the record leaves them out (every other one becomes "" or 0).
+// "*text": every text property of the entity.
+struct Nullable {
+    const char* entity;
+    const char* property;
+};
+constexpr Nullable kNullable[] = {
+    {"OBAudit", "createdBy"},
+    {"OBAudit", "createdByUsername"},
+    {"OBAudit", "createdOn"},
+    {"OBAudit", "modifiedBy"},
+    {"OBAudit", "modifiedByUsername"},
+    {"OBAudit", "modifiedOn"},
+    {"OBVault", "description"},
+    {"OBVaultPermissionRole", "roleId"},
+    {"OBPAMVaultConfigurations", "passwordTemplateId"},
+    {"OBVaultTransactionState", "vaultId"},
+    {"OBVaultTransactionState", "transactionId"},
+    {"OBVaultTransactionState", "tick"},
+    {"OBEntryMetaData", "version"},
+    {"OBEntryMetaData", "type"},
+    {"OBEntryMetaData", "vaultVersion"},
+    {"OBEntryMetaData", "parentId"},
+    {"OBEntryMetaData", "targetEntryId"},
+    {"OBSystemSettings", "disableReason"},
+    {"OBSystemSettings", "encryptedEmergencyKey"},
+    {"OBSystemSettings", "passwordTemplateId"},
+    {"OBSystemSettings", "organizationId"},
+    {"OBSystemSettings", "systemMessage"},
+    {"OBPartialConnectionModel", "*text"},
+    {"OBPartialConnectionModel", "attachmentCount"},
+    {"OBConnectionStateInformationDetail", "comment"},
+};
+
+bool isNullable(const EntityInfo& entity, const PropertyInfo& property) {
+    return std::any_of(std::begin(kNullable), std::end(kNullable), [&](const Nullable& item) {
+        if (entity.name != QLatin1String(item.entity)) {
+            return false;
+        }
+        if (qstrcmp(item.property, "*text") == 0) {
+            return property.kind == PropertyKind::Text;
+        }
+        return property.name == QLatin1String(item.property);
+    });
+}
 
 // Secrets the cache never keeps in the clear: stored as the kind's default whatever the record holds. A tree
 // node's password is never read back from the cache, so it is not written either.
@@ -281,7 +328,9 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
         const Json& value = notStored(*entity, p) ? absent : find(documentKey(*entity, p));
         switch (p.kind) {
             case PropertyKind::Text:
-                object.setAt(int(i), textOf(value));
+                if (!value.is_null() || !isNullable(*entity, p)) {
+                    object.setAt(int(i), textOf(value));
+                }
                 break;
             case PropertyKind::Bool:
                 if (value.is_boolean()) {
@@ -296,7 +345,7 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
                     object.setAt(int(i), qint64(value.get<std::int64_t>()));
                 } else if (value.is_number()) {
                     object.setAt(int(i), qint64(value.get<double>()));
-                } else {
+                } else if (!isNullable(*entity, p)) {
                     const PropertyRule* rule = ruleOf(*entity, p);
                     object.setAt(int(i), rule && rule->hasDefault ? rule->whenAbsent : qint64(0));
                 }
@@ -378,9 +427,17 @@ Json jsonFromObject(const StoreObject& object) {
         const QVariant value = object.valueAt(int(i));
         switch (p.kind) {
             case PropertyKind::Text:
-                if (jsonText(entity, p)) {
-                    const Json parsed = Json::parse(value.toString().toStdString(), nullptr, false);
+                if (const JsonText* item = jsonText(entity, p)) {
+                    // No stored text reads as an empty map; the text "null" as no map, except on a tree.
+                    const Json parsed = value.isNull() || value.toString().isEmpty()
+                                            ? Json::object()
+                                            : Json::parse(value.toString().toStdString(), nullptr, false);
                     doc[key] = parsed.is_discarded() ? Json() : parsed;
+                    if (parsed.is_null() && item->emptyWhenNull) {
+                        doc[key] = Json::object();
+                    }
+                } else if (value.isNull() && isNullable(entity, p)) {
+                    doc[key] = nullptr;
                 } else {
                     doc[key] = value.toString().toStdString();
                 }
@@ -389,7 +446,7 @@ Json jsonFromObject(const StoreObject& object) {
                 doc[key] = value.toBool();
                 break;
             case PropertyKind::Long:
-                doc[key] = std::int64_t(value.toLongLong());
+                doc[key] = value.isNull() && isNullable(entity, p) ? Json() : Json(std::int64_t(value.toLongLong()));
                 break;
             case PropertyKind::Date:
                 doc[key] = textFromMillis(value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong()));
