@@ -24,14 +24,6 @@ store::StoreObject entryObject(store::StoreConnection& box, const QString& vault
     return object;
 }
 
-std::optional<models::Vault> vaultFrom(store::StoreConnection& box, store::StoreObject object) {
-    box.loadGraph(object);
-    auto vault = record::tryFromJson<models::Vault>(store::jsonFromObject(object));
-    if (vault)
-        vault->offlineEntriesLoaded = object.flag(kOfflineLoaded);
-    return vault;
-}
-
 }  // namespace
 
 StoreBusinessCache::StoreBusinessCache(store::ObjectBoxService& stores) : stores_(stores) {}
@@ -45,8 +37,9 @@ store::ObjectStore* StoreBusinessCache::storeOf(const QString& spaceId) {
 QList<models::Vault> StoreBusinessCache::getAllVaults(const QString& spaceId) {
     QList<models::Vault> vaults;
     if (store::ObjectStore* store = storeOf(spaceId)) {
-        for (store::StoreObject& object : store->box().getAll(kVault)) {
-            if (auto vault = vaultFrom(store->box(), std::move(object)))
+        // Read through the store service so every vault comes back with the members only the cache keeps.
+        for (const store::StoreObject& object : store->box().getAll(kVault)) {
+            if (auto vault = stores_.getVault(object.text(kVaultId), spaceId))
                 vaults.append(std::move(*vault));
         }
     }

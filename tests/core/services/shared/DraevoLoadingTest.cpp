@@ -251,3 +251,14 @@ TEST(DraevoLoading, SingleEntriesNeverAskWhileOffline) {
     EXPECT_FALSE(await(f.facade.getEntry(QStringLiteral("v1"), QStringLiteral("e1"))).value());
     EXPECT_TRUE(f.world.standIn.server.requests().isEmpty());
 }
+
+TEST(DraevoLoading, WithoutALocalKeyNothingIsCached) {
+    DraevoFacadeFixture f;
+    f.world.host->secureStorage.remove(QStringLiteral("draevoKey"));
+    f.addVault(QStringLiteral("v1"));
+    f.addEntry(QStringLiteral("v1"), QStringLiteral("e1"), {{"Name", "Server"}});
+    EXPECT_EQ(f.load(QStringLiteral("v1")).size(), 1);
+    EXPECT_FALSE(f.stores.getDraevoVault(QStringLiteral("v1"), f.spaceId())->offlineEntriesLoaded);
+    auto* store = f.stores.getObjectBoxInstance(f.spaceId());
+    EXPECT_TRUE(services::StoreBusinessCache::readEntries(*store, QStringLiteral("v1")).isEmpty());
+}

@@ -248,3 +248,39 @@ TEST(KestrinLoading, SingleEntriesAndStates) {
     EXPECT_FALSE(await(f.facade.getEntry(vault, id)).value());
     EXPECT_TRUE(f.world.kestrin.requests().isEmpty());
 }
+
+TEST(KestrinLoading, PersonalSpacesFetchNoEntryStates) {
+    KestrinFacadeFixture f;
+    f.services.setIsPersonal(true);
+    const QString vault = f.addVault(QStringLiteral("Mine"));
+    f.addEntry(vault, QStringLiteral("Db"));
+    EXPECT_EQ(KestrinFacadeFixture::names(f.load(vault)), QStringList{"Db"});
+    EXPECT_EQ(f.requestsTo(QStringLiteral("/entry-states")), 0);
+    EXPECT_EQ(f.requestsTo(QStringLiteral("/transaction-states")), 1);
+
+    // The resolved load leaves the change ticks alone on a Personal space too.
+    f.world.kestrin.clearRequests();
+    EXPECT_EQ(await(f.facade.getAllResolved(vault)).value().size(), 1);
+    EXPECT_EQ(f.requestsTo(QStringLiteral("/transaction-states")), 0);
+    EXPECT_EQ(f.listRequests(), 0);
+}
+
+TEST(KestrinLoading, ResolvedOfflineExpiryWithoutWritesStillWarns) {
+    KestrinFacadeFixture f;
+    const QString vault = f.addVault(QStringLiteral("Work"));
+    f.addEntry(vault, QStringLiteral("Db"));
+    f.load(vault);
+
+    f.world.offline = true;
+    f.now = f.cachedAt.addDays(30);
+    services::GetAllResolvedOptions options;
+    options.skipPutCache = true;
+    EXPECT_TRUE(await(f.facade.getAllResolved(vault, options)).value().isEmpty());
+    EXPECT_EQ(f.warnings.size(), 1);
+    EXPECT_TRUE(f.cache.getVault(f.spaceId(), vault)->offlineEntriesLoaded);
+
+    options.skipPutCache = false;
+    EXPECT_TRUE(await(f.facade.getAllResolved(vault, options)).value().isEmpty());
+    EXPECT_EQ(f.warnings.size(), 2);
+    EXPECT_FALSE(f.cache.getVault(f.spaceId(), vault)->offlineEntriesLoaded);
+}
