@@ -13,15 +13,21 @@ using S = DraevoOperations::Success;
 
 constexpr DraevoOperations::Operation kOperations[] = {
     // access requests and temporary access
-    {"getAccessRequestFromId", "GET", "api/accessrequest/{id}?lockRequest={lock}", H::Json, S::ResultOne, false},
+    {"getAccessRequestFromId", "GET", "api/accessrequest/{id}?lockRequest={lock}", H::JsonAnyAccept, S::ResultOne,
+     false},
     {"getAccessRequestLinkedConnections", "GET", "api/accessrequest/linked-connections/{entryId}?accessRequestId={id}",
-     H::Json, S::ResultOne, false},
-    {"saveAccessRequest", "PUT", "api/accessrequest/save?createLinkedRequests=true", H::Json, S::ResultOne, false},
-    {"approveAccessRequest", "PUT", "api/accessrequest/approve", H::Json, S::ResultOne, false},
-    {"denyAccessRequest", "PUT", "api/accessrequest/deny", H::Json, S::ResultOne, false},
-    {"revokeTemporaryAccessStatus", "PUT", "api/accessrequest/revoke/{id}", H::Json, S::Status200, false},
-    {"unlockAccessRequest", "PUT", "api/accessrequest/unlock/{id}", H::Json, S::ResultOne, false},
-    {"getRepositoryAccessRequest", "GET", "api/repository-access-request/{id}", H::Json, S::ResultOne, false},
+     H::JsonAnyAccept, S::ResultOne, false},
+    {"saveAccessRequest", "PUT", "api/accessrequest/save?createLinkedRequests=true", H::JsonAnyAccept, S::ResultOne,
+     false},
+    {"approveAccessRequest", "PUT", "api/accessrequest/approve", H::JsonAnyAccept, S::ResultOne, false},
+    {"denyAccessRequest", "PUT", "api/accessrequest/deny", H::JsonAnyAccept, S::ResultOne, false},
+    {"revokeTemporaryAccessStatus", "PUT", "api/accessrequest/revoke/{id}", H::JsonAnyAccept, S::Status200, false},
+    {"unlockAccessRequest", "PUT", "api/accessrequest/unlock/{id}", H::JsonAnyAccept, S::ResultOne, false},
+    // a vault request of vault type 1 asks for role 7 to be granted
+    {"updateRepositoryAccessRequest", "PUT", "api/repository-access-request", H::JsonAnyAccept, S::ResultOne, false},
+    {"updateRepositoryAccessRequestGrantingRole", "PUT", "api/repository-access-request?roleToGrant=7",
+     H::JsonAnyAccept, S::ResultOne, false},
+    {"getRepositoryAccessRequest", "GET", "api/repository-access-request/{id}", H::JsonAnyAccept, S::ResultOne, false},
     // privileged-access credentials and checkouts
     {"getApprovers", "GET", "api/pam/credentials/{id}/approvers", H::Bearer, S::Status200, false},
     {"getCheckoutProviderSummary", "GET", "api/pam/providers/{id}/summary", H::Bearer, S::Filled, false},
@@ -54,9 +60,12 @@ constexpr DraevoOperations::Operation kOperations[] = {
     {"getAllGateways", "GET",
      "api/gateway-paged?filter=&grouped=false&isDefault=false&gatewayIds=&gatewayTypes=1%2C0&pageNumber=1"
      "&pageSize=2147483647",
-     H::Json, S::JsonObject, false},
-    {"getGatewayHealth", "GET", "api/gateway/{id}/health", H::Json, S::ResultOne, false},
-    {"getGatewayToken", "GET", "api/connection/{id}/gateway-token", H::Json, S::ResultOne, false},
+     H::JsonAnyAccept, S::JsonObject, false},
+    {"getGatewayFromID", "GET",
+     "api/gateway-paged?filter=&isDefault=&gatewayIds={id}&gatewayTypes=1%2C0%2C2&pageNumber=1&pageSize=1",
+     H::JsonAnyAccept, S::JsonObject, false},
+    {"getGatewayHealth", "GET", "api/gateway/{id}/health", H::JsonAnyAccept, S::ResultOne, false},
+    {"getGatewayToken", "GET", "api/connection/{id}/gateway-token", H::JsonAnyAccept, S::ResultOne, false},
     // dashboard, favourites, images, sealing, issues
     {"getDashboardSummary", "GET", "api/connections/partial/tree/{vaultId}?includeSummary=true", H::Json, S::ResultOne,
      true},
@@ -76,12 +85,12 @@ constexpr DraevoOperations::Operation kOperations[] = {
     {"unlockUsers", "PUT", "api/security/unlockusers", H::JsonAnyAccept, S::Status200, false},
     {"cancelRequest", "POST", "api/cancel-2fa-request/{id}", H::JsonAnyAccept, S::Status200, false},
     // roles, permission sets, cultures, web settings, generated passwords
-    {"getRolesList", "GET", "api/security/roles/list", H::JsonAnyAccept, S::DataArray, true},
-    {"getPermissionSetsByType", "GET", "api/data-source-settings/permission-set?permissionSetType=0", H::Json,
+    {"getRolesList", "GET", "api/security/roles/list", H::Bearer, S::DataArray, true},
+    {"getPermissionSetsByType", "GET", "api/data-source-settings/permission-set?permissionSetType=0", H::JsonAnyAccept,
      S::ResultOne, false},
-    {"getAllCultures", "GET", "api/cultures", H::Json, S::JsonObject, false},
-    {"updateUserWebSettings", "PUT", "api/user-web-settings", H::Json, S::ResultOne, false},
-    {"getSpecifiedPasswords", "POST", "api/specified-passwords", H::JsonAnyAccept, S::ResultOne, false},
+    {"getAllCultures", "GET", "api/cultures", H::JsonAnyAccept, S::JsonObject, false},
+    {"updateUserWebSettings", "PUT", "api/user-web-settings", H::JsonAnyAccept, S::ResultOne, false},
+    {"getSpecifiedPasswords", "POST", "api/specified-passwords", H::Json, S::ResultOne, false},
 };
 
 bool passes(DraevoOperations::Success success, const DraevoAnswer& answer, const Json& json) {

@@ -3,6 +3,7 @@
 #include "core/models/business/Entry.h"
 #include "core/models/draevo/DataSourceSettings.h"
 #include "core/models/draevo/DraevoAccountInfoEntity.h"
+#include "core/models/draevo/DraevoLoginAccessEntity.h"
 #include "core/models/draevo/DraevoVault.h"
 #include "core/models/draevo/PartialConnectionModel.h"
 #include "core/models/draevo/UserEntity.h"
@@ -32,6 +33,9 @@ public:
         return std::nullopt;
     }
     virtual void putAccount(const models::DraevoAccountInfoEntity& /*account*/) {}
+    // The signed-in user's login access rights (one record per space).
+    virtual std::optional<models::DraevoLoginAccessEntity> getLoginAccess() { return std::nullopt; }
+    virtual void putLoginAccess(const models::DraevoLoginAccessEntity& /*access*/) {}
     virtual std::optional<models::DataSourceSettings> getDataSourceSettings() { return std::nullopt; }
     virtual void putDataSourceSettings(const models::DataSourceSettings& /*settings*/) {}
     // A cached entry with its data in plain text.

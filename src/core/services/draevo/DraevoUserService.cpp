@@ -1,6 +1,7 @@
 #include "core/services/draevo/DraevoUserService.h"
 
 #include "core/host/LogHelper.h"
+#include "core/record/RecordEngine.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
@@ -24,39 +25,43 @@ DraevoUserService::DraevoUserService(DraevoEnvironment& environment, DraevoHttpR
                                      DraevoTokenService& tokens)
     : env_(environment), requests_(requests), tokens_(tokens) {}
 
-QFuture<QList<Json>> DraevoUserService::list(const QString& path) {
+QFuture<QList<models::DraevoUserListItem>> DraevoUserService::list(const QString& path) {
+    using Users = QList<models::DraevoUserListItem>;
     const auto space = env_.currentSpace();
     const auto url = space && !env_.isOffline() ? call::url(*space, path) : std::nullopt;
     if (!url)
-        return QtFuture::makeReadyFuture(QList<Json>());
+        return QtFuture::makeReadyFuture(Users());
     return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [](DraevoAnswer answer) {
-        QList<Json> users;
+        Users users;
         if (!answer || answer->status != 200)
             return users;
         const Json body = answer->json();
         const Json* data = DraevoResponse::dataArray(body);
         if (!data)
             return users;
-        for (const Json& item : *data)
-            if (item.is_object())
-                users.append(item);
+        for (const Json& item : *data) {
+            auto user = item.is_object() ? record::tryFromJson<models::DraevoUserListItem>(item) : std::nullopt;
+            if (!user)
+                return Users();  // a list the client cannot read counts as a failure
+            users.append(std::move(*user));
+        }
         return users;
     });
 }
 
-QFuture<QList<Json>> DraevoUserService::getUserListItem(const std::optional<QString>& vaultId,
-                                                        std::function<void(const QList<Json>&)> onList) {
+QFuture<QList<models::DraevoUserListItem>> DraevoUserService::getUserListItem(
+    const std::optional<QString>& vaultId, std::function<void(const QList<models::DraevoUserListItem>&)> onList) {
     QString path = QStringLiteral("api/security/users/list?adminOnly=false");
     if (vaultId)
         path += QStringLiteral("&repositoryId=") + call::component(*vaultId);
-    return list(path).then(env_.context, [onList](const QList<Json>& users) {
+    return list(path).then(env_.context, [onList](const QList<models::DraevoUserListItem>& users) {
         if (onList && !users.isEmpty())
             onList(users);
         return users;
     });
 }
 
-QFuture<QList<Json>> DraevoUserService::getUsersList() {
+QFuture<QList<models::DraevoUserListItem>> DraevoUserService::getUsersList() {
     return list(QStringLiteral("api/security/users/list"));
 }
 
@@ -70,18 +75,21 @@ QFuture<std::optional<Json>> DraevoUserService::getUserWebSettings(const std::op
     });
 }
 
-QFuture<std::optional<Json>> DraevoUserService::getUserAccess(const QString& serverUrl, const QString& accessToken) {
+QFuture<std::optional<models::DraevoLoginAccessEntity>> DraevoUserService::getUserAccess(const QString& serverUrl,
+                                                                                         const QString& accessToken) {
+    using Result = std::optional<models::DraevoLoginAccessEntity>;
     const auto url = DraevoHttpRequests::getCleanUrl(serverUrl, QStringLiteral("api/login/access"));
     if (!url)
-        return QtFuture::makeReadyFuture(std::optional<Json>());
+        return QtFuture::makeReadyFuture(Result());
     return requests_.get(*url, call::jsonHeaders(accessToken, call::kAcceptAny))
-        .then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
+        .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200) {
                 LogHelper::writeInLog(QStringLiteral("Error getting user access, ") +
                                       (answer ? answer->text() : QStringLiteral("null")));
                 return std::nullopt;
             }
-            return objectData(answer);
+            const auto data = objectData(answer);
+            return data ? record::tryFromJson<models::DraevoLoginAccessEntity>(*data) : std::nullopt;
         });
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/common/Json.h"
 #include "core/host/DraevoApplication.h"
+#include "core/models/draevo/DraevoLoginAccessEntity.h"
+#include "core/models/draevo/DraevoUserListItem.h"
 
 #include <QFuture>
 #include <QList>
@@ -26,11 +28,13 @@ public:
 
     // The users (of one vault when given); empty offline, without a space or on failure. `onList` receives a
     // successful list (the signed-in user model keeps it).
-    QFuture<QList<Json>> getUserListItem(const std::optional<QString>& vaultId = {},
-                                         std::function<void(const QList<Json>&)> onList = {});
-    QFuture<QList<Json>> getUsersList();
+    QFuture<QList<models::DraevoUserListItem>> getUserListItem(
+        const std::optional<QString>& vaultId = {},
+        std::function<void(const QList<models::DraevoUserListItem>&)> onList = {});
+    QFuture<QList<models::DraevoUserListItem>> getUsersList();
     QFuture<std::optional<Json>> getUserWebSettings(const std::optional<DraevoApplication>& space = {});
-    QFuture<std::optional<Json>> getUserAccess(const QString& serverUrl, const QString& accessToken);
+    QFuture<std::optional<models::DraevoLoginAccessEntity>> getUserAccess(const QString& serverUrl,
+                                                                          const QString& accessToken);
 
     // The profile in force: the user's unless it is Default, then the system's, else Default.
     static UsageProfile effectiveProfile(std::optional<UsageProfile> user, std::optional<UsageProfile> system);
@@ -38,7 +42,7 @@ public:
     static UsageProfile profileOfTemplate(int number);
 
 private:
-    QFuture<QList<Json>> list(const QString& path);
+    QFuture<QList<models::DraevoUserListItem>> list(const QString& path);
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;

@@ -54,6 +54,24 @@ void StoreDraevoTreeCache::putAccount(const models::DraevoAccountInfoEntity& acc
     store_.putDraevoUser(account);
 }
 
+std::optional<models::DraevoLoginAccessEntity> StoreDraevoTreeCache::getLoginAccess() {
+    const auto document = store_.getLoginAccessEntity();
+    if (!document)
+        return std::nullopt;
+    auto access = record::tryFromJson<models::DraevoLoginAccessEntity>(*document);
+    if (access)
+        access->hasAccessToDraevoViaPontrel = document->value("hasAccessToDraevoViaPontrel", false);
+    return access;
+}
+
+void StoreDraevoTreeCache::putLoginAccess(const models::DraevoLoginAccessEntity& access) {
+    if (!mayCacheOffline())
+        return;
+    Json document = access.toJson();
+    document["hasAccessToDraevoViaPontrel"] = access.hasAccessToDraevoViaPontrel;
+    store_.putLoginAccessEntity(document);
+}
+
 std::optional<models::DataSourceSettings> StoreDraevoTreeCache::getDataSourceSettings() {
     return store_.getDataSourceSettings();
 }

@@ -63,3 +63,45 @@ TEST(DraevoOperationsTable, EachRowIsSentAndTestedByItsKind) {
     EXPECT_FALSE(await(operations.run(QStringLiteral("getRolesList")))->ok);
     EXPECT_EQ(server.requests().size(), before);
 }
+
+TEST(DraevoOperationsTable, HeaderSetsAndVaultRequestRoles) {
+    DraevoWorld world;
+    world.signIn();
+    DraevoOperations operations(*world.environment, *world.requests, *world.tokens);
+    auto& server = world.standIn.server;
+    server.on("*", QStringLiteral("/api/.*"),
+              [](const StandInRequest&) { return StandInReply::json(envelope(Json::array())); });
+
+    const struct {
+        const char* name;
+        QMap<QString, QString> arguments;
+        const char* accept;  // "" when only the authorization is sent
+        const char* pathAndQuery;
+    } cases[] = {
+        {"getRolesList", {}, "", "/api/security/roles/list"},
+        {"getSpecifiedPasswords", {}, "application/json", "/api/specified-passwords"},
+        {"getPermissionSetsByType",
+         {},
+         "application/json, text/plain, */*",
+         "/api/data-source-settings/permission-set?permissionSetType=0"},
+        {"updateRepositoryAccessRequest", {}, "application/json, text/plain, */*", "/api/repository-access-request"},
+        {"updateRepositoryAccessRequestGrantingRole",
+         {},
+         "application/json, text/plain, */*",
+         "/api/repository-access-request?roleToGrant=7"},
+        {"getGatewayFromID",
+         {{QStringLiteral("id"), QStringLiteral("g 1")}},
+         "application/json, text/plain, */*",
+         "/api/gateway-paged?filter=&isDefault=&gatewayIds=g 1&gatewayTypes=1,0,2&pageNumber=1&pageSize=1"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(await(operations.run(QString::fromLatin1(c.name), c.arguments, "{}"))->ok) << c.name;
+        const StandInRequest sent = server.requests().last();
+        EXPECT_EQ(sent.header("accept"), QByteArray(c.accept)) << c.name;
+        EXPECT_TRUE(sent.header("Authorization").startsWith("Bearer ")) << c.name;
+        QString pathAndQuery = sent.path;
+        if (!sent.query.isEmpty())
+            pathAndQuery += QLatin1Char('?') + sent.query.toString(QUrl::FullyDecoded);
+        EXPECT_EQ(pathAndQuery, QString::fromLatin1(c.pathAndQuery)) << c.name;
+    }
+}

@@ -14,11 +14,14 @@ TEST(DraevoUsers, ListsWebSettingsAndAccess) {
     world.signIn();
     Users users(*world.environment, *world.requests, *world.tokens);
 
-    QList<Json> kept;
-    const auto all = await(users.getUserListItem(std::nullopt, [&](const QList<Json>& list) { kept = list; }));
+    QList<models::DraevoUserListItem> kept;
+    const auto all =
+        await(users.getUserListItem(std::nullopt, [&](const QList<models::DraevoUserListItem>& list) { kept = list; }));
     ASSERT_TRUE(all);
     EXPECT_EQ(all->size(), 1);
-    EXPECT_EQ(kept.size(), 1);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].isAdministrator, true);
+    EXPECT_FALSE(kept[0].email);
     EXPECT_EQ(world.standIn.server.requests().last().query.toString(), QStringLiteral("adminOnly=false"));
     EXPECT_EQ(await(users.getUserListItem(QStringLiteral("v-1")))->size(), 2);
     EXPECT_EQ(world.standIn.server.requests().last().query.toString(),
@@ -30,7 +33,9 @@ TEST(DraevoUsers, ListsWebSettingsAndAccess) {
     EXPECT_EQ((**settings)["usageProfile"], 3);
     const auto access = await(users.getUserAccess(world.standIn.address(), world.storedAccessToken()));
     ASSERT_TRUE(access && *access);
-    EXPECT_EQ((**access)["hasAccessPam"], true);
+    EXPECT_EQ((*access)->hasAccessPam, true);
+    EXPECT_EQ((*access)->hasAccessUser, false);  // absent rights are refused
+    EXPECT_FALSE((*access)->hasAccessToDraevoViaPontrel);
     EXPECT_FALSE(*await(users.getUserAccess(world.standIn.address(), QStringLiteral("wrong"))));
 
     world.offline = true;
