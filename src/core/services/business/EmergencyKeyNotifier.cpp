@@ -99,6 +99,31 @@ QFuture<bool> EmergencyKeyNotifier::resetEmergencyKeyNotifications(bool isRemind
         });
 }
 
+bool EmergencyKeyNotifier::isReminderDue(const std::optional<models::SystemSettings>& settings,
+                                         const std::optional<models::AuthenticatedUser>& user, bool online,
+                                         const QDateTime& now) {
+    if (!online || !settings || !user || !user->id || !settings->audit || !settings->kestrinNotification)
+        return false;
+    if (settings->audit->createdBy != user->id)
+        return false;
+    const auto& next = settings->kestrinNotification->nextEmergencyKeyNotification;
+    return next && next->toQDateTime() < now;
+}
+
+QFuture<bool> EmergencyKeyNotifier::loadForCurrentSpace(const QDateTime& now) {
+    const auto space = ctx_.env.registry.getBusinessApplication();
+    const QString spaceId = space && space->id ? *space->id : QString();
+    if (!isReminderDue(ctx_.cachedSettings(spaceId), ctx_.cachedUser(spaceId), !ctx_.env.isOffline(), now))
+        return QtFuture::makeReadyFuture(false);
+    return setup_.getEmergencyReset(space).then(
+        this, [this](const std::optional<models::EmergencyResetDetails>& details) {
+            if (!details || !details->emergencyKeyVersion || !details->encryptedEmergencyKey)
+                return false;
+            initEmergencyKey(details->emergencyKeyVersion, details->encryptedEmergencyKey);
+            return true;
+        });
+}
+
 QFuture<bool> EmergencyKeyNotifier::validateKey(const QString& typedKey) {
     const QString encrypted = state_.encryptedEmergencyKey.value_or(QString());
     return setup_.testEmergencyKey(encrypted, typedKey).then(this, [this](bool valid) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/models/business/SystemSettings.h"
+#include "core/models/business/User.h"
+
+#include <QDateTime>
 
 #include <QFuture>
 #include <QObject>
@@ -49,6 +52,15 @@ public:
     QFuture<bool> resetEmergencyKeyNotifications(bool isReminder);
     // Tests a typed key against the state's encrypted key and records the result.
     QFuture<bool> validateKey(const QString& typedKey);
+
+    // Whether a space's emergency-key reminder is due: online, the signed-in user created the system
+    // settings, and the settings' next reminder date has passed (no date: not due).
+    static bool isReminderDue(const std::optional<models::SystemSettings>& settings,
+                              const std::optional<models::AuthenticatedUser>& user, bool online, const QDateTime& now);
+    // What a space load asks: when the current space's reminder is due (its cached settings and user), the
+    // reset details are read; when they hold both the version and the encrypted key, the state takes them
+    // and the answer is true (the space then shows its emergency-key message).
+    QFuture<bool> loadForCurrentSpace(const QDateTime& now = QDateTime::currentDateTimeUtc());
 
     // Told the settings an accepted reminder reset brings, with their space's id.
     std::function<void(const QString& spaceId, const models::SystemSettings& settings)> settingsChanged;

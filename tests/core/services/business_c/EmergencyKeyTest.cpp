@@ -257,3 +257,65 @@ TEST_F(EmergencyKeyTest, AKeyTestIsRecordedInTheState) {
 
 }  // namespace
 }  // namespace tessary::test
+
+namespace tessary::test {
+namespace {
+
+models::SystemSettings settingsBy(const QString& creator, const std::optional<QString>& next) {
+    Json json = Json::object();
+    json["audit"] = Json{{"createdBy", creator.toStdString()}};
+    json["kestrinNotification"] = Json::object();
+    if (next)
+        json["kestrinNotification"]["nextEmergencyKeyNotification"] = next->toStdString();
+    return models::SystemSettings::fromJson(json);
+}
+
+TEST(EmergencyKeyReminder, DueOnlyOnlineForTheSettingsCreatorOnceTheDateHasPassed) {
+    const QDateTime now = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    models::AuthenticatedUser user;
+    user.id = QStringLiteral("user-1");
+    struct Case {
+        const char* name;
+        QString creator;
+        std::optional<QString> next;
+        bool online;
+        bool due;
+    };
+    const QList<Case> cases{
+        {"due", QStringLiteral("user-1"), QStringLiteral("2026-05-31T00:00:00Z"), true, true},
+        {"offline", QStringLiteral("user-1"), QStringLiteral("2026-05-31T00:00:00Z"), false, false},
+        {"another creator", QStringLiteral("user-2"), QStringLiteral("2026-05-31T00:00:00Z"), true, false},
+        {"not yet", QStringLiteral("user-1"), QStringLiteral("2026-06-02T00:00:00Z"), true, false},
+        {"no date", QStringLiteral("user-1"), std::nullopt, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(services::EmergencyKeyNotifier::isReminderDue(settingsBy(c.creator, c.next), user, c.online, now),
+                  c.due)
+            << c.name;
+    EXPECT_FALSE(services::EmergencyKeyNotifier::isReminderDue(std::nullopt, user, true, now));
+    EXPECT_FALSE(services::EmergencyKeyNotifier::isReminderDue(
+        settingsBy(QStringLiteral("user-1"), QStringLiteral("2026-05-31T00:00:00Z")), std::nullopt, true, now));
+}
+
+TEST_F(EmergencyKeyTest, ASpaceLoadTakesTheResetDetailsWhenTheReminderIsDue) {
+    context.setCachedUser(*world.space.id, user);
+    context.setCachedSettings(*world.space.id,
+                              settingsBy(QStringLiteral("user-1"), QStringLiteral("2020-01-01T00:00:00Z")));
+    setupRoutes->version = 5;
+    EXPECT_EQ(await(notifier.loadForCurrentSpace()), false);  // the instance holds no key yet
+    EXPECT_EQ(notifier.state(), EmergencyKey());
+
+    setupRoutes->encryptedEmergencyKey = QStringLiteral("ZW5jcnlwdGVk");
+    EXPECT_EQ(await(notifier.loadForCurrentSpace()), true);
+    EXPECT_EQ(notifier.state().emergencyKeyVersion, 5);
+    EXPECT_EQ(notifier.state().encryptedEmergencyKey, QStringLiteral("ZW5jcnlwdGVk"));
+
+    notifier.build();
+    world.kestrin.clearRequests();
+    world.offline = true;
+    EXPECT_EQ(await(notifier.loadForCurrentSpace()), false);
+    EXPECT_TRUE(world.kestrin.requests().isEmpty());
+}
+
+}  // namespace
+}  // namespace tessary::test
