@@ -6,6 +6,8 @@ class ObjectBoxService;
 namespace tessary::draevo {
 struct DraevoEnvironment;
 class DraevoEntriesService;
+class DraevoHandbookPageService;
+class DraevoService;
 }  // namespace tessary::draevo
 
 namespace tessary::services {
@@ -14,8 +16,9 @@ class BusinessContext;
 class EntriesService;
 
 // The shared services of one window, as the screens and the entries facade reach them: the Kestrin Business
-// services' context (requests, the space's cache, the per-space user and settings), the Draevo services, the
-// stores of the spaces, and which edition the current space is. It holds references only; the window builds
+// services' context (requests, the space's cache, the per-space user and settings; the Kestrin services are
+// stateless objects made over it where they are used), the Draevo services, the stores of the spaces, and
+// which edition the current space is. It holds references only; the window builds
 // the services, then this registry over them, and keeps them alive as long as it.
 class TessaryServices {
 public:
@@ -28,6 +31,9 @@ public:
     store::ObjectBoxService* stores;
     draevo::DraevoEnvironment* draevo;
     draevo::DraevoEntriesService* draevoEntries;
+    // Set by the window when it builds them: the Draevo server information and documentation pages.
+    draevo::DraevoService* draevoServer = nullptr;
+    draevo::DraevoHandbookPageService* draevoHandbook = nullptr;
     EntriesService* entries = nullptr;  // the facade, set by the window once it is built
 
     // The current space is a Draevo server, or Kestrin Personal; setting one clears the other.
