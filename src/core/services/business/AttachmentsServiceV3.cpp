@@ -220,17 +220,19 @@ QFuture<std::optional<QString>> AttachmentsServiceV3::getAttachmentFile(
               });
 }
 
-QFuture<HttpResponse> AttachmentsServiceV3::putMultipart(const QString& requestPath, const Attachment& record,
+QFuture<HttpResponse> AttachmentsServiceV3::putMultipart(net::BusinessEnvironment& env,
+                                                         const std::optional<BusinessApplication>& space,
+                                                         const QString& requestPath, const Attachment& record,
                                                          const std::optional<QByteArray>& encryptedFile,
                                                          const QString& fileName) {
     // Offline nothing is sent, as with every other request of the space.
-    if (ctx_.env.isOffline())
+    if (env.isOffline())
         return QtFuture::makeReadyFuture(HttpResponse::offline());
     MultipartForm form;
     form.addText(QStringLiteral("json"), QByteArray::fromStdString(record.toJson().dump()));
     if (encryptedFile)
         form.addFile(QStringLiteral("file"), fileName, *encryptedFile);
-    return putWithData(requestPath, form.body(), form.contentType(), resolveSpace());
+    return net::BusinessRequests(env).putWithData(requestPath, form.body(), form.contentType(), space);
 }
 
 QFuture<std::optional<DecryptedAttachment>> AttachmentsServiceV3::createAttachment(const QString& vaultId,
@@ -273,8 +275,8 @@ QFuture<std::optional<DecryptedAttachment>> AttachmentsServiceV3::createAttachme
     record.data = *encryptedItem;
     const QString fileName = nonEmpty(metadata.filename) ? *metadata.filename : QStringLiteral("Unknown");
     const QByteArray key = *companyKey;
-    return putMultipart(attachmentsPath(vaultId, entryId) + QStringLiteral("/") + segment(id), record, *encryptedFile,
-                        fileName)
+    return putMultipart(ctx_.env, space, attachmentsPath(vaultId, entryId) + QStringLiteral("/") + segment(id), record,
+                        *encryptedFile, fileName)
         .then(ctx_.env.context, [record, key](const HttpResponse& response) -> std::optional<DecryptedAttachment> {
             if (!response.ok())
                 return std::nullopt;
@@ -317,6 +319,7 @@ QFuture<std::optional<DecryptedAttachment>> AttachmentsServiceV3::putAttachment(
     record.data = *encryptedItem;
     const QByteArray key = *companyKey;
     return putMultipart(
+               ctx_.env, space,
                attachmentsPath(*vaultId, *entryId) + QStringLiteral("/") + segment(attachment.id.value_or(QString())),
                record, *encryptedFile, metadata.filename.value_or(QStringLiteral("Unknown")))
         .then(ctx_.env.context, [record, key](const HttpResponse& response) -> std::optional<DecryptedAttachment> {
@@ -342,10 +345,10 @@ QFuture<std::optional<DecryptedAttachment>> AttachmentsServiceV3::updateAttachme
                     : QtFuture::makeReadyFuture(HttpResponse());
     const QString requestPath = attachmentsPath(vaultId, entryId) + QStringLiteral("/") + segment(id);
     const QByteArray key = *companyKey;
-    AttachmentsServiceV3* self = this;
+    net::BusinessEnvironment* env = &ctx_.env;
     return keyAnswer
         .then(ctx_.env.context,
-              [self, given, hasPassword, fileContent, key, requestPath](const HttpResponse& answer) mutable {
+              [env, space, given, hasPassword, fileContent, key, requestPath](const HttpResponse& answer) mutable {
                   DecryptedAttachment attachment = *given;
                   models::AttachmentMetaData metadata =
                       attachment.metadata ? *attachment.metadata : models::AttachmentMetaData();
@@ -387,10 +390,9 @@ QFuture<std::optional<DecryptedAttachment>> AttachmentsServiceV3::updateAttachme
                   record.id = attachment.id;
                   record.metadata = metadata;
                   record.data = *encryptedItem;
-                  return self
-                      ->putMultipart(requestPath, record, encryptedFile,
-                                     metadata.filename.value_or(QStringLiteral("Unknown")))
-                      .then(self->ctx_.env.context,
+                  return putMultipart(*env, space, requestPath, record, encryptedFile,
+                                      metadata.filename.value_or(QStringLiteral("Unknown")))
+                      .then(env->context,
                             [attachment](const HttpResponse& response) -> std::optional<DecryptedAttachment> {
                                 if (!response.ok())
                                     return std::nullopt;

@@ -74,8 +74,12 @@ public:
 private:
     QString attachmentsPath(const QString& vaultId, const QString& entryId) const;
     QString passwordKeyPath(const QString& vaultId, const QString& entryId, const QString& attachmentId) const;
-    QFuture<net::HttpResponse> putMultipart(const QString& path, const models::Attachment& record,
-                                            const std::optional<QByteArray>& encryptedFile, const QString& fileName);
+    // The upload of a record (and its encrypted file) to the space; continuations hold only the environment.
+    static QFuture<net::HttpResponse> putMultipart(net::BusinessEnvironment& env,
+                                                   const std::optional<BusinessApplication>& space, const QString& path,
+                                                   const models::Attachment& record,
+                                                   const std::optional<QByteArray>& encryptedFile,
+                                                   const QString& fileName);
 
     BusinessContext& ctx_;
     FileSeams seams_;

@@ -314,6 +314,19 @@ TEST_F(AttachmentsTest, DocumentFilesAreReplacedUnderTheirDataKey) {
     EXPECT_FALSE(await(service.putAttachment(std::nullopt, kEntry, document, "v3", true)).value_or(std::nullopt));
 }
 
+TEST_F(AttachmentsTest, AServiceDroppedMidRequestStillFinishesTheUpdate) {
+    auto created = create(draft(QStringLiteral("a.txt"), QStringLiteral("secret")));
+    created.attachmentData.description = QStringLiteral("after the service went");
+    QFuture<std::optional<DecryptedAttachment>> pending;
+    {
+        AttachmentsServiceV3 shortLived(context, seams());
+        pending = shortLived.updateAttachment(kVault, kEntry, created);
+    }
+    const auto updated = await(pending);
+    ASSERT_TRUE(updated && *updated);
+    EXPECT_EQ(storedItem(created.id.value_or(QString()))["Description"], "after the service went");
+}
+
 TEST_F(AttachmentsTest, DeleteIsTrueOnlyWhenTheInstanceAccepts) {
     const QString id = create(draft(QStringLiteral("a.txt"))).id.value_or(QString());
     EXPECT_EQ(await(service.deleteAttachment(kVault, kEntry, id)), true);
