@@ -1,5 +1,7 @@
 #include "core/services/draevo/DraevoStateHolders.h"
 
+#include "core/services/draevo/DraevoEntriesService.h"
+
 namespace tessary::draevo {
 
 void DraevoVaultsCustomImageBytesNotifier::addImageBytes(const QString& vaultId, const QByteArray& bytes) {
@@ -45,6 +47,32 @@ void DraevoCheckoutNotifier::setCheckoutPartial(std::shared_ptr<const models::Pa
 
 void DraevoCheckoutNotifier::initPamCheckoutMode(std::optional<bool> policyModeIsMandatory) {
     publish(DraevoCheckoutState{state().partialConnection, policyModeIsMandatory.value_or(true)});
+}
+
+std::optional<bool> DraevoCheckoutNotifier::mandatoryOf(const Json& data) {
+    if (!data.is_object() || !data.contains("checkoutPolicy") || !data["checkoutPolicy"].is_object())
+        return std::nullopt;
+    const Json& policy = data["checkoutPolicy"];
+    if (!policy.contains("policy") || !policy["policy"].is_object())
+        return std::nullopt;
+    const Json& inner = policy["policy"];
+    if (!inner.contains("checkoutMode") || inner["checkoutMode"].is_null())
+        return std::nullopt;
+    const Json& mode = inner["checkoutMode"];
+    // Default 0 and None 1 leave the checkout optional; Mandatory 2, and any code the client does not know,
+    // require it.
+    if (!mode.is_number())
+        return true;
+    const auto code = static_cast<std::int64_t>(mode.get<double>());
+    return !(code == 0 || code == 1);
+}
+
+QFuture<void> DraevoCheckoutNotifier::initPamCheckoutModeOf(DraevoEntriesService& entries, const QString& nodeId,
+                                                            QObject* context) {
+    return entries.getResolvedVariables(nodeId).then(
+        context, [this](const std::optional<models::PartialConnectionModel>& node) {
+            initPamCheckoutMode(node ? mandatoryOf(node->data) : std::nullopt);
+        });
 }
 
 }  // namespace tessary::draevo

@@ -3,7 +3,9 @@
 #include "core/models/draevo/PartialConnectionModel.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QMap>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,8 @@
 #include <optional>
 
 namespace tessary::draevo {
+
+class DraevoEntriesService;
 
 // A holder of one immutable state: every change publishes a new state to the listener.
 template <typename State>
@@ -92,6 +96,12 @@ public:
     // The flag from the credential's resolved checkout policy: whether its mode is mandatory (nothing when
     // no mode is given, which requires a checkout too).
     void initPamCheckoutMode(std::optional<bool> policyModeIsMandatory);
+    // Reads the node's resolved variables and publishes the flag of its checkout policy; offline, or when
+    // the node cannot be read, a checkout is required.
+    QFuture<void> initPamCheckoutModeOf(DraevoEntriesService& entries, const QString& nodeId, QObject* context);
+    // Whether the policy in a node's resolved "data" makes the checkout mandatory: nothing unless
+    // "checkoutPolicy"."policy"."checkoutMode" is given; a mode the client does not know counts as mandatory.
+    static std::optional<bool> mandatoryOf(const Json& data);
 };
 
 }  // namespace tessary::draevo

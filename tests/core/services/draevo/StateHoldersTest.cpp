@@ -1,5 +1,8 @@
 #include "core/services/draevo/DraevoStateHolders.h"
 
+#include "support/Await.h"
+#include "support/draevo/DraevoWorld.h"
+
 #include <gtest/gtest.h>
 
 using namespace tessary;
@@ -51,4 +54,36 @@ TEST(DraevoStateHolders, CheckoutStateKeepsTheFlagAcrossNodes) {
     EXPECT_EQ(checkout.state().pamCheckoutModeRequiresCheckout, std::optional<bool>(false));
     EXPECT_EQ((DraevoCheckoutState{node, true}),
               (DraevoCheckoutState{std::make_shared<const models::PartialConnectionModel>(), true}));
+}
+
+TEST(DraevoStateHolders, CheckoutPolicyModes) {
+    const struct {
+        Json data;
+        std::optional<bool> mandatory;
+    } cases[] = {
+        {{{"checkoutPolicy", {{"policy", {{"checkoutMode", 1}}}}}}, false},
+        {{{"checkoutPolicy", {{"policy", {{"checkoutMode", 0}}}}}}, false},
+        {{{"checkoutPolicy", {{"policy", {{"checkoutMode", 2}}}}}}, true},
+        {{{"checkoutPolicy", {{"policy", {{"checkoutMode", 9}}}}}}, true},
+        {{{"checkoutPolicy", {{"policy", {{"checkoutMode", nullptr}}}}}}, std::nullopt},
+        {{{"checkoutPolicy", {{"other", 1}}}}, std::nullopt},
+        {Json::object(), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tessary::draevo::DraevoCheckoutNotifier::mandatoryOf(c.data), c.mandatory) << c.data.dump();
+
+    tessary::test::DraevoWorld world;
+    world.signIn();
+    world.standIn.server.on(
+        "GET", QStringLiteral("/api/connections/partial/([^/]+)/resolved-variables"),
+        [](const tessary::test::StandInRequest&) {
+            return tessary::test::StandInReply::json(tessary::test::envelope(
+                {{"id", "root"}, {"data", {{"checkoutPolicy", {{"policy", {{"checkoutMode", 1}}}}}}}}));
+        });
+    tessary::draevo::DraevoCheckoutNotifier notifier;
+    tessary::test::await(notifier.initPamCheckoutModeOf(*world.entries, QStringLiteral("root"), &world.context));
+    EXPECT_EQ(notifier.state().pamCheckoutModeRequiresCheckout, false);
+    world.offline = true;
+    tessary::test::await(notifier.initPamCheckoutModeOf(*world.entries, QStringLiteral("root"), &world.context));
+    EXPECT_EQ(notifier.state().pamCheckoutModeRequiresCheckout, true);
 }
