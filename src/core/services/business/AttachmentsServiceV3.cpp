@@ -216,6 +216,8 @@ QFuture<std::optional<QString>> AttachmentsServiceV3::getAttachmentFile(
                       LogHelper::writeInLog(QStringLiteral("Error saving file: ") + file.errorString());
                       return std::nullopt;
                   }
+                  // The decrypted copy is the user's alone.
+                  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
                   return path;
               });
 }

@@ -1,6 +1,10 @@
 #include "core/services/business/FileSeams.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 namespace tessary::services {
 
@@ -24,8 +28,15 @@ void FileSeams::show(const QString& textKey, FileNotice kind, int durationMs) co
 }
 
 std::optional<QString> FileSeams::defaultTemporaryFolder() {
-    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("Tessary"));
+    // Decrypted attachments land here: the folder is the user's alone, never another user's folder (or a
+    // link) that happens to have the same name in the shared temporary directory.
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("Tessary-") + QString::number(::getuid()));
     if (!QDir().mkpath(path))
+        return std::nullopt;
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid())
+        return std::nullopt;
+    if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return std::nullopt;
     return path;
 }

@@ -20,15 +20,16 @@ struct FileSeams {
     // A notice bar: text key, kind and how long it stays.
     std::function<void(const QString& textKey, FileNotice kind, int durationMs)> notify;
     std::function<void(bool skip)> setSkipLocked;
-    // The folder "Tessary" inside the system's temporary directory (created when missing); nothing when it
-    // cannot be had.
+    // The application's folder inside the system's temporary directory (created when missing, the user's
+    // alone); nothing when it cannot be had.
     std::function<std::optional<QString>()> temporaryFolder;
 
     // The picker with the app lock told to skip locking while it is open, and told again afterwards.
     QFuture<std::optional<QString>> pickFolderSkippingLock(const QString& titleKey) const;
     void show(const QString& textKey, FileNotice kind, int durationMs) const;
 
-    // The standard temporary folder ("Tessary" in the system's temporary directory), created when missing.
+    // The standard temporary folder: "Tessary-" and the user's id in the system's temporary directory,
+    // created when missing, readable by its owner only; nothing when the name is taken by someone else.
     static std::optional<QString> defaultTemporaryFolder();
 };
 

@@ -224,6 +224,7 @@ TEST_F(AttachmentsTest, TheFileIsDecryptedIntoTheTemporaryFolder) {
         const QFileInfo info(**path);
         EXPECT_EQ(info.absolutePath(), QDir(temporary.path()).absolutePath());
         EXPECT_EQ(read(**path), QByteArray("the content"));
+        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         if (c.expectedName.isEmpty()) {
             EXPECT_TRUE(info.fileName().endsWith(QStringLiteral(".pdf"))) << info.fileName().toStdString();
         } else {

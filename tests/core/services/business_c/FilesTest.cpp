@@ -116,6 +116,17 @@ TEST_F(FilesTest, AttachmentContentIsFetchedWithTheBearerAloneAndDecrypted) {
     EXPECT_EQ(notices.last(), QStringLiteral("Error downloading file"));
 }
 
+TEST(TemporaryFolder, IsTheUsersAlone) {
+    const auto folder = services::FileSeams::defaultTemporaryFolder();
+    ASSERT_TRUE(folder);
+    const QFileInfo info(*folder);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther |
+                                    QFile::ExeGroup | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_EQ(services::FileSeams::defaultTemporaryFolder(), folder);
+}
+
 TEST(Multipart, PartsReadBackWithTheirNamesEscaped) {
     services::MultipartForm form;
     form.addText(QStringLiteral("json"), "{\"a\":1}");
