@@ -8,8 +8,8 @@
 #include "core/net/TokenHelper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tessary::services {
 namespace {
@@ -60,21 +60,28 @@ QString BackgroundUtils::uniqueFilePath(const std::optional<QString>& folder, co
 
 std::optional<QString> BackgroundUtils::writeUnique(const QString& folder, const QString& fileName,
                                                     const std::optional<QByteArray>& bytes) {
-    const QString path = uniqueFilePath(folder, fileName);
-    if (path.isEmpty())
-        return std::nullopt;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A file that appears between the choice of a free name and the write is never replaced: the name is
+    // taken only when the file can be created new, else the next free name is tried.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString path = uniqueFilePath(folder, fileName);
+        if (path.isEmpty())
+            return std::nullopt;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(path))
+                continue;
+            LogHelper::writeInLog(QStringLiteral("Error saving file: ") + file.errorString());
+            return std::nullopt;
+        }
+        const bool written = !bytes || file.write(*bytes) == bytes->size();
+        file.close();
+        if (written && file.error() == QFileDevice::NoError)
+            return path;
         LogHelper::writeInLog(QStringLiteral("Error saving file: ") + file.errorString());
+        file.remove();
         return std::nullopt;
     }
-    if (bytes)
-        file.write(*bytes);
-    if (!file.commit()) {
-        LogHelper::writeInLog(QStringLiteral("Error saving file: ") + file.errorString());
-        return std::nullopt;
-    }
-    return path;
+    return std::nullopt;
 }
 
 QFuture<bool> BackgroundUtils::downloadFile(const QString& fileName, const std::optional<QByteArray>& bytes,
