@@ -4,7 +4,6 @@
 // The "ratio" counter is ours over the floor; the target is 2 or less.
 
 #include "core/crypto/CryptoUtils.h"
-#include "core/services/business/BusinessEntriesService.h"
 #include "core/services/business/EntryCrypto.h"
 
 #include <QCoreApplication>
@@ -70,8 +69,7 @@ double floorSeconds(const Answer& a) {
 double oursSeconds(const Answer& a) {
     QElapsedTimer clock;
     clock.start();
-    const auto entries = tessary::services::BusinessEntriesService::readEntries(a.body, false);
-    const auto built = tessary::services::EntryCrypto::buildDecryptedEntries(entries, a.key);
+    const auto built = tessary::services::EntryCrypto::loadDecryptedEntries(a.body, a.key);
     if (built.entries.size() != kEntries)
         throw std::runtime_error("entries lost");
     benchmark::DoNotOptimize(built.entries.data());

@@ -71,30 +71,27 @@ QList<Entry> BusinessEntriesService::readEntries(const QByteArray& body, bool ge
     const auto json = parseBody(body);
     if (!json || !json->is_array())
         return entries;
-    // Long answers are read as records in parallel chunks; the order of the answer is kept.
+    // Long answers are read as records in parallel chunks, each record straight into its own slot; the order
+    // of the answer is kept.
+    std::vector<std::optional<Entry>> slots(json->size());
+    auto readRange = [&json, &slots](const QPair<std::size_t, std::size_t>& range) {
+        for (std::size_t i = range.first; i < range.second; ++i)
+            slots[i] = record::tryFromJson<Entry>((*json)[i]);
+    };
     constexpr std::size_t kChunk = 500;
     QList<QPair<std::size_t, std::size_t>> ranges;
     for (std::size_t start = 0; start < json->size(); start += kChunk)
         ranges.append({start, std::min(json->size(), start + kChunk)});
-    auto readRange = [&json](const QPair<std::size_t, std::size_t>& range) {
-        QList<Entry> part;
-        for (std::size_t i = range.first; i < range.second; ++i)
-            if (auto entry = record::tryFromJson<Entry>((*json)[i]))
-                part.append(std::move(*entry));
-        return part;
-    };
-    QList<QList<Entry>> parts;
     if (ranges.size() <= 1) {
         for (const auto& range : ranges)
-            parts.append(readRange(range));
+            readRange(range);
     } else {
-        parts = QtConcurrent::blockingMapped<QList<QList<Entry>>>(ranges, readRange);
+        QtConcurrent::blockingMap(ranges, readRange);
     }
-    entries.reserve(static_cast<qsizetype>(json->size()));
-    for (auto& part : parts)
-        entries.append(std::move(part));
-    if (!getRoot)
-        entries.removeIf(isRootByName);
+    entries.reserve(static_cast<qsizetype>(slots.size()));
+    for (auto& slot : slots)
+        if (slot && (getRoot || !isRootByName(*slot)))
+            entries.append(std::move(*slot));
     return entries;
 }
 
@@ -165,15 +162,20 @@ QFuture<EntryCrypto::BulkResult> BusinessEntriesService::loadVault(const QString
     const auto space = resolveSpace();
     const auto key = ctx_.companyKey(space ? space->id : std::nullopt).value_or(QByteArray());
     QObject* context = ctx_.env.context;
-    QFuture<QList<Entry>> entries = getAll(vaultId, std::nullopt, getRoot);
+    QFuture<HttpResponse> answer = send("GET", path() + QLatin1Char('/') + vaultId + QStringLiteral("/entries"));
     QFuture<QList<EntryState>> states = getEntryStates(vaultId, space);
-    return QtFuture::whenAll(entries, states)
+    return QtFuture::whenAll(answer, states)
         .then(context,
-              [entries, states, key](const QList<std::variant<QFuture<QList<Entry>>, QFuture<QList<EntryState>>>>&) {
-                  const QList<Entry> list = entries.result();
+              [answer, states, key,
+               getRoot](const QList<std::variant<QFuture<HttpResponse>, QFuture<QList<EntryState>>>>&) {
+                  const HttpResponse response = answer.result();
+                  if (!response.ok())
+                      return QtFuture::makeReadyFuture(EntryCrypto::BulkResult());
                   const QList<EntryState> stateList = states.result();
-                  return QtConcurrent::run(
-                      [list, stateList, key] { return EntryCrypto::buildDecryptedEntries(list, key, stateList); });
+                  // The answer is read and decrypted on the thread pool, never on the window's thread.
+                  return QtConcurrent::run([body = response.body, stateList, key, getRoot] {
+                      return EntryCrypto::loadDecryptedEntries(body, key, stateList, getRoot);
+                  });
               })
         .unwrap();
 }

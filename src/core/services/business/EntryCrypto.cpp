@@ -5,6 +5,7 @@
 #include "core/record/RecordEngine.h"
 #include "core/schema/SchemaRecords.h"
 
+#include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <vector>
@@ -38,8 +39,7 @@ const models::EntryState* stateFor(const Entry& entry, const QList<models::Entry
 }
 
 // One entry of a bulk list; nothing when it cannot be used.
-std::optional<DecryptedEntry> buildOne(const Entry& entry, const QByteArray& key,
-                                       const QList<models::EntryState>& states) {
+std::optional<DecryptedEntry> buildOne(Entry entry, const QByteArray& key, const models::EntryState* state) {
     if (!entry.id) {
         LogHelper::writeInLog(QStringLiteral("Warning: Entry has null ID, skipping"));
         return std::nullopt;
@@ -53,11 +53,12 @@ std::optional<DecryptedEntry> buildOne(const Entry& entry, const QByteArray& key
         if (!document || !(document->is_object() || document->is_null()))
             return std::nullopt;
     }
+    const QString name = nameOf(entry);
     DecryptedEntry out;
-    static_cast<Entry&>(out) = entry;
+    static_cast<Entry&>(out) = std::move(entry);
     out.attachments.reset();
     out.version.reset();
-    if (const auto* state = stateFor(entry, &states))
+    if (state)
         out.resolvedState = *state;
     if (document->is_null() || document->empty()) {
         out.unhealthyFlags = models::UnhealthyFlag::InvalidData;
@@ -72,8 +73,8 @@ std::optional<DecryptedEntry> buildOne(const Entry& entry, const QByteArray& key
         out.connectionTypeLabelKey = DecryptedEntry::labelKeyOf(connection);
         out.connection = std::move(connection);
     } catch (const std::exception& error) {
-        LogHelper::writeInLog(QStringLiteral("Error parsing connection for entry '") + nameOf(entry) +
-                              QStringLiteral("': ") + QString::fromUtf8(error.what()));
+        LogHelper::writeInLog(QStringLiteral("Error parsing connection for entry '") + name + QStringLiteral("': ") +
+                              QString::fromUtf8(error.what()));
         return std::nullopt;
     }
     return out;
@@ -84,8 +85,11 @@ std::optional<DecryptedEntry> buildOne(const Entry& entry, const QByteArray& key
 std::optional<Json> EntryCrypto::plainJsonObject(const std::optional<QString>& data) {
     if (!data || data->isEmpty())
         return std::nullopt;
-    const QString trimmed = data->trimmed();
-    if (!trimmed.startsWith(QLatin1Char('{')))
+    // Ciphertexts are long: look at the first character that is not blank instead of trimming a copy.
+    qsizetype first = 0;
+    while (first < data->size() && data->at(first).isSpace())
+        ++first;
+    if (first == data->size() || data->at(first) != QLatin1Char('{'))
         return std::nullopt;
     auto json = parseJson(data->toUtf8());
     if (!json || !json->is_object())
@@ -169,52 +173,94 @@ std::optional<DecryptedEntry> EntryCrypto::buildEntryWithData(const Entry& entry
     return out;
 }
 
-EntryCrypto::BulkResult EntryCrypto::buildDecryptedEntries(const QList<Entry>& entries, const QByteArray& key,
-                                                           const QList<models::EntryState>& states) {
-    constexpr qsizetype kChunk = 200;
-    QList<QPair<qsizetype, qsizetype>> ranges;
-    for (qsizetype start = 0; start < entries.size(); start += kChunk)
-        ranges.append({start, std::min(entries.size(), start + kChunk)});
-    auto work = [&entries, &key, &states](const QPair<qsizetype, qsizetype>& range) {
-        std::vector<std::optional<DecryptedEntry>> built;
-        built.reserve(static_cast<std::size_t>(range.second - range.first));
+namespace {
+
+// The bulk engine: `count` entries, each produced by `entryAt` (nothing: not a record, left out without
+// counting) and built into its own slot, in parallel chunks of 200. A built entry is large: results are
+// never copied between threads.
+template <typename EntryAt>
+EntryCrypto::BulkResult buildInSlots(qsizetype count, const EntryAt& entryAt, const QByteArray& key,
+                                     const QList<models::EntryState>& states) {
+    QHash<QString, const models::EntryState*> stateIndex;
+    stateIndex.reserve(states.size());
+    for (const auto& state : states)
+        if (state.entryId && !stateIndex.contains(*state.entryId))
+            stateIndex.insert(*state.entryId, &state);
+    enum class Slot : char { Skipped, Failed, Built };
+    std::vector<std::optional<DecryptedEntry>> slots(static_cast<std::size_t>(count));
+    std::vector<Slot> outcome(static_cast<std::size_t>(count), Slot::Skipped);
+    auto work = [&](const QPair<qsizetype, qsizetype>& range) {
         for (qsizetype i = range.first; i < range.second; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            std::optional<Entry> entry = entryAt(i);
+            if (!entry)
+                continue;
+            outcome[at] = Slot::Failed;
+            const QString id = entry->id.value_or(QString());
             try {
-                built.push_back(buildOne(entries[i], key, states));
+                const models::EntryState* state = entry->id ? stateIndex.value(*entry->id, nullptr) : nullptr;
+                slots[at] = buildOne(std::move(*entry), key, state);
+                if (slots[at])
+                    outcome[at] = Slot::Built;
             } catch (const std::exception& error) {
-                LogHelper::writeInLog(QStringLiteral("Unexpected error processing entry '") +
-                                      entries[i].id.value_or(QString()) + QStringLiteral("': ") +
-                                      QString::fromUtf8(error.what()));
-                built.push_back(std::nullopt);
+                LogHelper::writeInLog(QStringLiteral("Unexpected error processing entry '") + id +
+                                      QStringLiteral("': ") + QString::fromUtf8(error.what()));
             }
         }
-        return built;
     };
-    std::vector<std::vector<std::optional<DecryptedEntry>>> chunks;
+    constexpr qsizetype kChunk = 200;
+    QList<QPair<qsizetype, qsizetype>> ranges;
+    for (qsizetype start = 0; start < count; start += kChunk)
+        ranges.append({start, std::min(count, start + kChunk)});
     if (ranges.size() <= 1) {
         for (const auto& range : ranges)
-            chunks.push_back(work(range));
+            work(range);
     } else {
-        const auto mapped =
-            QtConcurrent::blockingMapped<QList<std::vector<std::optional<DecryptedEntry>>>>(ranges, work);
-        for (const auto& chunk : mapped)
-            chunks.push_back(chunk);
+        QtConcurrent::blockingMap(ranges, work);
     }
-    BulkResult result;
-    result.entries.reserve(entries.size());
-    for (auto& chunk : chunks) {
-        for (auto& item : chunk) {
-            if (item)
-                result.entries.append(std::move(*item));
-            else
-                ++result.failed;
-        }
+    EntryCrypto::BulkResult result;
+    result.entries.reserve(count);
+    int considered = 0;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (outcome[i] == Slot::Skipped)
+            continue;
+        ++considered;
+        if (outcome[i] == Slot::Built)
+            result.entries.append(std::move(*slots[i]));
+        else
+            ++result.failed;
     }
     if (result.failed > 0)
         LogHelper::writeInLog(QStringLiteral("Warning: ") + QString::number(result.failed) +
-                              QStringLiteral(" out of ") + QString::number(entries.size()) +
+                              QStringLiteral(" out of ") + QString::number(considered) +
                               QStringLiteral(" entries failed to process"));
     return result;
+}
+
+bool isRootByName(const Entry& entry) {
+    return entry.metadata && entry.metadata->name == QStringLiteral("[Root]");
+}
+
+}  // namespace
+
+EntryCrypto::BulkResult EntryCrypto::buildDecryptedEntries(const QList<Entry>& entries, const QByteArray& key,
+                                                           const QList<models::EntryState>& states) {
+    return buildInSlots(
+        entries.size(), [&entries](qsizetype i) { return std::optional<Entry>(entries[i]); }, key, states);
+}
+
+EntryCrypto::BulkResult EntryCrypto::loadDecryptedEntries(const QByteArray& body, const QByteArray& key,
+                                                          const QList<models::EntryState>& states, bool getRoot) {
+    const std::optional<Json> list = parseJson(body);
+    if (!list || !list->is_array())
+        return {};
+    auto entryAt = [&list, getRoot](qsizetype i) -> std::optional<Entry> {
+        auto entry = record::tryFromJson<Entry>((*list)[static_cast<std::size_t>(i)]);
+        if (entry && !getRoot && isRootByName(*entry))
+            return std::nullopt;
+        return entry;
+    };
+    return buildInSlots(static_cast<qsizetype>(list->size()), entryAt, key, states);
 }
 
 std::optional<QString> EntryCrypto::encryptEntry(const DecryptedEntry& entry, const QByteArray& key) {

@@ -44,6 +44,10 @@ public:
     // counted, the others are built in input order. Large lists are spread over the thread pool.
     static BulkResult buildDecryptedEntries(const QList<models::Entry>& entries, const QByteArray& key,
                                             const QList<models::EntryState>& states = {});
+    // The same over a list answer as it arrived (a JSON array of entries), read and built in one pass per
+    // entry. Elements that are not entries, and roots unless asked for, are left out without counting.
+    static BulkResult loadDecryptedEntries(const QByteArray& body, const QByteArray& key,
+                                           const QList<models::EntryState>& states = {}, bool getRoot = false);
 
     // The connection document written clean and encrypted with the company key, as base64. Nothing without
     // connection; the empty text when encryption fails.

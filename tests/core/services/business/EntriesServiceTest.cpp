@@ -305,3 +305,42 @@ TEST(BusinessEntries, SpaceSearchesFileResultsByKnownVault) {
     const Json stored = f.world.kestrin.entry(known, f.world.kestrin.vault(known)->order[1])->entry;
     EXPECT_EQ((*tray)[0].entries[0].data, QString::fromStdString(stored["data"].get<std::string>()));
 }
+
+TEST(BusinessEntries, BulkLoadOfAnAnswerSkipsNonEntriesAndCountsFailures) {
+    const QByteArray key = CryptoUtils::generateKey(32);
+    auto entry = [&key](const char* id, const char* name, const Json& document) {
+        Json json = Json::object();
+        if (id)
+            json["id"] = id;
+        json["metadata"] = Json{{"name", name}};
+        json["data"] =
+            document.is_string()
+                ? document.get<std::string>()
+                : CryptoUtils::encryptToBase64(QByteArray::fromStdString(document.dump()), key)->toStdString();
+        return json;
+    };
+    Json answer = Json::array();
+    answer.push_back(entry("root", "[Root]", Json{{"ConnectionType", 92}}));
+    answer.push_back(entry("a", "A", Json{{"Name", "A"}}));
+    answer.push_back(42);                                              // not an entry: left out
+    answer.push_back(entry(nullptr, "No id", Json{{"Name", "x"}}));    // counted
+    answer.push_back(entry("b", "Broken", Json("not a ciphertext")));  // counted
+    answer.push_back(entry("c", "Plain", Json(R"(  {"Name":"C"})")));  // plain JSON taken as it is
+    const QByteArray body = QByteArray::fromStdString(answer.dump());
+    models::EntryState state;
+    state.entryId = QStringLiteral("c");
+    state.isOpened = true;
+
+    const auto loaded = EntryCrypto::loadDecryptedEntries(body, key, {state});
+    ASSERT_EQ(loaded.entries.size(), 2);
+    EXPECT_EQ(loaded.failed, 2);
+    EXPECT_EQ(loaded.entries[0].connection->name, QStringLiteral("A"));
+    EXPECT_EQ(loaded.entries[1].connection->name, QStringLiteral("C"));
+    EXPECT_EQ(loaded.entries[1].resolvedState->isOpened, true);
+    EXPECT_FALSE(loaded.entries[0].resolvedState);
+
+    const auto withRoot = EntryCrypto::loadDecryptedEntries(body, key, {}, true);
+    ASSERT_EQ(withRoot.entries.size(), 3);
+    EXPECT_EQ(withRoot.entries[0].id, QStringLiteral("root"));
+    EXPECT_TRUE(EntryCrypto::loadDecryptedEntries("{}", key).entries.isEmpty());
+}
