@@ -67,23 +67,24 @@ constexpr DraevoOperations::Operation kOperations[] = {
     {"getGatewayHealth", "GET", "api/gateway/{id}/health", H::JsonAnyAccept, S::ResultOne, false},
     {"getGatewayToken", "GET", "api/connection/{id}/gateway-token", H::JsonAnyAccept, S::ResultOne, false},
     // dashboard, favourites, images, sealing, issues
-    {"getDashboardSummary", "GET", "api/connections/partial/tree/{vaultId}?includeSummary=true", H::Json, S::ResultOne,
-     true},
-    {"getDashboardLayout", "GET", "api/user/{userId}/dashboard-layout?vaultId={vaultId}", H::Json, S::ResultOne, false},
-    {"updateDashboardLayout", "PUT", "api/user/{userId}/dashboard-layout", H::Json, S::ResultOne, false},
-    {"addFavorite", "POST", "api/connections/favorite", H::Json, S::ResultOne, false},
-    {"editFavorite", "PUT", "api/connections/favorite", H::Json, S::ResultOne, false},
-    {"deleteFavorite", "DELETE", "api/connections/favorite", H::Json, S::ResultOne, false},
-    {"getCustomImages", "GET", "api/custom-images?pageNumber={page}&pageSize={size}&sortOrder=1", H::Json,
+    {"getDashboardSummary", "GET", "api/connections/partial/tree/{vaultId}?includeSummary=true", H::JsonAnyAccept,
+     S::ResultOne, true},
+    {"getDashboardLayout", "GET", "api/user/{userId}/dashboard-layout?vaultId={vaultId}", H::JsonAnyAccept,
+     S::ResultOne, false},
+    {"updateDashboardLayout", "PUT", "api/user/{userId}/dashboard-layout", H::JsonAnyAccept, S::ResultOne, false},
+    {"addFavorite", "POST", "api/connections/favorite", H::JsonAnyAccept, S::ResultOne, false},
+    {"editFavorite", "PUT", "api/connections/favorite", H::JsonAnyAccept, S::ResultOne, false},
+    {"deleteFavorite", "DELETE", "api/connections/favorite", H::JsonAnyAccept, S::ResultOne, false},
+    {"getCustomImages", "GET", "api/custom-images?pageNumber={page}&pageSize={size}&sortOrder=1", H::JsonAnyAccept,
      S::JsonObject, false},
-    {"unsealEntry", "POST", "api/connection/unseal/{id}", H::Json, S::ResultOne, false},
-    {"sealEntry", "POST", "api/connection/seal/{id}", H::JsonAnyAccept, S::Status200, false},
-    {"reportAnIssue", "POST", "api/report-an-issue", H::JsonAnyAccept, S::Status200, false},
+    {"unsealEntry", "POST", "api/connection/unseal/{id}", H::JsonAnyAccept, S::ResultOne, false},
+    {"sealEntry", "POST", "api/connection/seal/{id}", H::Json, S::Status200, false},
+    {"reportAnIssue", "POST", "api/report-an-issue", H::Json, S::Status200, false},
     // multi-factor resets and locked users
-    {"getResetMfa", "GET", "api/security/users?mfaRequest=true", H::JsonAnyAccept, S::DataArray, false},
-    {"getLockedUsers", "GET", "api/security/users?locked=true", H::JsonAnyAccept, S::DataArray, false},
-    {"unlockUsers", "PUT", "api/security/unlockusers", H::JsonAnyAccept, S::Status200, false},
-    {"cancelRequest", "POST", "api/cancel-2fa-request/{id}", H::JsonAnyAccept, S::Status200, false},
+    {"getResetMfa", "GET", "api/security/users?mfaRequest=true", H::Bearer, S::DataArray, false},
+    {"getLockedUsers", "GET", "api/security/users?locked=true", H::Bearer, S::DataArray, false},
+    {"unlockUsers", "PUT", "api/security/unlockusers", H::BearerJson, S::Status200, false},
+    {"cancelRequest", "POST", "api/cancel-2fa-request/{id}", H::Bearer, S::Status200, false},
     // roles, permission sets, cultures, web settings, generated passwords
     {"getRolesList", "GET", "api/security/roles/list", H::Bearer, S::DataArray, true},
     {"getPermissionSetsByType", "GET", "api/data-source-settings/permission-set?permissionSetType=0", H::JsonAnyAccept,
@@ -151,10 +152,12 @@ QFuture<DraevoOperations::Outcome> DraevoOperations::run(const QString& name, co
     return tokens_.accessToken(*space)
         .then(env_.context,
               [requests, url, spaceId, verb, kind, body](const QString& token) {
-                  const net::HttpHeaders headers =
-                      kind == Headers::Bearer
+                  net::HttpHeaders headers =
+                      kind == Headers::Bearer || kind == Headers::BearerJson
                           ? net::HttpHeaders{{"Authorization", "Bearer " + token.toUtf8()}}
                           : call::jsonHeaders(token, kind == Headers::Json ? call::kAcceptJson : call::kAcceptAny);
+                  if (kind == Headers::BearerJson)
+                      net::setHeader(headers, "Content-Type", "application/json");
                   if (verb == "GET")
                       return requests->get(*url, headers, spaceId);
                   if (verb == "PUT")

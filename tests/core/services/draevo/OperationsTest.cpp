@@ -89,6 +89,9 @@ TEST(DraevoOperationsTable, HeaderSetsAndVaultRequestRoles) {
          {},
          "application/json, text/plain, */*",
          "/api/repository-access-request?roleToGrant=7"},
+        {"sealEntry", {{QStringLiteral("id"), QStringLiteral("e")}}, "application/json", "/api/connection/seal/e"},
+        {"getResetMfa", {}, "", "/api/security/users?mfaRequest=true"},
+        {"unlockUsers", {}, "", "/api/security/unlockusers"},
         {"getGatewayFromID",
          {{QStringLiteral("id"), QStringLiteral("g 1")}},
          "application/json, text/plain, */*",
@@ -99,6 +102,9 @@ TEST(DraevoOperationsTable, HeaderSetsAndVaultRequestRoles) {
         const StandInRequest sent = server.requests().last();
         EXPECT_EQ(sent.header("accept"), QByteArray(c.accept)) << c.name;
         EXPECT_TRUE(sent.header("Authorization").startsWith("Bearer ")) << c.name;
+        if (QByteArray(c.name) == "unlockUsers") {
+            EXPECT_TRUE(sent.header("Content-Type").startsWith("application/json")) << c.name;
+        }
         QString pathAndQuery = sent.path;
         if (!sent.query.isEmpty())
             pathAndQuery += QLatin1Char('?') + sent.query.toString(QUrl::FullyDecoded);
