@@ -45,7 +45,7 @@ const PropertyDecl OBAuthenticatedUserProperties[] = {
     {21, "systemPermissionId", K::ToOne, P::Index | P::Owned, 3, "OBSystemPermission"},
 };
 const ToManyDecl OBAuthenticatedUserToMany[] = {
-    {1, "groups", "OBGroup"},
+    {1, "groups", "OBGroup", nullptr},
 };
 
 const PropertyDecl OBCustomSecurityProperties[] = {
@@ -79,7 +79,7 @@ const PropertyDecl OBDataSourceSettingsProperties[] = {
     {11, "forceDefaultStatusMessage", K::Text, P::None, 0, ""},
 };
 const ToManyDecl OBDataSourceSettingsToMany[] = {
-    {3, "userTemplates", "OBUserInfoTemplate"},
+    {3, "userTemplates", "OBUserInfoTemplate", nullptr},
 };
 
 const PropertyDecl OBDraevoAccountInfoEntityProperties[] = {
@@ -263,8 +263,8 @@ const PropertyDecl OBEntryPermissionsProperties[] = {
     {1, "id", K::Id, P::None, 0, ""},
 };
 const ToManyDecl OBEntryPermissionsToMany[] = {
-    {4, "users", "OBEntryPermissionAssignment"},
-    {5, "groups", "OBEntryPermissionAssignment"},
+    {4, "users", "OBEntryPermissionAssignment", "permissionsUserId"},
+    {5, "groups", "OBEntryPermissionAssignment", "permissionsGroupId"},
 };
 
 const PropertyDecl OBEntryTemporaryPermissionProperties[] = {
@@ -523,7 +523,7 @@ const PropertyDecl OBPartialConnectionModelCollectionProperties[] = {
     {82, "offlineCreationDate", K::Date, P::None, 0, ""},
 };
 const ToManyDecl OBPartialConnectionModelCollectionToMany[] = {
-    {6, "partialConnections", "OBPartialConnectionModel"},
+    {6, "partialConnections", "OBPartialConnectionModel", nullptr},
 };
 
 const PropertyDecl OBRecentlyViewedVaultProperties[] = {
@@ -606,8 +606,8 @@ const PropertyDecl OBSystemPermissionsProperties[] = {
     {1, "id", K::Id, P::None, 0, ""},
 };
 const ToManyDecl OBSystemPermissionsToMany[] = {
-    {7, "users", "OBSystemPermissionAssignment"},
-    {8, "groups", "OBSystemPermissionAssignment"},
+    {7, "users", "OBSystemPermissionAssignment", "permissionsUserId"},
+    {8, "groups", "OBSystemPermissionAssignment", "permissionsGroupId"},
 };
 
 const PropertyDecl OBSystemSettingsProperties[] = {
@@ -727,7 +727,7 @@ const PropertyDecl OBUserProfileEntityProperties[] = {
     {24, "workphone", K::Text, P::None, 0, ""},
 };
 const ToManyDecl OBUserProfileEntityToMany[] = {
-    {9, "sharedSettingEntities", "OBSharedSetting"},
+    {9, "sharedSettingEntities", "OBSharedSetting", nullptr},
 };
 
 const PropertyDecl OBUserSecurityEntityProperties[] = {
@@ -862,8 +862,8 @@ const PropertyDecl OBVaultPermissionsProperties[] = {
     {1, "id", K::Id, P::None, 0, ""},
 };
 const ToManyDecl OBVaultPermissionsToMany[] = {
-    {10, "users", "OBVaultPermissionAssignment"},
-    {11, "groups", "OBVaultPermissionAssignment"},
+    {10, "users", "OBVaultPermissionAssignment", "vaultPermissionsUserId"},
+    {11, "groups", "OBVaultPermissionAssignment", "vaultPermissionsGroupId"},
 };
 
 const PropertyDecl OBVaultTransactionStateProperties[] = {

@@ -30,11 +30,13 @@ struct PropertyDecl {
     const char* target;  // entity name of a to-one target, else ""
 };
 
-// A to-many relation: links from the object to any number of target objects, kept in order.
+// A to-many relation: links from the object to any number of target objects, kept in order. `holderProperty`
+// names the members' to-one property that a put points back at the object that lists them (nullptr: none).
 struct ToManyDecl {
     int relationId;
     const char* name;
     const char* target;
+    const char* holderProperty;
 };
 
 // A backlink stores nothing: the objects of `source` whose to-one `property` holds this object's id. The

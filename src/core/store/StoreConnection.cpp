@@ -512,6 +512,18 @@ qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
                 exec(link);
                 link.finish();
             }
+            // Each member points back at the holder of the list it is in.
+            if (!relation.holderProperty.isEmpty()) {
+                QSqlQuery& back = prepared(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"id\" = ?")
+                                               .arg(quoted(relation.target), quoted(relation.holderProperty)));
+                for (StoreObject& member : *members) {
+                    member.set(relation.holderProperty, id);
+                    back.bindValue(0, id);
+                    back.bindValue(1, member.id());
+                    exec(back);
+                    back.finish();
+                }
+            }
         }
     }
     for (const BacklinkInfo& backlink : entity.backlinks) {

@@ -47,7 +47,8 @@ std::shared_ptr<const StoreModel> StoreModel::standard() {
                     {p.id, QString::fromLatin1(p.name), p.kind, p.flags, p.indexId, QString::fromLatin1(p.target)});
             }
             for (const ToManyDecl& r : decl.toMany) {
-                entity.toMany.push_back({r.relationId, QString::fromLatin1(r.name), QString::fromLatin1(r.target)});
+                entity.toMany.push_back({r.relationId, QString::fromLatin1(r.name), QString::fromLatin1(r.target),
+                                         r.holderProperty ? QString::fromLatin1(r.holderProperty) : QString()});
             }
             for (const BacklinkDecl& b : decl.backlinks) {
                 entity.backlinks.push_back(

@@ -23,6 +23,7 @@ struct ToManyInfo {
     int relationId = 0;
     QString name;
     QString target;
+    QString holderProperty;  // the members' to-one back to the holder, or empty
 };
 
 struct BacklinkInfo {

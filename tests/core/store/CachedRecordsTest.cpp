@@ -1,5 +1,6 @@
 #include "core/store/LocalDatabaseService.h"
 #include "core/store/ObjectBoxService.h"
+#include "core/store/bindings/ModelMapper.h"
 
 #include <QTemporaryDir>
 
@@ -240,6 +241,33 @@ TEST_F(CachedRecordsTest, DraevoUserKeepsTheProfileSharedSettings) {
     EXPECT_EQ(settings[1].value, QString(QLatin1String("")));
     ASSERT_TRUE(read->userSecurity && read->userSecurity->customSecurityEntity);
     EXPECT_EQ(read->userSecurity->customSecurityEntity->tessaryOfflineMode, 3);  // none sent: offline allowed
+}
+
+struct HolderCase {
+    const char* holder;
+    const char* assignment;
+    const char* userPointer;
+    const char* groupPointer;
+};
+
+TEST_F(CachedRecordsTest, AssignmentsPointBackAtTheListTheyAreIn) {
+    for (const HolderCase& c :
+         {HolderCase{"OBVaultPermissions", "OBVaultPermissionAssignment", "vaultPermissionsUserId",
+                     "vaultPermissionsGroupId"},
+          HolderCase{"OBEntryPermissions", "OBEntryPermissionAssignment", "permissionsUserId", "permissionsGroupId"},
+          HolderCase{"OBSystemPermissions", "OBSystemPermissionAssignment", "permissionsUserId",
+                     "permissionsGroupId"}}) {
+        StoreObject holder = objectFromJson(
+            box().model(), QLatin1String(c.holder),
+            Json{{"users", {{"u1", Json::object()}, {"u2", Json::object()}}}, {"groups", {{"g1", Json::object()}}}});
+        const qint64 id = box().put(holder);
+        for (const StoreObject& assignment : box().getAll(QLatin1String(c.assignment))) {
+            const bool user = assignment.text(QStringLiteral("key")).startsWith(QLatin1Char('u'));
+            EXPECT_EQ(assignment.integer(QLatin1String(c.userPointer)), user ? id : 0) << c.holder;
+            EXPECT_EQ(assignment.integer(QLatin1String(c.groupPointer)), user ? 0 : id) << c.holder;
+        }
+        EXPECT_EQ(box().count(QLatin1String(c.assignment)), 3) << c.holder;
+    }
 }
 
 TEST(CachedEntriesLimitTest, AVaultTooBigForTheStoreKeepsItsEarlierCache) {
