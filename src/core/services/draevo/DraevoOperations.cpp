@@ -31,7 +31,7 @@ constexpr DraevoOperations::Operation kOperations[] = {
     // privileged-access credentials and checkouts
     {"getApprovers", "GET", "api/pam/credentials/{id}/approvers", H::Bearer, S::Status200, false},
     {"getCheckoutProviderSummary", "GET", "api/pam/providers/{id}/summary", H::Bearer, S::Filled, false},
-    {"getPamGlobalSettings", "GET", "api/configuration/pam-global-settings", H::Json, S::ResultOne, false},
+    {"getPamGlobalSettings", "GET", "api/configuration/pam-global-settings", H::JsonAnyAccept, S::ResultOne, false},
     {"getCheckoutPolicy", "GET", "api/pam/credentials/{id}/checkout-policy", H::Bearer, S::Status200, false},
     {"getCheckoutSummary", "GET", "api/pam/checkouts/{id}/summary", H::Bearer, S::Filled, false},
     {"getPamResolvedOtp", "GET", "api/pam/otp/resolve/{id}?includeOtpInfo={includeOtpInfo}", H::Bearer, S::Status200,
@@ -39,9 +39,9 @@ constexpr DraevoOperations::Operation kOperations[] = {
     {"getPamOtp", "GET", "api/pam/otp/combine-info/{id}", H::Bearer, S::Status200, false},
     {"getPamCertificates", "GET", "api/pam/certificates/{id}", H::Bearer, S::ResultOne, false},
     {"getPamPassword", "GET", "api/pam/passwords/{id}", H::Bearer, S::ResultOne, false},
-    {"postCheckout", "POST", "api/pam/checkouts", H::Json, S::Created, false},
-    {"updateCheckIn", "PUT", "api/pam/checkouts/{id}", H::Json, S::Filled, false},
-    {"cancelCheckout", "GET", "api/pam/checkouts/{id}/cancel", H::Json, S::Filled, false},
+    {"postCheckout", "POST", "api/pam/checkouts", H::JsonAnyAccept, S::Created, false},
+    {"updateCheckIn", "PUT", "api/pam/checkouts/{id}", H::JsonAnyAccept, S::Filled, false},
+    {"cancelCheckout", "GET", "api/pam/checkouts/{id}/cancel", H::JsonAnyAccept, S::Filled, false},
     {"getActivePamCheckouts", "GET", "api/pam/checkouts?credentialID={id}&status=4", H::Bearer, S::Status200, false},
     // privileged access and report queries
     {"getPamAccountCount", "GET", "api/pam/credentials/count?pamVaultId={vaultId}", H::Bearer, S::Status200, false},
