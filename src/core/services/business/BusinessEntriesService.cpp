@@ -3,11 +3,13 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/AppDatabase.h"
 #include "core/host/LogHelper.h"
+#include "core/host/PreferenceService.h"
 #include "core/host/StringHelper.h"
 #include "core/record/RecordEngine.h"
 #include "core/services/business/BusinessCache.h"
 
 #include <QDateTime>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -277,6 +279,35 @@ QFuture<std::optional<QString>> BusinessEntriesService::resolvePassword(
                 return std::nullopt;
             return decryptWith(textMember(response.body, keyName(type)));
         });
+}
+
+QString BusinessEntriesService::decryptPrivateKeyData(const DecryptedEntry& entry, const QString& value) {
+    const QString passwordKey = entry.metadata ? entry.metadata->passwordKey.value_or(QString()) : QString();
+    const QString sensitiveKey = entry.metadata ? entry.metadata->sensitiveKey.value_or(QString()) : QString();
+    return CryptoUtils::decryptPasswordValue(value, passwordKey, sensitiveKey).value_or(value);
+}
+
+std::optional<QString> BusinessEntriesService::encryptAutofillData(const QString& text) const {
+    if (text.isEmpty())
+        return QString();
+    const auto keyText = ctx_.env.preferences.getText(QStringLiteral("autofillKey"));
+    const auto key = keyText ? CryptoUtils::fromBase64(*keyText) : std::nullopt;
+    if (!key || key->isEmpty())
+        return QString();
+    return CryptoUtils::encryptToBase64(text.toUtf8(), *key);
+}
+
+std::optional<QString> BusinessEntriesService::decryptAutofillData(const QString& data) const {
+    if (data.isEmpty())
+        return QString();
+    const auto keyText = ctx_.env.preferences.getText(QStringLiteral("autofillKey"));
+    const auto key = keyText ? CryptoUtils::fromBase64(*keyText) : std::nullopt;
+    if (!key || key->isEmpty())
+        return QString();
+    const auto plain = CryptoUtils::decryptBase64(data, *key);
+    if (!plain)
+        return std::nullopt;
+    return QUrl::fromPercentEncoding(*plain);
 }
 
 QFuture<bool> BusinessEntriesService::sendLogsAfterReveal(const QString& vaultId, const QString& entryId, bool isCopy,

@@ -70,6 +70,16 @@ public:
                                                     const std::optional<QString>& entryId = std::nullopt,
                                                     const std::optional<QString>& promptResponse = std::nullopt,
                                                     bool isNewEntry = false);
+    // A private key's stored value decrypted with the entry's metadata keys; the value as it is when that
+    // gives nothing.
+    static QString decryptPrivateKeyData(const models::DecryptedEntry& entry, const QString& value);
+
+    // The autofill files, under the "autofillKey" of secure storage: the empty text for an empty text or
+    // without a key; nothing when encryption or decryption itself fails. The text is taken as UTF-8 (callers
+    // pass URI-encoded JSON) and the decrypted text is URI-decoded.
+    std::optional<QString> encryptAutofillData(const QString& text) const;
+    std::optional<QString> decryptAutofillData(const QString& data) const;
+
     // Tells the instance that a secret was shown or copied.
     QFuture<bool> sendLogsAfterReveal(const QString& vaultId, const QString& entryId, bool isCopy, bool isSensitive,
                                       const std::optional<BusinessApplication>& app = std::nullopt);

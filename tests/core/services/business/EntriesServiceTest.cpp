@@ -344,3 +344,26 @@ TEST(BusinessEntries, BulkLoadOfAnAnswerSkipsNonEntriesAndCountsFailures) {
     EXPECT_EQ(withRoot.entries[0].id, QStringLiteral("root"));
     EXPECT_TRUE(EntryCrypto::loadDecryptedEntries("{}", key).entries.isEmpty());
 }
+
+TEST(BusinessEntries, AutofillDataRoundTripsUnderTheAutofillKey) {
+    ServiceFixture f;
+    BusinessEntriesService service(f.context);
+    const QString text = QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("{\"site\":\"café.example\"}")));
+    EXPECT_EQ(service.encryptAutofillData(text), QString()) << "no key, nothing to encrypt with";
+    f.world.host->secureStorage.write(QStringLiteral("autofillKey"),
+                                      QString::fromLatin1(CryptoUtils::generateKey(32).toBase64()));
+    const auto sealed = service.encryptAutofillData(text);
+    ASSERT_TRUE(sealed && !sealed->isEmpty());
+    EXPECT_FALSE(sealed->contains(QStringLiteral("site")));
+    EXPECT_EQ(service.decryptAutofillData(*sealed), QStringLiteral("{\"site\":\"café.example\"}"));
+    EXPECT_EQ(service.encryptAutofillData(QString()), QString());
+    EXPECT_FALSE(service.decryptAutofillData(QStringLiteral("bm90IGEgY2lwaGVydGV4dA==")));
+}
+
+TEST(BusinessEntries, PrivateKeyDataOpensWithTheEntryKeysOrStaysAsItIs) {
+    auto entry = ServiceFixture::newEntry(QStringLiteral("Key"));
+    const QByteArray passwordKey = QByteArray::fromBase64(entry.metadata->passwordKey->toLatin1());
+    const QString stored = EntryCrypto::protect(QStringLiteral("-----BEGIN KEY-----"), 1, passwordKey);
+    EXPECT_EQ(BusinessEntriesService::decryptPrivateKeyData(entry, stored), QStringLiteral("-----BEGIN KEY-----"));
+    EXPECT_EQ(BusinessEntriesService::decryptPrivateKeyData(entry, QStringLiteral("plain")), QStringLiteral("plain"));
+}
