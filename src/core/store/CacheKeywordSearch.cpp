@@ -68,9 +68,8 @@ Json CacheKeywordSearch::quickAccessEntities(const SearchSpace& space, const QSt
         if (auto account = service_.getDraevoUserById(space.userId, space.id)) {
             draevoUser = account->toJson();
         }
-    } else if (auto cached = service_.getDocument(QStringLiteral("OBAuthenticatedUser"), QStringLiteral("userId"),
-                                                  space.userId.value_or(QString(QLatin1String(""))), space.id)) {
-        user = std::move(*cached);
+    } else if (auto cached = service_.getUserById(space.userId.value_or(QString(QLatin1String(""))), space.id)) {
+        user = cached->toJson();
     }
     std::vector<QString> order;
     std::map<QString, Json> byVault;

@@ -28,12 +28,6 @@ void LocalDatabaseService::putVaults(const std::vector<models::DraevoVault>& vau
     }
 }
 
-std::optional<Json> LocalDatabaseService::getUserById(const std::optional<QString>& userId) {
-    const std::optional<QString> id = userId ? userId : service_.environment().selectedUserId();
-    return service_.getDocument(QStringLiteral("OBAuthenticatedUser"), QStringLiteral("userId"),
-                                id.value_or(QString(QLatin1String(""))));
-}
-
 std::optional<models::DraevoAccountInfoEntity> LocalDatabaseService::getDraevoUserById(
     const std::optional<QString>& userId) {
     return service_.getDraevoUserById(userId ? userId : service_.environment().selectedUserId());

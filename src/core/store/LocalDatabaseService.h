@@ -62,8 +62,11 @@ public:
     void putUser(const Json& userDocument) {
         service_.putDocument(QStringLiteral("OBAuthenticatedUser"), userDocument);
     }
-    std::optional<Json> getUserById(const std::optional<QString>& userId);
-    std::optional<Json> getUser() { return getUserById(std::nullopt); }
+    void putUser(const models::AuthenticatedUser& user) { service_.putUser(user); }
+    std::optional<models::AuthenticatedUser> getUserById(const std::optional<QString>& userId) {
+        return service_.getUserById(userId);
+    }
+    std::optional<models::AuthenticatedUser> getUser() { return getUserById(std::nullopt); }
     // A cached Draevo user. `getUserEntity` looks a null id up as ""; `getUserEntityById` answers nothing for
     // a null id without asking the store.
     void putUserEntity(const Json& userDocument) { service_.putDocument(QStringLiteral("OBUserEntity"), userDocument); }

@@ -587,6 +587,28 @@ std::optional<StoreObject> ObjectBoxService::getRecord(const QString& entity, co
     return object;
 }
 
+void ObjectBoxService::putUser(const models::AuthenticatedUser& user, const std::optional<QString>& appId) {
+    Json doc = user.toJson();
+    doc["deleted"] = user.deleted;
+    doc.erase("settings");
+    putDocument(QStringLiteral("OBAuthenticatedUser"), doc, appId);
+}
+
+std::optional<models::AuthenticatedUser> ObjectBoxService::getUserById(const std::optional<QString>& userId,
+                                                                       const std::optional<QString>& appId) {
+    const std::optional<QString> id = userId ? userId : env_.selectedUserId();
+    auto doc = getDocument(QStringLiteral("OBAuthenticatedUser"), QStringLiteral("userId"),
+                           id.value_or(QString(QLatin1String(""))), appId);
+    if (!doc) {
+        return std::nullopt;
+    }
+    auto user = record::tryFromJson<models::AuthenticatedUser>(*doc);
+    if (user) {
+        user->deleted = doc->value("deleted", false);
+    }
+    return user;
+}
+
 void ObjectBoxService::putUserEntity(const models::UserEntity& user, const std::optional<QString>& appId) {
     Json doc = user.toJson();
     if (user.userProfile) {

@@ -2,6 +2,7 @@
 
 #include "core/models/business/Entry.h"
 #include "core/models/business/SystemSettings.h"
+#include "core/models/business/User.h"
 #include "core/models/business/Vault.h"
 #include "core/models/draevo/DataSourceSettings.h"
 #include "core/models/draevo/DraevoAccountInfoEntity.h"
@@ -125,6 +126,11 @@ public:
     std::optional<models::DataSourceSettings> getDataSourceSettings(const std::optional<QString>& appId = std::nullopt);
 
     // ---- users ----
+    // The signed-in Kestrin Business user with its audit, groups and own system rights (not its settings), by
+    // user id; a null id asks for the user of the selected space context ("" when there is none).
+    void putUser(const models::AuthenticatedUser& user, const std::optional<QString>& appId = std::nullopt);
+    std::optional<models::AuthenticatedUser> getUserById(const std::optional<QString>& userId,
+                                                         const std::optional<QString>& appId = std::nullopt);
     // A Draevo user with its account, profile (and the profile's shared settings) and security, by user id
     // (a null id is looked up as "").
     void putUserEntity(const models::UserEntity& user, const std::optional<QString>& appId = std::nullopt);

@@ -212,8 +212,19 @@ TEST_F(CachedRecordsTest, UserLookupsWithoutAnId) {
     EXPECT_FALSE(facade.getUser());  // no selected user: the query runs with "" and finds nothing
     selectedUser = QStringLiteral("u1");
     ASSERT_TRUE(facade.getUser());
-    EXPECT_EQ((*facade.getUser())["name"], "One");
-    EXPECT_EQ((*facade.getUserById(std::nullopt))["name"], "One");
+    EXPECT_EQ(facade.getUser()->name, QStringLiteral("One"));
+    EXPECT_EQ(facade.getUserById(std::nullopt)->name, QStringLiteral("One"));
+
+    auto user = models::AuthenticatedUser::fromJson(Json{{"id", "u2"}, {"canAccessOffline", true}});
+    user.deleted = true;
+    facade.putUser(user);
+    const auto read = facade.getUserById(QStringLiteral("u2"));
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->deleted);
+    EXPECT_EQ(read->canAccessOffline, true);
+    ASSERT_TRUE(read->systemPermission);  // none sent: every right false
+    EXPECT_EQ(read->systemPermission->addVaults, false);
+    ASSERT_TRUE(read->audit);
 
     EXPECT_TRUE(facade.getUserEntity(std::nullopt));  // looked up as ""
     EXPECT_FALSE(facade.getUserEntityById(std::nullopt));

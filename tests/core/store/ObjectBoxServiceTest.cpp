@@ -422,8 +422,9 @@ TEST_F(ObjectBoxServiceTest, FacadeRules) {
     }
     const auto user = facade.getUserById(QStringLiteral("u1"));
     ASSERT_TRUE(user);
-    EXPECT_EQ((*user)["name"], "Second");
-    EXPECT_EQ((*user)["groups"][0]["name"], "Group");
+    EXPECT_EQ(user->name, QStringLiteral("Second"));
+    ASSERT_EQ(user->groups.size(), 1u);
+    EXPECT_EQ(user->groups.at(0)->name, QStringLiteral("Group"));
     StoreConnection& box = service->getObjectBoxInstance()->box();
     EXPECT_EQ(box.count(QStringLiteral("OBAuthenticatedUser")), 1);
     EXPECT_EQ(box.count(QStringLiteral("OBGroup")), 1);
