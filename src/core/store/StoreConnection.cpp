@@ -417,15 +417,6 @@ qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
         }
         object.setAt(index, target->id());
     }
-    for (const ToManyInfo& relation : entity.toMany) {
-        if (auto* members = object.links(relation.name)) {
-            for (StoreObject& member : *members) {
-                if (member.id() == 0) {
-                    putObject(member, keep);
-                }
-            }
-        }
-    }
     for (const PropertyInfo& p : entity.properties) {
         if (!p.is(PropertyFlag::Unique)) {
             continue;
@@ -494,7 +485,29 @@ qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
         insert.finish();
     }
 
+    // New list members are stored once the holder has its id, so that each can point back at it as it is
+    // written; members stored before are pointed at it by one update each.
     const qint64 id = object.id();
+    for (const ToManyInfo& relation : entity.toMany) {
+        if (auto* members = object.links(relation.name)) {
+            for (StoreObject& member : *members) {
+                const bool isNew = member.id() == 0;
+                if (!relation.holderProperty.isEmpty()) {
+                    member.set(relation.holderProperty, id);
+                }
+                if (isNew) {
+                    putObject(member, keep);
+                } else if (!relation.holderProperty.isEmpty()) {
+                    QSqlQuery& back = prepared(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"id\" = ?")
+                                                   .arg(quoted(relation.target), quoted(relation.holderProperty)));
+                    back.bindValue(0, id);
+                    back.bindValue(1, member.id());
+                    exec(back);
+                    back.finish();
+                }
+            }
+        }
+    }
     for (const ToManyInfo& relation : entity.toMany) {
         if (auto* members = object.links(relation.name)) {
             QSqlQuery& clear =
@@ -511,18 +524,6 @@ qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
                 link.bindValue(2, position++);
                 exec(link);
                 link.finish();
-            }
-            // Each member points back at the holder of the list it is in.
-            if (!relation.holderProperty.isEmpty()) {
-                QSqlQuery& back = prepared(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"id\" = ?")
-                                               .arg(quoted(relation.target), quoted(relation.holderProperty)));
-                for (StoreObject& member : *members) {
-                    member.set(relation.holderProperty, id);
-                    back.bindValue(0, id);
-                    back.bindValue(1, member.id());
-                    exec(back);
-                    back.finish();
-                }
             }
         }
     }
