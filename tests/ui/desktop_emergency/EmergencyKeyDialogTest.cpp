@@ -96,6 +96,20 @@ TEST_F(EmergencyKeyDialogTest, TheFirstPageOffersThreeChoicesAndRemindMeLater) {
               QStringLiteral("Emergency code (Version 3)"));
 }
 
+TEST_F(EmergencyKeyDialogTest, TheDarkThemeDrawsTheSameSheet) {
+    theme->setMode(kit::ThemeMode::Dark);
+    BusinessDialogEmergencyKey* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    QCoreApplication::processEvents();
+    saveScreenshot(*dialog, QStringLiteral("emergency-key-main-dark"));
+    dialog->showPageId(QStringLiteral("validateKit"));
+    notifier.setIsKeyValid(false);
+    QCoreApplication::processEvents();
+    saveScreenshot(*dialog, QStringLiteral("emergency-key-test-dark"));
+    EXPECT_EQ(dialog->validatePage()->bottomBar()->buttonKeys(),
+              (QStringList{QStringLiteral("UpdateAction_RemindMeLater"), QStringLiteral("lblGenerateNewKit")}));
+}
+
 TEST_F(EmergencyKeyDialogTest, TheValidateButtonFollowsTheField) {
     auto* page = open()->validatePage();
     QLineEdit* field = page->keyField();
