@@ -68,6 +68,13 @@ Json CheckOutParameters::toJson() const {
     return body;
 }
 
+void DraevoEntriesService::keepAnswered(const QString& vaultId, const Json& object) {
+    if (!env_.cache || !object.is_object())
+        return;
+    if (auto stored = record::tryFromJson<models::Entry>(object))
+        env_.cache->putEntry(vaultId, std::move(*stored));
+}
+
 DraevoEntriesService::DraevoEntriesService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
                                            DraevoTokenService& tokens)
     : env_(environment), requests_(requests), tokens_(tokens) {}
@@ -264,10 +271,12 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::addEntry(const QStr
                      [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
                          return requests->post(url, body, call::jsonHeaders(token), spaceId);
                      })
-        .then(env_.context, [entry](DraevoAnswer answer) -> Result {
+        .then(env_.context, [this, entry, vaultId](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
-            return decryptedFrom(answer->json(), &entry);
+            const Json object = answer->json();
+            keepAnswered(vaultId, object);
+            return decryptedFrom(object, &entry);
         });
 }
 
@@ -287,10 +296,12 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::upsertEntry(const Q
                      [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
                          return requests->put(url, body, call::jsonHeaders(token), spaceId);
                      })
-        .then(env_.context, [entry](DraevoAnswer answer) -> Result {
+        .then(env_.context, [this, entry, vaultId](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
-            return decryptedFrom(answer->json(), &entry);
+            const Json object = answer->json();
+            keepAnswered(vaultId, object);
+            return decryptedFrom(object, &entry);
         });
 }
 

@@ -40,6 +40,8 @@ public:
     virtual void putDataSourceSettings(const models::DataSourceSettings& /*settings*/) {}
     // A cached entry with its data in plain text.
     virtual std::optional<models::Entry> getEntryFromId(const QString& /*entryId*/) { return std::nullopt; }
+    // Keeps an entry the server answered with (created or saved) in the vault's cache.
+    virtual void putEntry(const QString& /*vaultId*/, models::Entry /*entry*/) {}
 };
 
 }  // namespace tessary::draevo

@@ -85,4 +85,8 @@ std::optional<models::Entry> StoreDraevoTreeCache::getEntryFromId(const QString&
     return store_.getEntryFromId(entryId);
 }
 
+void StoreDraevoTreeCache::putEntry(const QString& vaultId, models::Entry entry) {
+    store_.putEntry(vaultId, entry, mayCacheOffline());
+}
+
 }  // namespace tessary::draevo

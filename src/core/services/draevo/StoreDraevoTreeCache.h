@@ -32,6 +32,7 @@ public:
     std::optional<models::DataSourceSettings> getDataSourceSettings() override;
     void putDataSourceSettings(const models::DataSourceSettings& settings) override;
     std::optional<models::Entry> getEntryFromId(const QString& entryId) override;
+    void putEntry(const QString& vaultId, models::Entry entry) override;
 
     // False only when the signed-in user's cached custom security forbids offline use.
     bool mayCacheOffline();

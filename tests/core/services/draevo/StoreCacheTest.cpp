@@ -1,4 +1,5 @@
 #include "core/crypto/CryptoUtils.h"
+#include "core/record/RecordEngine.h"
 #include "core/services/draevo/StoreDraevoTreeCache.h"
 #include "core/store/ObjectBoxService.h"
 #include "support/Await.h"
@@ -194,4 +195,25 @@ TEST(DraevoStoreCache, EntriesAreReadFromTheStoreOffline) {
     EXPECT_EQ((*entry)->connection->name, QStringLiteral("Web server"));
     EXPECT_FALSE(*await(c.world.entries->getEntryResolved(QString::fromLatin1(kVault), QStringLiteral("missing"))));
     EXPECT_EQ(c.requests(), before);
+}
+
+TEST(DraevoStoreCache, CreatedAndSavedEntriesAreKeptForOfflineReads) {
+    Cached c;
+    c.cacheSettings();
+    models::DecryptedEntry entry;
+    entry.id = QStringLiteral("e-new");
+    entry.connection = record::fromJson<schema::Connection>(
+        Json{{"ID", "e-new"}, {"Name", "Nouvelle entrée"}, {"ConnectionType", 26}, {"Group", ""}});
+    const QString vault = QString::fromLatin1(kVault);
+    ASSERT_TRUE(*await(c.world.entries->addEntry(vault, entry)));
+    const auto stored = c.stores->getEntryFromId(QStringLiteral("e-new"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->vaultId, vault);
+
+    entry.connection->name = QStringLiteral("Renommée");
+    ASSERT_TRUE(*await(c.world.entries->upsertEntry(vault, entry)));
+    c.world.offline = true;
+    const auto offline = await(c.world.entries->getEntryResolved(vault, QStringLiteral("e-new")));
+    ASSERT_TRUE(offline && *offline);
+    EXPECT_EQ((*offline)->connection->name, QStringLiteral("Renommée"));
 }
