@@ -139,13 +139,29 @@ TEST_F(EmergencyKeyDialogTest, TheBottomBarFollowsTheLastTest) {
          QStringLiteral("Invalid code")},
         {QString::fromLatin1(emergencyKey.toBase64()), true, {QStringLiteral("lblDone")}, QStringLiteral("Valid code")},
     };
+    // The test runs through a tester this test answers, so the running state can be looked at.
+    QList<std::shared_ptr<QPromise<bool>>> running;
+    page->setKeyTester([this, &running](const QString& typed) {
+        auto promise = std::make_shared<QPromise<bool>>();
+        promise->start();
+        running.append(promise);
+        const bool valid = services::SetupService::checkEmergencyKey(*notifier.state().encryptedEmergencyKey, typed,
+                                                                     world.kestrin.companyKey);
+        promise->addResult(valid);
+        return promise->future();
+    });
     for (const Case& c : cases) {
+        running.clear();
         page->keyField()->setText(c.typed);
         page->validateButton()->click();
         // While the test runs the button gives way to a spinner and cannot run twice.
         EXPECT_TRUE(page->isValidating());
         EXPECT_FALSE(page->validateButton()->isVisible());
+        EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("validateSpinner"))->isVisible());
         page->validateKey();
+        QTest::keyClick(page->keyField(), Qt::Key_Return);
+        EXPECT_EQ(running.size(), 1);
+        running.first()->finish();
         ASSERT_TRUE(waitFor([page] { return !page->isValidating(); }));
         EXPECT_EQ(page->lastResult(), c.valid);
         EXPECT_EQ(notifier.state().isKeyValid, c.valid);
@@ -156,6 +172,15 @@ TEST_F(EmergencyKeyDialogTest, TheBottomBarFollowsTheLastTest) {
         saveScreenshot(*dialog, QStringLiteral("emergency-key-test-") +
                                     (c.valid ? QStringLiteral("valid") : QStringLiteral("invalid")));
     }
+}
+
+TEST_F(EmergencyKeyDialogTest, TheKeyTestOfTheStateRecordsItsResult) {
+    auto* page = open()->validatePage();
+    page->keyField()->setText(QString::fromLatin1(emergencyKey.toBase64()));
+    page->validateButton()->click();
+    ASSERT_TRUE(waitFor([page] { return page->lastResult().has_value() && !page->isValidating(); }));
+    EXPECT_EQ(page->lastResult(), true);
+    EXPECT_EQ(notifier.state().isKeyValid, true);
 }
 
 TEST_F(EmergencyKeyDialogTest, DoneAndRemindMeLaterMoveTheReminderAndClose) {

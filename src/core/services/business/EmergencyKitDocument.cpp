@@ -74,12 +74,18 @@ void drawHeader(QPainter& painter, const EmergencyKitContent& content, const Eme
 void drawFooter(QPainter& painter, const EmergencyKitAssets& assets, const QRectF& area) {
     const QRectF footer(area.left(), area.bottom() - kFooterHeight, area.width(), kFooterHeight);
     if (!assets.supportEmail.isEmpty()) {
-        QFont font(QStringLiteral("Open Sans"));
-        font.setPointSizeF(10);
-        font.setUnderline(true);
-        painter.setFont(font);
-        painter.setPen(QColor(QString::fromLatin1(kBlue)));
-        painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, assets.supportEmail);
+        // Laid out as rich text so the address is a mailto link in the PDF.
+        QTextDocument text;
+        text.documentLayout()->setPaintDevice(painter.device());
+        text.setDocumentMargin(0);
+        text.setDefaultFont(QFont(QStringLiteral("Open Sans")));
+        text.setHtml(
+            QStringLiteral("<a href=\"mailto:%1\" style=\"color:%2;text-decoration:underline;font-size:10pt;\">%3</a>")
+                .arg(escaped(assets.supportEmail), QString::fromLatin1(kBlue), escaped(assets.supportEmail)));
+        painter.save();
+        painter.translate(footer.left(), footer.center().y() - text.size().height() / 2);
+        text.drawContents(&painter);
+        painter.restore();
     }
     drawImage(painter, assets.makerLogo, QRectF(footer.right() - 80, footer.top(), 80, kFooterHeight));
 }

@@ -122,7 +122,10 @@ void ValidateEmergencyKeyPage::validateKey() {
     canValidate_ = false;
     validating_ = true;
     refresh();
-    notifier_.validateKey(field_->lineEdit()->text()).then(this, [this](bool valid) {
+    const QString typed = field_->lineEdit()->text();
+    QFuture<bool> test = tester_ ? tester_(typed) : notifier_.validateKey(typed);
+    test.then(this, [this](bool valid) {
+        notifier_.setIsKeyValid(valid);
         result_ = valid;
         canValidate_ = !field_->lineEdit()->text().isEmpty();
         validating_ = false;

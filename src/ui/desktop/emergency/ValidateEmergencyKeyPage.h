@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFuture>
 #include <QWidget>
+
+#include <functional>
 
 #include <optional>
 
@@ -36,10 +39,15 @@ public:
 
     void validateKey();
 
+    // What tests a typed key (the emergency-key state's test unless replaced, as tests do).
+    using KeyTester = std::function<QFuture<bool>(const QString& typedKey)>;
+    void setKeyTester(KeyTester tester) { tester_ = std::move(tester); }
+
 private:
     void refresh();
 
     services::EmergencyKeyNotifier& notifier_;
+    KeyTester tester_;
     qint64 version_;
     bool validating_ = false;
     bool canValidate_ = false;

@@ -150,7 +150,9 @@ TEST(EmergencyKit, TheKitShowsTheKeyVersionAddressAndAccountEscaped) {
     EXPECT_TRUE(personal.contains(QStringLiteral(">ada@example.test<")));
     EXPECT_EQ(EmergencyKitDocument::fileName(QStringLiteral("acme.example")),
               QStringLiteral("EmergencyKit_acme.example.pdf"));
-    EXPECT_TRUE(EmergencyKitDocument::render(content).startsWith("%PDF-"));
+    const QByteArray pdf = EmergencyKitDocument::render(content);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.contains("/URI"));  // the address and the account are links
 
     auto english = std::make_shared<i18n::Localizations>();
     english->load(QStringLiteral("en"), QStringLiteral("US"));
