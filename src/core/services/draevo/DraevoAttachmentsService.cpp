@@ -5,6 +5,10 @@
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoTokenService.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace tessary::draevo {
 namespace {
 
@@ -222,6 +226,65 @@ DraevoAttachmentsService::deleteDeletedAttachments(const QString& entryId, const
 QFuture<bool> DraevoAttachmentsService::deleteAttachment(const QString& attachmentId) {
     return send("DELETE", QStringLiteral("api/attachment/delete/") + call::component(attachmentId), false, "\"\"")
         .then(env_.context, [](DraevoAnswer answer) { return resultOne(answer); });
+}
+
+std::optional<QString> DraevoAttachmentsService::documentPath(const QString& folder, const QString& fileName) {
+    const QString name = QFileInfo(fileName).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return std::nullopt;
+    return QDir(folder).filePath(name);
+}
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+QFuture<std::optional<QByteArray>> DraevoAttachmentsService::getEntryDocumentData(
+    const std::optional<QString>& entryId) {
+    return send("GET",
+                QStringLiteral("api/connections/") + call::component(entryId.value_or(QString())) +
+                    QStringLiteral("/document"),
+                false, {})
+        .then(env_.context, [](DraevoAnswer answer) -> std::optional<QByteArray> {
+            if (!answer || answer->status != 200)
+                return std::nullopt;
+            return answer->body;
+        });
+}
+
+QFuture<bool> DraevoAttachmentsService::getEntryDocument(const std::optional<QString>& entryId, const QString& fileName,
+                                                         const std::optional<QString>& chosenFolder,
+                                                         const std::optional<QString>& downloadLocation) {
+    return getEntryDocumentData(entryId).then(
+        env_.context, [fileName, chosenFolder, downloadLocation](const std::optional<QByteArray>& bytes) {
+            if (!bytes || !chosenFolder)
+                return false;
+            const QString folder = downloadLocation && !downloadLocation->isEmpty()
+                                       ? *downloadLocation
+                                       : QDir(*chosenFolder).filePath(QStringLiteral("Tessary"));
+            const auto path = documentPath(folder, fileName);
+            return path && writeFile(*path, *bytes);
+        });
+}
+
+QFuture<std::optional<QString>> DraevoAttachmentsService::getEntryFileFromAttachment(
+    const std::optional<QString>& entryId, const QString& fileName) {
+    return getEntryDocumentData(entryId).then(
+        env_.context, [fileName](const std::optional<QByteArray>& bytes) -> std::optional<QString> {
+            const auto path = documentPath(QDir::tempPath(), fileName);
+            if (!bytes || !path || !writeFile(*path, *bytes))
+                return std::nullopt;
+            return path;
+        });
 }
 
 Json DraevoAttachmentsService::privateBody(const Item& item, bool isUpload) {

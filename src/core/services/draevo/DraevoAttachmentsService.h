@@ -54,6 +54,19 @@ public:
     QFuture<bool> uploadPrivateDocument(const QString& attachmentId, const QByteArray& document,
                                         const std::optional<QString>& fileName);
 
+    // The document of a document entry: its bytes, saved where the user chose ("downloadLocation" when that
+    // preference is set, else the chosen folder's "Tessary" folder; nothing is written when the user
+    // cancelled the folder choice, `chosenFolder` empty), or copied to the temporary folder to be sent on.
+    // Only the file name's last part is used, so a name cannot lead out of the folder.
+    QFuture<std::optional<QByteArray>> getEntryDocumentData(const std::optional<QString>& entryId);
+    QFuture<bool> getEntryDocument(const std::optional<QString>& entryId, const QString& fileName,
+                                   const std::optional<QString>& chosenFolder,
+                                   const std::optional<QString>& downloadLocation);
+    QFuture<std::optional<QString>> getEntryFileFromAttachment(const std::optional<QString>& entryId,
+                                                               const QString& fileName);
+    // The path a document is written to; nothing without a usable file name.
+    static std::optional<QString> documentPath(const QString& folder, const QString& fileName);
+
     // The record of a Draevo answer object: its id is taken from "id" alone.
     static std::optional<Item> itemFrom(const Json& object);
     // The short forms `savePrivateAttachment` sends.

@@ -3,6 +3,11 @@
 #include "support/Await.h"
 #include "support/draevo/DraevoWorld.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -227,4 +232,41 @@ TEST(DraevoHandbook, CreateUpdateAndDeletePages) {
     EXPECT_TRUE(world.standIn.server.requests().last().body.isEmpty());
     EXPECT_FALSE(*await(pages.deleteHandbookPage(id)));
     EXPECT_FALSE(*await(pages.updateHandbookPage(QStringLiteral("e-1"), page)));
+}
+
+TEST(DraevoAttachments, EntryDocumentsGoWhereTheUserChose) {
+    Attached a;
+    a.world.standIn.server.on("GET", QStringLiteral("/api/connections/([^/]+)/document"),
+                              [](const StandInRequest& request) {
+                                  if (request.match.captured(1) != QLatin1String("doc-1"))
+                                      return StandInReply::withStatus(404);
+                                  StandInReply reply = StandInReply::json("%PDF-1.7");
+                                  reply.contentType = "application/pdf";
+                                  return reply;
+                              });
+    QTemporaryDir chosen;
+    QTemporaryDir configured;
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString id = QStringLiteral("doc-1");
+
+    // Cancelled: nothing written, also with a configured location.
+    EXPECT_FALSE(*await(a.attachments.getEntryDocument(id, QStringLiteral("a.pdf"), std::nullopt, configured.path())));
+    EXPECT_TRUE(QDir(configured.path()).isEmpty());
+    // The configured location wins over the chosen folder; without it the chosen folder's "Tessary" folder.
+    EXPECT_TRUE(*await(a.attachments.getEntryDocument(id, QStringLiteral("a.pdf"), chosen.path(), configured.path())));
+    EXPECT_EQ(read(configured.filePath(QStringLiteral("a.pdf"))), "%PDF-1.7");
+    EXPECT_TRUE(*await(a.attachments.getEntryDocument(id, QStringLiteral("../../b.pdf"), chosen.path(), std::nullopt)));
+    EXPECT_EQ(read(chosen.filePath(QStringLiteral("Tessary/b.pdf"))), "%PDF-1.7");
+    EXPECT_FALSE(*await(
+        a.attachments.getEntryDocument(QStringLiteral("gone"), QStringLiteral("c.pdf"), chosen.path(), std::nullopt)));
+
+    const auto copy = await(a.attachments.getEntryFileFromAttachment(id, QStringLiteral("send me.pdf")));
+    ASSERT_TRUE(copy && *copy);
+    EXPECT_EQ(QFileInfo(**copy).dir(), QDir(QDir::tempPath()));
+    EXPECT_EQ(read(**copy), "%PDF-1.7");
+    QFile::remove(**copy);
+    EXPECT_FALSE(DraevoAttachmentsService::documentPath(chosen.path(), QStringLiteral("..")));
 }
