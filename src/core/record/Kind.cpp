@@ -29,6 +29,14 @@ const char* kindName(Kind kind) {
             return "list of objects";
         case Kind::Unknown:
             return "list";
+        case Kind::PlainInteger:
+            return "integer";
+        case Kind::PlainFlag:
+            return "boolean";
+        case Kind::Bytes:
+            return "byte string";
+        case Kind::JsonText:
+            return "JSON text of an object";
     }
     return "value";
 }

@@ -21,6 +21,11 @@ enum class Kind : std::uint8_t {
     Record,      // record::Box<T>; JSON object read by T's table
     RecordList,  // record::RecordList<T>; array of objects or nulls
     Unknown,     // Json; "UnknownProperties": array or null, carried unchanged
+    // Members that are never absent or hold other value types (rows of local stores and stored options):
+    PlainInteger,  // std::int64_t; as Integer, but the member always holds a number (absent keeps the default)
+    PlainFlag,     // bool; as Flag, but the member always holds a value (absent keeps the default)
+    Bytes,         // std::optional<QByteArray>; JSON binary value (also read: an array of byte values)
+    JsonText,      // T, held in place; a JSON string holding the written text of the record T
 };
 
 const char* kindName(Kind kind);
@@ -48,6 +53,10 @@ enum : std::uint16_t {
     ExactKeys = 1 << 0,   // keys are looked up exactly only (no case-insensitive second try)
     EmptyTwin = 1 << 1,   // the resolved twin of this record always holds nothing
     KeepsEmpty = 1 << 2,  // the resolved twin is kept even when it holds nothing
+    Tolerant = 1 << 3,    // a member whose value cannot be read is left as if its key were absent (and a
+                          // document that is not an object reads as an empty one)
+    Loose = 1 << 4,       // Tolerant, and values convert between kinds as database columns give them:
+                          // numbers read as texts, numeric texts and booleans read as integers
 };
 }  // namespace RF
 

@@ -2,6 +2,8 @@
 
 #include "core/record/KeyLookup.h"
 
+#include <QByteArray>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -83,13 +85,71 @@ QString toQString(const Json& v) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// Bytes as JSON carries them: a binary value, an array of byte values, or the object the JSON text writer
+// gives a binary value ({"bytes": [...], "subtype": ...}).
+std::optional<QByteArray> readBytes(const Json& v) {
+    if (v.is_binary()) {
+        const auto& binary = v.get_binary();
+        return QByteArray(reinterpret_cast<const char*>(binary.data()), static_cast<qsizetype>(binary.size()));
+    }
+    if (v.is_object()) {
+        const auto found = v.find("bytes");
+        return found != v.end() && found->is_array() ? readBytes(*found) : std::nullopt;
+    }
+    if (!v.is_array())
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(v.size()));
+    for (const Json& item : v) {
+        const auto byte = item.is_number_integer() ? toInt64(item) : std::nullopt;
+        if (!byte || *byte < 0 || *byte > 255)
+            return std::nullopt;
+        bytes.append(static_cast<char>(*byte));
+    }
+    return bytes;
+}
+
+// A database column keeps what it is given: a number in a text column reads as its text, a numeric text or a
+// boolean in an integer column as the number. Nothing when the value needs no conversion or has none.
+std::optional<Json> looseValue(const Field& f, const Json& v) {
+    switch (f.kind) {
+        case Kind::Text:
+            if (v.is_number_unsigned())
+                return Json(QString::number(v.get<std::uint64_t>()).toStdString());
+            if (v.is_number_integer())
+                return Json(QString::number(v.get<std::int64_t>()).toStdString());
+            if (v.is_number_float())
+                return Json(QString::number(v.get<double>()).toStdString());
+            return std::nullopt;
+        case Kind::Integer:
+        case Kind::PlainInteger:
+            if (v.is_boolean())
+                return Json(v.get<bool>() ? 1 : 0);
+            if (v.is_string()) {
+                bool ok = false;
+                const qlonglong number = toQString(v).toLongLong(&ok);
+                if (ok)
+                    return Json(static_cast<std::int64_t>(number));
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
 void readRecordValue(const RecordInfo& nested, const Json& v, BoxSlot& box, int depth);
 
 void readRecordAt(const RecordInfo& info, const Json& object, void* record, int depth);
 
 Json readRecordMap(const Field& f, const Json& v, int depth);
 
-void readField(const Field& f, const Json& v, void* record, int depth) {
+void moveField(const Field& f, void* to, void* from);
+
+void readField(const Field& f, const Json& given, void* record, int depth, bool loose) {
+    std::optional<Json> converted;
+    if (loose)
+        converted = looseValue(f, given);
+    const Json& v = converted ? *converted : given;
     void* m = f.in(record);
     switch (f.kind) {
         case Kind::Text:
@@ -102,13 +162,47 @@ void readField(const Field& f, const Json& v, void* record, int depth) {
                 typeError(f);
             *static_cast<std::optional<bool>*>(m) = v.get<bool>();
             return;
-        case Kind::Integer: {
+        case Kind::Integer:
+        case Kind::PlainInteger: {
             if (!v.is_number())
                 typeError(f);
             const auto i = toInt64(v);
             if (!i)
                 typeError(f);
-            *static_cast<std::optional<std::int64_t>*>(m) = *i;
+            if (f.kind == Kind::PlainInteger)
+                *static_cast<std::int64_t*>(m) = *i;
+            else
+                *static_cast<std::optional<std::int64_t>*>(m) = *i;
+            return;
+        }
+        case Kind::PlainFlag:
+            if (!v.is_boolean())
+                typeError(f);
+            *static_cast<bool*>(m) = v.get<bool>();
+            return;
+        case Kind::Bytes: {
+            auto bytes = readBytes(v);
+            if (!bytes)
+                typeError(f);
+            *static_cast<std::optional<QByteArray>*>(m) = std::move(*bytes);
+            return;
+        }
+        case Kind::JsonText: {
+            if (!v.is_string())
+                typeError(f);
+            const Json parsed = Json::parse(v.get_ref<const std::string&>(), nullptr, false);
+            if (parsed.is_discarded() || !parsed.is_object())
+                typeError(f);
+            // Read apart and then taken over, so a failed read leaves the member as it was.
+            const RecordInfo& nested = f.nested();
+            BoxSlot box;
+            try {
+                readRecordValue(nested, parsed, box, depth + 1);
+            } catch (RecordError& error) {
+                error.prependPath(std::string(f.key));
+                throw;
+            }
+            nested.ops().assign(m, box.raw());
             return;
         }
         case Kind::Real:
@@ -277,15 +371,35 @@ void readRecordAt(const RecordInfo& info, const Json& object, void* record, int 
     }
 
     // Members in table order; "UnknownProperties" after the others, as the record is otherwise complete.
+    const bool loose = info.has(RF::Loose);
+    const bool tolerant = loose || info.has(RF::Tolerant);
+    BoxSlot scratch;  // tolerant reads go here first, so a value that fails leaves the member untouched
+    const auto readMember = [&](const Field& f, const Json* v) {
+        if (v && !v->is_null()) {
+            if (!tolerant) {
+                readField(f, *v, record, depth, loose);
+                return;
+            }
+            void* target = scratch ? scratch.raw() : scratch.emplaceRaw(&info);
+            try {
+                readField(f, *v, target, depth, loose);
+                moveField(f, record, target);
+                return;
+            } catch (const RecordError& error) {
+                if (error.type() == Type::Depth)
+                    throw;
+            }
+        }
+        if (f.readDefault)
+            readField(f, f.readDefault(), record, depth, loose);
+    };
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const Json* v = slots[i];
-        if (!v || v->is_null() || fields[i].kind == Kind::Unknown)
-            continue;
-        readField(fields[i], *v, record, depth);
+        if (fields[i].kind != Kind::Unknown)
+            readMember(fields[i], slots[i]);
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].kind == Kind::Unknown && slots[i] && !slots[i]->is_null())
-            readField(fields[i], *slots[i], record, depth);
+        if (fields[i].kind == Kind::Unknown)
+            readMember(fields[i], slots[i]);
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].has(F::Required) && (!slots[i] || slots[i]->is_null()))
@@ -307,6 +421,16 @@ Json writeEnum(const EnumSlot& s) {
 Json writeValue(const Field& f, const void* record) {
     const void* m = f.in(record);
     switch (f.kind) {
+        case Kind::PlainInteger:
+            return *static_cast<const std::int64_t*>(m);
+        case Kind::PlainFlag:
+            return *static_cast<const bool*>(m);
+        case Kind::Bytes: {
+            const auto& v = *static_cast<const std::optional<QByteArray>*>(m);
+            return v ? Json::binary(std::vector<std::uint8_t>(v->begin(), v->end())) : Json(nullptr);
+        }
+        case Kind::JsonText:
+            return record::writeText(f.nested(), m);
         case Kind::Text:
             return writeText(*static_cast<const Text*>(m));
         case Kind::Flag: {
@@ -369,6 +493,12 @@ Json writeValue(const Field& f, const void* record) {
 bool isAbsent(const Field& f, const void* record) {
     const void* m = f.in(record);
     switch (f.kind) {
+        case Kind::PlainInteger:
+        case Kind::PlainFlag:
+        case Kind::JsonText:
+            return false;
+        case Kind::Bytes:
+            return !static_cast<const std::optional<QByteArray>*>(m)->has_value();
         case Kind::Text:
             return !static_cast<const Text*>(m)->has_value();
         case Kind::Flag:
@@ -401,6 +531,15 @@ bool fieldEquals(const Field& f, const void* a, const void* b) {
     const void* x = f.in(a);
     const void* y = f.in(b);
     switch (f.kind) {
+        case Kind::PlainInteger:
+            return *static_cast<const std::int64_t*>(x) == *static_cast<const std::int64_t*>(y);
+        case Kind::PlainFlag:
+            return *static_cast<const bool*>(x) == *static_cast<const bool*>(y);
+        case Kind::Bytes:
+            return *static_cast<const std::optional<QByteArray>*>(x) ==
+                   *static_cast<const std::optional<QByteArray>*>(y);
+        case Kind::JsonText:
+            return equals(f.nested(), x, y);
         case Kind::Text:
             return *static_cast<const Text*>(x) == *static_cast<const Text*>(y);
         case Kind::Flag:
@@ -430,9 +569,20 @@ bool fieldEquals(const Field& f, const void* a, const void* b) {
     return false;
 }
 
-void clearField(const Field& f, void* record) {
+void clearField(const RecordInfo& info, const Field& f, void* record) {
     void* m = f.in(record);
     switch (f.kind) {
+        case Kind::PlainInteger:
+        case Kind::PlainFlag:
+        case Kind::JsonText: {
+            // Never absent: back to what a fresh record holds.
+            BoxSlot fresh;
+            moveField(f, record, fresh.emplaceRaw(&info));
+            return;
+        }
+        case Kind::Bytes:
+            static_cast<std::optional<QByteArray>*>(m)->reset();
+            return;
         case Kind::Text:
             static_cast<Text*>(m)->reset();
             return;
@@ -475,6 +625,18 @@ void moveField(const Field& f, void* to, void* from) {
     void* d = f.in(to);
     void* s = f.in(from);
     switch (f.kind) {
+        case Kind::PlainInteger:
+            *static_cast<std::int64_t*>(d) = *static_cast<std::int64_t*>(s);
+            return;
+        case Kind::PlainFlag:
+            *static_cast<bool*>(d) = *static_cast<bool*>(s);
+            return;
+        case Kind::Bytes:
+            *static_cast<std::optional<QByteArray>*>(d) = std::move(*static_cast<std::optional<QByteArray>*>(s));
+            return;
+        case Kind::JsonText:
+            f.nested().ops().assign(d, s);
+            return;
         case Kind::Text:
             *static_cast<Text*>(d) = std::move(*static_cast<Text*>(s));
             return;
@@ -544,6 +706,10 @@ bool memberValueIsAbsent(const Field& f, const void* record) {
 }
 
 void read(const RecordInfo& info, const Json& object, void* record) {
+    if (!object.is_object() && info.has(RF::Tolerant | RF::Loose)) {
+        readRecordAt(info, Json::object(), record, 0);
+        return;
+    }
     if (!object.is_object())
         throw RecordError(Type::Type, std::string(),
                           "Type error reading " + std::string(info.name()) + ": expected an object");
@@ -588,13 +754,13 @@ bool setMember(const RecordInfo& info, void* record, std::string_view key, const
     if (!f)
         return false;
     if (value.is_null()) {
-        clearField(*f, record);
+        clearField(info, *f, record);
         return true;
     }
     // Read into a scratch record first so that a failed set leaves the member unchanged.
     BoxSlot scratch;
     void* copy = scratch.emplaceRaw(&info);
-    readField(*f, value, copy, 0);
+    readField(*f, value, copy, 0, info.has(RF::Loose));
     moveField(*f, record, copy);
     return true;
 }

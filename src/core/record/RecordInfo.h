@@ -6,6 +6,7 @@
 #include "core/record/EnumTable.h"
 #include "core/record/Kind.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -27,7 +28,8 @@ struct Field {
     Kind kind;
     std::uint16_t flags;            // F::...
     const EnumTable* enumTable;     // Enum, EnumList
-    const RecordInfo& (*nested)();  // Record, RecordList
+    const RecordInfo& (*nested)();  // Record, RecordList, JsonText
+    const Json& (*readDefault)();   // the value read when the key is absent (see ReadAs), or null
 
     bool has(std::uint16_t flag) const { return (flags & flag) != 0; }
     void* in(void* record) const { return static_cast<char*>(record) + offset; }
@@ -39,6 +41,7 @@ struct RecordOps {
     void* (*create)();
     void* (*clone)(const void*);
     void (*destroy)(void*);
+    void (*assign)(void* to, const void* from);
 };
 
 // A record kind: its name, member table, flags and key index. Built once, on first use.
@@ -96,19 +99,55 @@ template <class T> struct MemberTypeOf<Kind::Opaque, T> { using type = Json; };
 template <class T> struct MemberTypeOf<Kind::Record, T> { using type = Box<T>; };
 template <class T> struct MemberTypeOf<Kind::RecordList, T> { using type = RecordList<T>; };
 template <class T> struct MemberTypeOf<Kind::Unknown, T> { using type = Json; };
+template <class T> struct MemberTypeOf<Kind::PlainInteger, T> { using type = std::int64_t; };
+template <class T> struct MemberTypeOf<Kind::PlainFlag, T> { using type = bool; };
+template <class T> struct MemberTypeOf<Kind::Bytes, T> { using type = std::optional<QByteArray>; };
+template <class T> struct MemberTypeOf<Kind::JsonText, T> { using type = T; };
 // clang-format on
 template <Kind K, class T>
 using MemberType = typename MemberTypeOf<K, T>::type;
 
+// A constant written in a member row's type column: an integer or a short text.
+struct Literal {
+    std::int64_t number = 0;
+    char text[32] = {};
+    std::size_t length = 0;
+    bool isText = false;
+
+    constexpr Literal(std::int64_t value) : number(value) {}
+    template <std::size_t N>
+    constexpr Literal(const char (&value)[N]) : length(N - 1), isText(true) {
+        static_assert(N <= 32, "a read default text is a short constant");
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            text[i] = value[i];
+    }
+};
+
+// In the type column of a member that has no other type: the value the member reads as when its key is absent or
+// null (and, in RF::Tolerant records, when its value cannot be read), for members whose fresh default is another
+// (a record made in code starts empty; one read from a store fills the gap). Read like a stored value:
+// `X(Text, note, "note", F::None, record::ReadAs<"">)`, `X(Integer, count, "count", F::None, record::ReadAs<0>)`.
+template <Literal V>
+struct ReadAs {
+    static const Json& readDefault() {
+        static const Json value = V.isText ? Json(std::string(V.text, V.length)) : Json(V.number);
+        return value;
+    }
+};
+
 template <Kind K, class T>
 constexpr Field makeField(std::string_view key, std::size_t offset, std::uint16_t flags) {
-    Field f{key, static_cast<std::uint32_t>(offset), K, flags, nullptr, nullptr};
+    Field f{key, static_cast<std::uint32_t>(offset), K, flags, nullptr, nullptr, nullptr};
     if constexpr (K == Kind::Enum || K == Kind::EnumList)
         f.enumTable = &tessaryEnumTable(T{});
     if constexpr (K == Kind::Record || K == Kind::RecordList)
         f.nested = &T::recordInfo;
     if constexpr (K == Kind::Opaque && !std::is_void_v<T>)
         f.nested = &T::recordInfo;  // a map of text to records of T
+    if constexpr (K == Kind::JsonText)
+        f.nested = &T::recordInfo;
+    if constexpr (requires { T::readDefault(); })
+        f.readDefault = &T::readDefault;
     return f;
 }
 
@@ -118,6 +157,7 @@ RecordOps opsFor() {
         []() -> void* { return new T(); },
         [](const void* p) -> void* { return new T(*static_cast<const T*>(p)); },
         [](void* p) { delete static_cast<T*>(p); },
+        [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
     };
 }
 
@@ -127,8 +167,9 @@ bool registerRecord(const RecordInfo& (*info)());
 
 // ---- declaring a record (see README.md) --------------------------------------------------------------------
 
+// Members start value-initialised: absent, or zero and false for the plain kinds.
 #define TESSARY_MEMBER_(kind, member, key, flags, type) \
-    ::tessary::record::MemberType<::tessary::record::Kind::kind, type> member;
+    ::tessary::record::MemberType<::tessary::record::Kind::kind, type> member{};
 #define TESSARY_FIELD_(kind, member, key, flags, type) \
     ::tessary::record::makeField<::tessary::record::Kind::kind, type>(key, offsetof(Self, member), flags),
 

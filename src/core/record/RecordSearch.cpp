@@ -54,6 +54,8 @@ std::optional<QString> searchText(const Field& f, const void* record) {
             const auto& v = *static_cast<const std::optional<std::int64_t>*>(m);
             return v ? std::optional<QString>(QString::number(*v)) : std::nullopt;
         }
+        case Kind::PlainInteger:
+            return QString::number(*static_cast<const std::int64_t*>(m));
         case Kind::Real: {
             const auto& v = *static_cast<const std::optional<double>*>(m);
             return v ? std::optional<QString>(realText(*v)) : std::nullopt;

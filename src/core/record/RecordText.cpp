@@ -113,6 +113,21 @@ void appendEnum(std::string& out, const EnumSlot& s) {
 void appendValue(std::string& out, const Field& f, const void* record) {
     const void* m = f.in(record);
     switch (f.kind) {
+        case Kind::PlainInteger:
+            appendInteger(out, *static_cast<const std::int64_t*>(m));
+            return;
+        case Kind::PlainFlag:
+            out += *static_cast<const bool*>(m) ? "true" : "false";
+            return;
+        case Kind::Bytes: {
+            const auto& v = *static_cast<const std::optional<QByteArray>*>(m);
+            // Rare and small (stored images of local rows): written through the tree for the library's form.
+            out += v ? Json::binary(std::vector<std::uint8_t>(v->begin(), v->end())).dump() : std::string("null");
+            return;
+        }
+        case Kind::JsonText:
+            appendString(out, writeText(f.nested(), m));
+            return;
         case Kind::Text: {
             const auto& v = *static_cast<const Text*>(m);
             if (v)

@@ -81,6 +81,22 @@ bool twinAt(const RecordInfo& info, const void* source, void* twin, const TextRe
                 *static_cast<Json*>(to) = *static_cast<const Json*>(from);
                 held = held || !static_cast<Json*>(to)->is_null();
                 break;
+            case Kind::PlainInteger:
+                *static_cast<std::int64_t*>(to) = *static_cast<const std::int64_t*>(from);
+                held = true;
+                break;
+            case Kind::PlainFlag:
+                *static_cast<bool*>(to) = *static_cast<const bool*>(from);
+                held = true;
+                break;
+            case Kind::Bytes:
+                *static_cast<std::optional<QByteArray>*>(to) = *static_cast<const std::optional<QByteArray>*>(from);
+                held = held || static_cast<std::optional<QByteArray>*>(to)->has_value();
+                break;
+            case Kind::JsonText:
+                f.nested().ops().assign(to, from);
+                held = true;
+                break;
         }
     }
     // Then sub-records and lists, each replaced by twins built from the source's own records.

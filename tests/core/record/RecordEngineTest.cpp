@@ -252,3 +252,144 @@ TEST(RecordEngine, TextWriterMatchesTheTreeForEveryCharacter) {
     node.interval = 0.1;
     EXPECT_EQ(writeText(SampleNode::recordInfo(), &node), node.toJson().dump());
 }
+
+TEST(RecordEngine, LooseRecordsReadValuesAsDatabaseColumnsGiveThem) {
+    // One member at a time; what the member then writes. Unreadable values leave the member as if its key were
+    // absent: its read default, else the fresh record's value.
+    struct Case {
+        const char* key;
+        Json given;  // discarded: the key is left out
+        Json written;
+    };
+    const Json missing = Json(Json::value_t::discarded);
+    const Case cases[] = {
+        {"note", "text", "text"},
+        {"note", 12, "12"},
+        {"note", -3, "-3"},
+        {"note", 18446744073709551615u, "18446744073709551615"},
+        {"note", 2.5, "2.5"},
+        {"note", true, ""},
+        {"note", Json::array(), ""},
+        {"note", nullptr, ""},
+        {"note", missing, ""},
+        {"count", 42, 42},
+        {"count", "42", 42},
+        {"count", " 42 ", 42},
+        {"count", "4x", 7},
+        {"count", true, 1},
+        {"count", false, 0},
+        {"count", 3.9, 3},
+        {"count", -3.9, -3},
+        {"count", 1e300, 7},
+        {"count", nullptr, 7},
+        {"count", missing, 7},
+        {"maybe", nullptr, nullptr},
+        {"maybe", "x", nullptr},
+        {"maybe", "5", 5},
+        {"level", "8", 8},
+        {"level", Json::object(), 3},
+        {"level", missing, 3},
+        {"on", true, true},
+        {"on", 1, false},
+        {"image", Json::binary({1, 255}), Json::binary({1, 255})},
+        {"image", Json::array({1, 255}), Json::binary({1, 255})},
+        {"image", Json{{"bytes", {7}}, {"subtype", nullptr}}, Json::binary({7})},
+        {"image", Json::array({256}), nullptr},
+        {"image", Json::array({"0a"}), nullptr},
+        {"image", "0aff", nullptr},
+        {"settings", R"({"landing":"v","size":"2"})", R"({"landing":"v","size":2})"},
+        {"settings", R"({"landing":5})", R"({"landing":"5","size":0})"},
+        {"settings", "", R"({"landing":null,"size":0})"},
+        {"settings", "[1]", R"({"landing":null,"size":0})"},
+        {"settings", "not json", R"({"landing":null,"size":0})"},
+        {"settings", Json{{"landing", "v"}}, R"({"landing":null,"size":0})"},
+    };
+    for (const auto& c : cases) {
+        Json doc = Json::object();
+        if (!c.given.is_discarded())
+            doc[c.key] = c.given;
+        const auto row = fromJson<SampleRow>(doc);
+        EXPECT_EQ(memberValue(SampleRow::recordInfo(), &row, c.key), c.written) << c.key << " " << c.given.dump();
+    }
+    // Keys are exact, and a document that is not an object reads as an empty one.
+    EXPECT_EQ(fromJson<SampleRow>(parse(R"({"Count": 1})")).count, 7);
+    EXPECT_EQ(fromJson<SampleRow>(Json::array()), fromJson<SampleRow>(Json::object()));
+}
+
+TEST(RecordEngine, StrictRecordsFailOnValuesOfPlainKindsBytesAndJsonText) {
+    const std::pair<const char*, Json> cases[] = {
+        {"note", 12},
+        {"count", "42"},
+        {"level", true},
+        {"on", 1},
+        {"image", "0aff"},
+        {"image", Json::array({-1})},
+        {"settings", "[1]"},
+        {"settings", Json::object()},
+        {"settings", R"({"size":1)"},
+    };
+    for (const auto& [key, value] : cases) {
+        std::optional<RecordError> error;
+        EXPECT_FALSE(tryFromJson<SampleStored>(Json{{key, value}}, &error)) << key << " " << value.dump();
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->key(), key);
+    }
+    EXPECT_THROW(fromJson<SampleStored>(Json::array()), RecordError);
+}
+
+TEST(RecordEngine, ReadDefaultsFillOnlyWhatIsRead) {
+    // A record made in code starts empty and writes null; one read without the key holds the default.
+    SampleStored made;
+    EXPECT_FALSE(made.note);
+    EXPECT_FALSE(made.count);
+    EXPECT_EQ(made.level, 3);
+    EXPECT_FALSE(made.on);
+    const Json written = made.toJson();
+    EXPECT_EQ(written["note"], nullptr);
+    EXPECT_EQ(written["count"], nullptr);
+    EXPECT_EQ(written.dump(), R"({"id":null,"note":null,"count":null,"maybe":null,"level":3,"on":false,"image":null,)"
+                              R"("settings":"{\"landing\":null,\"size\":0}"})");
+    const auto read = fromJson<SampleStored>(Json::object());
+    EXPECT_EQ(read.note, QStringLiteral(""));
+    EXPECT_EQ(read.count, 7);
+    EXPECT_FALSE(read.maybe);
+    // A stored value wins over the default.
+    EXPECT_EQ(fromJson<SampleStored>(Json{{"note", "n"}, {"count", 0}}).count, 0);
+}
+
+TEST(RecordEngine, TolerantRecordsKeepDefaultsForMistypedValues) {
+    const auto options = fromJson<SampleOptions>(parse(R"({"on": 1, "level": "5", "name": 3, "x": true})"));
+    EXPECT_EQ(options, SampleOptions{});
+    const auto read = fromJson<SampleOptions>(parse(R"({"on": true, "level": 2.9, "name": "n"})"));
+    EXPECT_TRUE(read.on);
+    EXPECT_EQ(read.level, 2);
+    EXPECT_EQ(read.toJson().dump(), R"({"on":true,"level":2,"name":"n"})");
+    EXPECT_EQ(fromJson<SampleOptions>(Json("text")), SampleOptions{});
+}
+
+TEST(RecordEngine, PlainMembersAndJsonTextByKeyCopiesAndText) {
+    SampleStored stored;
+    stored.note = QStringLiteral("n");  // members with read defaults would not come back absent
+    stored.count = 1;
+    stored.image = QByteArray("\x00\x89", 2);
+    stored.settings.landing = QStringLiteral("v\"1");
+    const auto& info = SampleStored::recordInfo();
+    EXPECT_TRUE(setMember(info, &stored, "level", 9));
+    EXPECT_TRUE(setMember(info, &stored, "on", true));
+    EXPECT_THROW(setMember(info, &stored, "level", "x"), RecordError);
+    EXPECT_EQ(stored.level, 9);
+    const std::string text = writeText(info, &stored);
+    EXPECT_EQ(text, stored.toJson().dump());
+    const SampleStored copy = stored;
+    EXPECT_EQ(copy, stored);
+    EXPECT_EQ(copy.settings.landing, QStringLiteral("v\"1"));
+    EXPECT_EQ(fromJson<SampleStored>(Json::parse(text)), stored);
+    // Clearing a member that is never absent puts the fresh record's value back.
+    for (const char* key : {"level", "on", "settings", "image"})
+        EXPECT_TRUE(setMember(info, &stored, key, nullptr));
+    EXPECT_EQ(stored.level, 3);
+    EXPECT_FALSE(stored.on);
+    EXPECT_FALSE(stored.settings.landing);
+    EXPECT_FALSE(stored.image);
+    EXPECT_FALSE(isEmpty(info, &stored));  // plain members always hold a value
+}

@@ -35,7 +35,21 @@ Json fill(const RecordInfo& info, int variant, int depth) {
                 v = (n + variant) % 2 == 0;
                 break;
             case Kind::Integer:
+            case Kind::PlainInteger:
                 v = (n % 3 == 0 ? -1 : 1) * (static_cast<std::int64_t>(n) * 1000003 + variant);
+                break;
+            case Kind::PlainFlag: {
+                // The opposite of the fresh record's value, so a filled record always differs from a fresh one.
+                void* fresh = info.ops().create();
+                v = !*static_cast<const bool*>(f.in(fresh));
+                info.ops().destroy(fresh);
+                break;
+            }
+            case Kind::Bytes:
+                v = Json::binary({static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(variant), 0, 255});
+                break;
+            case Kind::JsonText:
+                v = fill(f.nested(), variant, std::max(depth - 1, 0)).dump();
                 break;
             case Kind::Real:
                 v = n + variant + 0.25;
@@ -201,6 +215,11 @@ Json requiredOnly(const RecordInfo& info) {
 TEST_P(EveryRecord, EmptyObjectReadsAsFreshRecord) {
     const RecordInfo& info = *GetParam();
     Owned fresh(info), read0(info);
+    // Except that members with a read default hold it.
+    for (const Field& f : info.fields()) {
+        if (f.readDefault)
+            setMember(info, fresh.get(), f.key, f.readDefault());
+    }
     read(info, requiredOnly(info), read0.get());
     EXPECT_TRUE(equals(info, fresh.get(), read0.get())) << info.name();
     // Every member of a fresh record without defaults is absent and written as null.
@@ -219,6 +238,17 @@ TEST_P(EveryRecord, WrongKindsFailTheRead) {
         if (f.kind == Kind::Enum)
             wrong = std::numeric_limits<std::int64_t>::min();
         Owned target(info);
+        if (info.has(RF::Tolerant | RF::Loose)) {
+            // Tolerant records read on, leaving the member as if its key were absent (loose ones turn the
+            // number given to a text member into its text).
+            ASSERT_NO_THROW(read(info, Json{{std::string(f.key), wrong}}, target.get())) << info.name() << "." << f.key;
+            Owned empty(info);
+            read(info, Json::object(), empty.get());
+            if (!(info.has(RF::Loose) && f.kind == Kind::Text)) {
+                EXPECT_TRUE(equals(info, target.get(), empty.get())) << info.name() << "." << f.key;
+            }
+            continue;
+        }
         try {
             read(info, Json{{std::string(f.key), wrong}}, target.get());
             ADD_FAILURE() << info.name() << "." << f.key << " accepted a wrong kind";

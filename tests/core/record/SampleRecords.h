@@ -67,4 +67,48 @@ struct SampleModel {
     SampleModel() { hasSensitiveData = false; }
 };
 
+// Rows of a local store: plain members that are never absent, bytes, a record kept as JSON text, and read
+// defaults. SampleStored reads strictly; SampleRow converts values as database columns give them.
+#define TESSARY_SAMPLE_SETTINGS(X)             \
+    X(Text, landing, "landing", F::None, void) \
+    X(PlainInteger, size, "size", F::None, void)
+
+struct SampleSettings {
+    TESSARY_RECORD_MEMBERS(TESSARY_SAMPLE_SETTINGS)
+    TESSARY_RECORD(SampleSettings)
+};
+
+#define TESSARY_SAMPLE_STORED(X)                           \
+    X(Text, id, "id", F::None, void)                       \
+    X(Text, note, "note", F::None, record::ReadAs<"">)     \
+    X(Integer, count, "count", F::None, record::ReadAs<7>) \
+    X(Integer, maybe, "maybe", F::None, void)              \
+    X(PlainInteger, level, "level", F::None, void)         \
+    X(PlainFlag, on, "on", F::None, void)                  \
+    X(Bytes, image, "image", F::None, void)                \
+    X(JsonText, settings, "settings", F::None, SampleSettings)
+
+struct SampleStored {
+    TESSARY_RECORD_MEMBERS(TESSARY_SAMPLE_STORED)
+    TESSARY_RECORD(SampleStored)
+    SampleStored() { level = 3; }
+};
+
+struct SampleRow {
+    TESSARY_RECORD_MEMBERS(TESSARY_SAMPLE_STORED)
+    TESSARY_RECORD(SampleRow)
+    SampleRow() { level = 3; }
+};
+
+// Stored options: mistyped values keep the default, without conversions.
+#define TESSARY_SAMPLE_OPTIONS(X)                  \
+    X(PlainFlag, on, "on", F::None, void)          \
+    X(PlainInteger, level, "level", F::None, void) \
+    X(Text, name, "name", F::None, void)
+
+struct SampleOptions {
+    TESSARY_RECORD_MEMBERS(TESSARY_SAMPLE_OPTIONS)
+    TESSARY_RECORD(SampleOptions)
+};
+
 }  // namespace tessary::record::sample
