@@ -3,7 +3,6 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/AppPaths.h"
 #include "core/host/LogHelper.h"
-#include "core/host/RecordFields.h"
 #include "core/host/RegistrySchema.h"
 
 #include <QDir>
@@ -42,11 +41,6 @@ QString quoted(const QString& name) {
 
 QString newUuid() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-std::optional<QString> text(const Json& row, const char* key) {
-    const auto found = row.find(key);
-    return found == row.end() ? std::nullopt : record_detail::readText(*found);
 }
 
 QVariant bindText(const std::optional<QString>& value) {
@@ -549,14 +543,12 @@ bool AppDatabase::deleteBusinessApplication(const BusinessApplication& app) {
 std::vector<DraevoRecent> AppDatabase::getDraevoRecent() {
     std::vector<DraevoRecent> recents;
     for (const Json& row : select(kDraevoRecent).value_or(std::vector<Json>{}))
-        recents.push_back({text(row, "serverUrl"), text(row, "serverName"), text(row, "created")});
+        recents.push_back(DraevoRecent::fromJson(row));
     return recents;
 }
 
 bool AppDatabase::createDraevoRecent(const DraevoRecent& recent) {
-    const Json row{{"serverUrl", record_detail::writeText(recent.serverUrl)},
-                   {"serverName", record_detail::writeText(recent.serverName)},
-                   {"created", record_detail::writeText(recent.created)}};
+    const Json row = recent.toJson();
     bool known = false;
     for (const auto& existing : getDraevoRecent())
         known = known || existing.serverUrl == recent.serverUrl;
@@ -575,7 +567,7 @@ std::vector<BusinessRecent> AppDatabase::getBusinessRecent() {
     std::vector<BusinessRecent> recents;
     std::set<QString> seen;
     for (const Json& row : select(kBusinessRecent).value_or(std::vector<Json>{})) {
-        BusinessRecent recent{text(row, "url"), text(row, "name"), text(row, "created")};
+        const auto recent = BusinessRecent::fromJson(row);
         if (recent.name == QStringLiteral("Personal"))
             continue;
         const QString url = recent.url.value_or(QString());
@@ -592,10 +584,7 @@ bool AppDatabase::createBusinessRecent(const BusinessRecent& recent) {
         if (existing.name == recent.name && existing.url == recent.url)
             return true;
     }
-    const Json row{{"url", record_detail::writeText(recent.url)},
-                   {"name", record_detail::writeText(recent.name)},
-                   {"created", record_detail::writeText(recent.created)}};
-    return insert(kBusinessRecent, row).has_value();
+    return insert(kBusinessRecent, recent.toJson()).has_value();
 }
 
 int AppDatabase::deleteBusinessRecent(const BusinessRecent& recent) {
@@ -671,7 +660,8 @@ std::vector<std::optional<AuthenticatorEntry>> AppDatabase::getLocalEntries() {
         if (unreadable != row.end()) {
             LogHelper::log(QStringLiteral("Error Authenticator getLocalEntries: the column ") +
                            QString::fromStdString(unreadable->get<std::string>()) + QStringLiteral(" of entry ") +
-                           text(row, "id").value_or(QStringLiteral("(no id)")) + QStringLiteral(" cannot be unsealed"));
+                           AuthenticatorEntry::fromJson(row).id.value_or(QStringLiteral("(no id)")) +
+                           QStringLiteral(" cannot be unsealed"));
             entries.emplace_back(std::nullopt);
             continue;
         }
@@ -714,13 +704,10 @@ void AppDatabase::upsertEntryFromRemote(const std::vector<std::optional<Authenti
 }
 
 bool AppDatabase::updateLocalEntry(const AuthenticatorEntry& entry) {
+    // Only the columns the user edits locally.
     Json row = Json::object();
-    row["account"] = record_detail::writeText(entry.account);
-    row["issuer"] = record_detail::writeText(entry.issuer);
-    row["name"] = record_detail::writeText(entry.name);
-    row["entryOrder"] = record_detail::writeText(entry.entryOrder);
-    row["imageCustom"] = record_detail::writeBytes(entry.imageCustom);
-    row["imageType"] = record_detail::writeText(entry.imageType);
+    for (const char* column : {"account", "issuer", "name", "entryOrder", "imageCustom", "imageType"})
+        row[column] = record::memberValue(AuthenticatorEntry::recordInfo(), &entry, column);
     const auto changed = update(kEntries, row, QStringLiteral("id = ?"), {bindText(entry.id)});
     return changed && *changed == 1;
 }
@@ -756,19 +743,7 @@ std::optional<RegistryUser> AppDatabase::getUser() {
     const auto rows = select(kUsers);
     if (!rows || rows->empty())
         return std::nullopt;
-    const Json& row = rows->front();
-    RegistryUser user;
-    user.userId = row.contains("userId") ? record_detail::readInteger(row["userId"]) : std::nullopt;
-    user.givenName = text(row, "givenName");
-    user.familyName = text(row, "familyName");
-    user.email = text(row, "email");
-    user.username = text(row, "username");
-    user.picture = text(row, "picture");
-    user.locale = text(row, "locale");
-    user.address = text(row, "address");
-    user.phone = text(row, "phone");
-    user.theme = text(row, "theme");
-    return user;
+    return RegistryUser::fromJson(rows->front());
 }
 
 bool AppDatabase::clearDatabaseContents() {

@@ -89,6 +89,9 @@ std::optional<QMap<QString, bool>> boolMapFromJson(const Json& json) {
 
 }  // namespace
 
+TESSARY_RECORD_DEFINE(OfflineOptions, TESSARY_OFFLINE_OPTIONS, RF::ExactKeys | RF::Tolerant)
+TESSARY_RECORD_DEFINE(DraevoSearchOptions, TESSARY_DRAEVO_SEARCH_OPTIONS, RF::ExactKeys | RF::Tolerant)
+
 QString AppUtils::getApplicationVersion(bool onlyMajorVersion, bool stripBuildNumber) {
     const QString version = QStringLiteral(TESSARY_VERSION);
     if (stripBuildNumber)
@@ -140,16 +143,12 @@ std::optional<Json> AppUtils::readJson(const QString& key) const {
 }
 
 bool AppUtils::setOfflineOptions(const OfflineOptions& options) {
-    Json json = {{"forceOffline", options.forceOffline}};
-    return preferences_.setString(kOfflineKey, StringHelper::jsonEncodeSafe(json));
+    return preferences_.setString(kOfflineKey, StringHelper::jsonEncodeSafe(options.toJson()));
 }
 
 OfflineOptions AppUtils::getOfflineOptions() const {
     const auto json = readJson(kOfflineKey);
-    if (!json)
-        return {};
-    const auto it = json->find("forceOffline");
-    return {it != json->end() && it->is_boolean() && it->get<bool>()};
+    return json ? OfflineOptions::fromJson(*json) : OfflineOptions{};
 }
 
 Json AppUtils::toJson(const AutofillOptions& options) {
@@ -205,33 +204,13 @@ AutofillOptions AppUtils::getAutofillOptions() const {
     return json ? autofillOptionsFromJson(*json) : AutofillOptions{};
 }
 
-namespace {
-constexpr std::pair<const char*, bool DraevoSearchOptions::*> kSearchFlags[] = {
-    {"includeUsername", &DraevoSearchOptions::includeUsername},
-    {"includeUrl", &DraevoSearchOptions::includeUrl},
-    {"includeDescription", &DraevoSearchOptions::includeDescription},
-    {"includeTags", &DraevoSearchOptions::includeTags},
-    {"includeHost", &DraevoSearchOptions::includeHost},
-    {"includeFolder", &DraevoSearchOptions::includeFolder},
-    {"includeType", &DraevoSearchOptions::includeType},
-    {"includeStatusMessage", &DraevoSearchOptions::includeStatusMessage},
-};
-}  // namespace
-
 bool AppUtils::setDraevoSearchOptions(const DraevoSearchOptions& options) {
-    Json json = Json::object();
-    for (const auto& [key, member] : kSearchFlags)
-        json[key] = options.*member;
-    return preferences_.setString(kDraevoSearchKey, StringHelper::jsonEncodeSafe(json));
+    return preferences_.setString(kDraevoSearchKey, StringHelper::jsonEncodeSafe(options.toJson()));
 }
 
 DraevoSearchOptions AppUtils::getDraevoSearchOptions() const {
-    DraevoSearchOptions options;
-    if (const auto json = readJson(kDraevoSearchKey))
-        for (const auto& [key, member] : kSearchFlags)
-            if (const auto it = json->find(key); it != json->end() && it->is_boolean())
-                options.*member = it->get<bool>();
-    return options;
+    const auto json = readJson(kDraevoSearchKey);
+    return json ? DraevoSearchOptions::fromJson(*json) : DraevoSearchOptions{};
 }
 
 void AppUtils::setSearchParameters(SearchParameter parameter) {

@@ -3,6 +3,7 @@
 #include "core/common/Json.h"
 #include "core/host/LockingOptions.h"
 #include "core/host/SharedPreferences.h"
+#include "core/record/Record.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -13,9 +14,13 @@
 
 namespace tessary {
 
+// Stored options ("offlineOptions", "draevoSearchOptions"): exact keys; missing, null or mistyped members keep
+// their default.
+#define TESSARY_OFFLINE_OPTIONS(X) X(PlainFlag, forceOffline, "forceOffline", F::None, void)
+
 struct OfflineOptions {
-    bool forceOffline = false;
-    bool operator==(const OfflineOptions&) const = default;
+    TESSARY_RECORD_MEMBERS(TESSARY_OFFLINE_OPTIONS)
+    TESSARY_RECORD(OfflineOptions)
 };
 
 struct AutofillOptions {
@@ -27,16 +32,19 @@ struct AutofillOptions {
 };
 
 // Which Draevo entry fields a search also looks in.
+#define TESSARY_DRAEVO_SEARCH_OPTIONS(X)                                  \
+    X(PlainFlag, includeUsername, "includeUsername", F::None, void)       \
+    X(PlainFlag, includeUrl, "includeUrl", F::None, void)                 \
+    X(PlainFlag, includeDescription, "includeDescription", F::None, void) \
+    X(PlainFlag, includeTags, "includeTags", F::None, void)               \
+    X(PlainFlag, includeHost, "includeHost", F::None, void)               \
+    X(PlainFlag, includeFolder, "includeFolder", F::None, void)           \
+    X(PlainFlag, includeType, "includeType", F::None, void)               \
+    X(PlainFlag, includeStatusMessage, "includeStatusMessage", F::None, void)
+
 struct DraevoSearchOptions {
-    bool includeUsername = false;
-    bool includeUrl = false;
-    bool includeDescription = false;
-    bool includeTags = false;
-    bool includeHost = false;
-    bool includeFolder = false;
-    bool includeType = false;
-    bool includeStatusMessage = false;
-    bool operator==(const DraevoSearchOptions&) const = default;
+    TESSARY_RECORD_MEMBERS(TESSARY_DRAEVO_SEARCH_OPTIONS)
+    TESSARY_RECORD(DraevoSearchOptions)
 };
 
 enum class SearchParameter { AND, OR };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Json.h"
+#include "core/record/Record.h"
 
 #include <QString>
 
@@ -9,20 +10,22 @@
 
 namespace tessary {
 
-// The built-in authenticator space (the one row of AuthenticatorApplications).
-struct AuthenticatorApplication {
-    std::optional<QString> id;
-    std::optional<QString> personalIdentifier;  // id of the space the accounts synchronise with
-    std::optional<std::int64_t> usePersonalSync;
-    std::optional<std::int64_t> useBackup;
-    std::int64_t hasMigrated = 0;
-    std::optional<QString> userId;
-    std::optional<QString> autofillTimeStamp;
-    std::int64_t isDraevo = 0;
+// The built-in authenticator space (the one row of AuthenticatorApplications), read like the other rows.
+// clang-format off
+#define TESSARY_AUTHENTICATOR_APPLICATION(X)                                               \
+    X(Text,         id,                 "id",                 F::None, void)               \
+    X(Text,         personalIdentifier, "personalIdentifier", F::None, record::ReadAs<"">) /* id of the space the accounts synchronise with */ \
+    X(Integer,      usePersonalSync,    "usePersonalSync",    F::None, record::ReadAs<0>)  \
+    X(Integer,      useBackup,          "useBackup",          F::None, record::ReadAs<0>)  \
+    X(PlainInteger, hasMigrated,        "hasMigrated",        F::None, void)               \
+    X(Text,         userId,             "userId",             F::None, record::ReadAs<"">) \
+    X(Text,         autofillTimeStamp,  "autofillTimeStamp",  F::None, void)               \
+    X(PlainInteger, isDraevo,           "isDraevo",           F::None, void)
+// clang-format on
 
-    Json toJson() const;
-    static AuthenticatorApplication fromJson(const Json& json);
-    bool operator==(const AuthenticatorApplication&) const = default;
+struct AuthenticatorApplication {
+    TESSARY_RECORD_MEMBERS(TESSARY_AUTHENTICATOR_APPLICATION)
+    TESSARY_RECORD(AuthenticatorApplication)
 };
 
 // Index of the selected space's kind.
@@ -36,16 +39,16 @@ enum class ApplicationType {
     Tools = 6
 };
 
-// The selected space (the one row of SelectedApplicationContext).
-struct SelectedApplicationContext {
-    std::optional<QString> id;
-    std::optional<QString> serverUrl;
-    std::optional<QString> userID;
-    std::optional<std::int64_t> type;
+// The selected space (the one row of SelectedApplicationContext); an empty "type" stays absent.
+#define TESSARY_SELECTED_APPLICATION_CONTEXT(X)    \
+    X(Text, id, "id", F::None, void)               \
+    X(Text, serverUrl, "serverUrl", F::None, void) \
+    X(Text, userID, "userID", F::None, void)       \
+    X(Integer, type, "type", F::None, void)
 
-    Json toJson() const;
-    static SelectedApplicationContext fromJson(const Json& json);
-    bool operator==(const SelectedApplicationContext&) const = default;
+struct SelectedApplicationContext {
+    TESSARY_RECORD_MEMBERS(TESSARY_SELECTED_APPLICATION_CONTEXT)
+    TESSARY_RECORD(SelectedApplicationContext)
 };
 
 }  // namespace tessary

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Json.h"
+#include "core/record/Record.h"
 
 #include <QString>
 
@@ -9,44 +10,58 @@
 
 namespace tessary {
 
+// The settings of a Kestrin space; the row keeps them as the JSON text of this record in its "settings" column.
+#define TESSARY_BUSINESS_SETTINGS(X) \
+    X(Text, landingVaultId, "landingVaultId", F::None, void) /* the vault to open first in this space */
+
 struct BusinessSettings {
-    std::optional<QString> landingVaultId;  // the vault to open first in this space
-    bool operator==(const BusinessSettings&) const = default;
+    TESSARY_RECORD_MEMBERS(TESSARY_BUSINESS_SETTINGS)
+    TESSARY_RECORD(BusinessSettings)
 };
 
-// A Kestrin space, Business or Personal (one row of BusinessApplications).
+// A Kestrin space, Business or Personal (one row of BusinessApplications, one member per column). Rows are
+// read as SQLite gives them: an empty column takes the member's read default, a number in a text column reads
+// as its text, an unreadable value as an empty column.
+// clang-format off
+#define TESSARY_BUSINESS_APPLICATION(X)                                                                   \
+    X(Text,         id,                         "id",                         F::None, void)                \
+    X(Text,         email,                      "email",                      F::None, void)                \
+    X(Text,         type,                       "type",                       F::None, void)                \
+    X(Text,         url,                        "url",                        F::None, void) /* host name of the instance, no scheme */ \
+    X(Text,         name,                       "name",                       F::None, void)                \
+    X(Text,         version,                    "version",                    F::None, void)                \
+    X(Text,         userId,                     "userId",                     F::None, void)                \
+    X(Text,         organizationId,             "organizationId",             F::None, void)                \
+    X(Text,         providerId,                 "providerId",                 F::None, void)                \
+    X(JsonText,     settings,                   "settings",                   F::None, BusinessSettings)    \
+    X(PlainInteger, isCurrent,                  "isCurrent",                  F::None, void)                \
+    X(Text,         userFullName,               "userFullName",               F::None, void)                \
+    X(PlainInteger, isPersonal,                 "isPersonal",                 F::None, void)                \
+    X(PlainInteger, skipOfflineMessage,         "skipOfflineMessage",         F::None, void)                \
+    X(Integer,      isLinkedForCloudBackup,     "isLinkedForCloudBackup",     F::None, record::ReadAs<0>)   \
+    X(Text,         userVaultId,                "userVaultId",                F::None, void)                \
+    X(Integer,      useEncryptionService,       "useEncryptionService",       F::None, record::ReadAs<0>)   \
+    X(PlainInteger, forceBiometricLock,         "forceBiometricLock",         F::None, void)                \
+    X(Text,         autofillTimeStamp,          "autofillTimeStamp",          F::None, void)                \
+    X(Integer,      status,                     "status",                     F::None, record::ReadAs<0>) /* 0 in use, 1 pending, 2 deploying */ \
+    X(Text,         systemMessageHashToHide,    "systemMessageHashToHide",    F::None, record::ReadAs<"">)  \
+    X(Integer,      skipSystemMessage,          "skipSystemMessage",          F::None, record::ReadAs<0>)   \
+    X(Integer,      autofillSyncedEntriesCount, "autofillSyncedEntriesCount", F::None, record::ReadAs<0>)   \
+    X(Text,         subdomainUrl,               "subdomainUrl",               F::None, void)                \
+    X(Integer,      isFree,                     "isFree",                     F::None, record::ReadAs<0>)   \
+    X(Text,         hash,                       "hash",                       F::None, void)                \
+    X(Integer,      shouldUpdateTessary,        "shouldUpdateTessary",        F::None, record::ReadAs<0>)
+// clang-format on
+
 struct BusinessApplication {
-    std::optional<QString> id;
-    std::optional<QString> email;
-    std::optional<QString> type;
-    std::optional<QString> url;  // host name of the instance, no scheme
-    std::optional<QString> name;
-    std::optional<QString> version;
-    std::optional<QString> userId;
-    std::optional<QString> organizationId;
-    std::optional<QString> providerId;
-    BusinessSettings settings;
-    std::int64_t isCurrent = 0;
-    std::optional<QString> userFullName;
-    std::int64_t isPersonal = 0;
-    std::int64_t skipOfflineMessage = 0;
-    std::optional<std::int64_t> isLinkedForCloudBackup;
-    std::optional<QString> userVaultId;
-    std::optional<std::int64_t> useEncryptionService = 0;
-    std::int64_t forceBiometricLock = 0;
-    std::optional<QString> autofillTimeStamp;
-    std::optional<std::int64_t> status;  // 0 in use, 1 pending, 2 deploying
-    std::optional<QString> systemMessageHashToHide;
-    std::optional<std::int64_t> skipSystemMessage;
-    std::optional<std::int64_t> autofillSyncedEntriesCount;
-    std::optional<QString> subdomainUrl;
-    std::optional<std::int64_t> isFree;
-    std::optional<QString> hash;
-    std::optional<std::int64_t> shouldUpdateTessary;
+    TESSARY_RECORD_MEMBERS(TESSARY_BUSINESS_APPLICATION)
 
     bool loading = false;  // in memory only
     bool hovered = false;  // in memory only
 
+    BusinessApplication() { useEncryptionService = 0; }
+
+    static const record::RecordInfo& recordInfo();
     Json toJson() const;
     // An empty or non-object settings text reads as empty settings.
     static BusinessApplication fromJson(const Json& json);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Json.h"
+#include "core/record/Record.h"
 
 #include <QString>
 
@@ -9,21 +10,27 @@
 
 namespace tessary {
 
-// One Kestrin instance of the configuration file.
+// One Kestrin instance of the configuration file; its members are texts or absent.
+#define TESSARY_KESTRIN_BUSINESS_CONFIGURATION(X)                                   \
+    X(Text, url, "url", F::None, void) /* with or without "http://" / "https://" */ \
+    X(Text, organizationId, "organizationId", F::None, void)                        \
+    X(Text, type, "type", F::None, void)                                            \
+    X(Text, version, "version", F::None, void)
+
 struct KestrinBusinessConfiguration {
-    std::optional<QString> url;  // with or without "http://" / "https://"
-    std::optional<QString> organizationId;
-    std::optional<QString> type;
-    std::optional<QString> version;
-    bool operator==(const KestrinBusinessConfiguration&) const = default;
+    TESSARY_RECORD_MEMBERS(TESSARY_KESTRIN_BUSINESS_CONFIGURATION)
+    TESSARY_RECORD(KestrinBusinessConfiguration)
 };
 
 // One Draevo server of the configuration file.
+#define TESSARY_DRAEVO_CONFIGURATION(X)            \
+    X(Text, name, "name", F::None, void)           \
+    X(Text, serverUrl, "serverUrl", F::None, void) \
+    X(Text, serverVersion, "serverVersion", F::None, void)
+
 struct DRAEVOConfiguration {
-    std::optional<QString> name;
-    std::optional<QString> serverUrl;
-    std::optional<QString> serverVersion;
-    bool operator==(const DRAEVOConfiguration&) const = default;
+    TESSARY_RECORD_MEMBERS(TESSARY_DRAEVO_CONFIGURATION)
+    TESSARY_RECORD(DRAEVOConfiguration)
 };
 
 // The administrator's configuration file: Kestrin instances and Draevo servers that become pending spaces.
