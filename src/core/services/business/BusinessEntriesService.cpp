@@ -76,9 +76,10 @@ QList<Entry> BusinessEntriesService::readEntries(const QByteArray& body, bool ge
     // Long answers are read as records in parallel chunks, each record straight into its own slot; the order
     // of the answer is kept.
     std::vector<std::optional<Entry>> slots(json->size());
-    auto readRange = [&json, &slots](const QPair<std::size_t, std::size_t>& range) {
+    const Entry fresh;
+    auto readRange = [&json, &slots, &fresh](const QPair<std::size_t, std::size_t>& range) {
         for (std::size_t i = range.first; i < range.second; ++i)
-            slots[i] = record::tryFromJson<Entry>((*json)[i]);
+            slots[i] = EntryCrypto::readEntry((*json)[i], fresh);
     };
     constexpr std::size_t kChunk = 500;
     QList<QPair<std::size_t, std::size_t>> ranges;
@@ -478,7 +479,8 @@ std::optional<BusinessEntriesService::VaultEntries> BusinessEntriesService::pars
     const auto json = parseBody(body);
     if (!json || !json->is_array())
         return std::nullopt;
-    auto parseChunk = [](const QList<Json>& chunk) {
+    const Entry fresh;
+    auto parseChunk = [&fresh](const QList<Json>& chunk) {
         VaultEntries parsed;
         for (const Json& record : chunk) {
             if (!record.is_object() || !record.contains("vaultId") || !record["vaultId"].is_string())
@@ -489,7 +491,7 @@ std::optional<BusinessEntriesService::VaultEntries> BusinessEntriesService::pars
                 for (const auto& [id, value] : record["entries"].items()) {
                     if (!value.is_object() || !value.contains("entry"))
                         continue;
-                    if (auto entry = record::tryFromJson<Entry>(value["entry"]))
+                    if (auto entry = EntryCrypto::readEntry(value["entry"], fresh))
                         entries.append(std::move(*entry));
                 }
             }

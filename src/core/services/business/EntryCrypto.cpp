@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <atomic>
 #include <vector>
 
 namespace tessary::services {
@@ -54,8 +55,9 @@ std::optional<DecryptedEntry> buildOne(Entry entry, const QByteArray& key, const
             return std::nullopt;
     }
     const QString name = nameOf(entry);
-    DecryptedEntry out;
-    static_cast<Entry&>(out) = std::move(entry);
+    // Made from the entry itself: a default-made entry would read the clock again (a slow call that
+    // threads take turns at).
+    DecryptedEntry out{std::move(entry)};
     out.attachments.reset();
     out.version.reset();
     if (state)
@@ -249,18 +251,104 @@ EntryCrypto::BulkResult EntryCrypto::buildDecryptedEntries(const QList<Entry>& e
         entries.size(), [&entries](qsizetype i) { return std::optional<Entry>(entries[i]); }, key, states);
 }
 
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// The byte ranges of the elements of a top-level JSON array, found by one scan that follows strings and
+// nesting, so each element can be parsed on its own thread. Nothing when the text is not one array; each
+// element is checked by its own parse.
+std::optional<std::vector<std::pair<qsizetype, qsizetype>>> splitArray(const QByteArray& body) {
+    const char* text = body.constData();
+    const qsizetype size = body.size();
+    qsizetype i = 0;
+    while (i < size && isBlank(text[i]))
+        ++i;
+    if (i == size || text[i] != '[')
+        return std::nullopt;
+    ++i;
+    std::vector<std::pair<qsizetype, qsizetype>> elements;
+    auto endsHere = [&](qsizetype after) {
+        while (after < size && isBlank(text[after]))
+            ++after;
+        return after == size;
+    };
+    qsizetype first = i;
+    while (first < size && isBlank(text[first]))
+        ++first;
+    if (first < size && text[first] == ']')
+        return endsHere(first + 1) ? std::optional(elements) : std::nullopt;
+    qsizetype start = i;
+    int depth = 0;
+    bool inString = false;
+    for (; i < size; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            if (depth == 0) {
+                if (c != ']')
+                    return std::nullopt;
+                elements.emplace_back(start, i);
+                return endsHere(i + 1) ? std::optional(elements) : std::nullopt;
+            }
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            elements.emplace_back(start, i);
+            start = i + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Entry> EntryCrypto::readEntry(const Json& item, const Entry& fresh) {
+    std::optional<Entry> entry = fresh;
+    try {
+        record::read(Entry::recordInfo(), item, &*entry);
+    } catch (const record::RecordError&) {
+        return std::nullopt;
+    }
+    return entry;
+}
+
 EntryCrypto::BulkResult EntryCrypto::loadDecryptedEntries(const QByteArray& body, const QByteArray& key,
                                                           const QList<models::EntryState>& states, bool getRoot) {
-    const std::optional<Json> list = parseJson(body);
-    if (!list || !list->is_array())
+    // The answer is split into its elements first, so that parsing too is spread over the workers.
+    const auto elements = splitArray(body);
+    if (!elements)
         return {};
-    auto entryAt = [&list, getRoot](qsizetype i) -> std::optional<Entry> {
-        auto entry = record::tryFromJson<Entry>((*list)[static_cast<std::size_t>(i)]);
+    std::atomic<bool> malformed = false;
+    // Every entry of one answer is dated by one reading of the clock: each record starts as a copy of a
+    // fresh one.
+    const Entry fresh;
+    auto entryAt = [&body, &elements, &malformed, &fresh, getRoot](qsizetype i) -> std::optional<Entry> {
+        const auto [from, to] = (*elements)[static_cast<std::size_t>(i)];
+        const Json item = Json::parse(body.constData() + from, body.constData() + to, nullptr, false);
+        if (item.is_discarded()) {
+            malformed = true;
+            return std::nullopt;
+        }
+        std::optional<Entry> entry = readEntry(item, fresh);
         if (entry && !getRoot && isRootByName(*entry))
             return std::nullopt;
         return entry;
     };
-    return buildInSlots(static_cast<qsizetype>(list->size()), entryAt, key, states);
+    BulkResult result = buildInSlots(static_cast<qsizetype>(elements->size()), entryAt, key, states);
+    // An answer that is not valid JSON as a whole gives nothing, as its parse as a whole would.
+    return malformed ? BulkResult() : result;
 }
 
 std::optional<QString> EntryCrypto::encryptEntry(const DecryptedEntry& entry, const QByteArray& key) {

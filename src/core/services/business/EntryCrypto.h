@@ -44,6 +44,9 @@ public:
     // counted, the others are built in input order. Large lists are spread over the thread pool.
     static BulkResult buildDecryptedEntries(const QList<models::Entry>& entries, const QByteArray& key,
                                             const QList<models::EntryState>& states = {});
+    // One entry record read from its JSON, starting from a copy of `fresh`: records of one answer share one
+    // reading of the clock for their creation date (reading it per record is slow and serialises threads).
+    static std::optional<models::Entry> readEntry(const Json& item, const models::Entry& fresh);
     // The same over a list answer as it arrived (a JSON array of entries), read and built in one pass per
     // entry. Elements that are not entries, and roots unless asked for, are left out without counting.
     static BulkResult loadDecryptedEntries(const QByteArray& body, const QByteArray& key,
