@@ -367,3 +367,32 @@ TEST(BusinessEntries, PrivateKeyDataOpensWithTheEntryKeysOrStaysAsItIs) {
     EXPECT_EQ(BusinessEntriesService::decryptPrivateKeyData(entry, stored), QStringLiteral("-----BEGIN KEY-----"));
     EXPECT_EQ(BusinessEntriesService::decryptPrivateKeyData(entry, QStringLiteral("plain")), QStringLiteral("plain"));
 }
+
+TEST(BusinessEntries, BulkLoadReadsOnlyWholeArrays) {
+    const QByteArray key = CryptoUtils::generateKey(32);
+    // A plain document whose texts hold the characters the splitter must not take for structure.
+    const std::string tricky = R"({"Name":"a,b]}[{\"c\"","ConnectionType":1})";
+    Json item = Json{{"id", "x"}, {"metadata", Json{{"name", "n, ]"}}}, {"data", tricky}};
+    const std::string one = item.dump();
+    struct Case {
+        std::string body;
+        qsizetype entries;
+    };
+    const Case cases[] = {
+        {"[" + one + "]", 1},
+        {" \n[ " + one + " , " + one + " ]\n", 2},
+        {"[]", 0},
+        {"  [ ]  ", 0},
+        {"[" + one + "] trailing", 0},
+        {"[" + one + ",]", 0},
+        {"[" + one + "", 0},
+        {"{\"a\":[" + one + "]}", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        const auto loaded = EntryCrypto::loadDecryptedEntries(QByteArray::fromStdString(c.body), key);
+        ASSERT_EQ(loaded.entries.size(), c.entries) << c.body;
+        for (const auto& entry : loaded.entries)
+            EXPECT_EQ(entry.connection->name, QStringLiteral("a,b]}[{\"c\"")) << c.body;
+    }
+}
