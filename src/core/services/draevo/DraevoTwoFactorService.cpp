@@ -1,5 +1,7 @@
 #include "core/services/draevo/DraevoTwoFactorService.h"
 
+#include "core/models/draevo/TwoFactorInfoModel.h"
+
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoCryptoService.h"
 #include "core/services/draevo/DraevoEnvironment.h"
@@ -58,15 +60,19 @@ QFuture<bool> DraevoTwoFactorService::save(const Json& user, bool remove) {
     const QString securityId = security.contains("id") && security["id"].is_string()
                                    ? QString::fromStdString(security["id"].get<std::string>())
                                    : QString();
-    Json info = user["userAccount"]["twoFactorInfo"];
+    auto info = models::TwoFactorInfoModel::fromServer(user["userAccount"]["twoFactorInfo"]);
+    if (!info)
+        return QtFuture::makeReadyFuture(false);
     if (remove) {
         const Json& profile = user["userProfile"];
-        info["accountName"] = profile.contains("fullName") ? profile["fullName"] : Json();
-        info["authenticationType"] = nullptr;
+        info->accountName = profile.contains("fullName") && profile["fullName"].is_string()
+                                ? std::optional<QString>(QString::fromStdString(profile["fullName"]))
+                                : std::nullopt;
+        info->authenticationType.reset();
     } else {
-        info["isPreConfigured"] = true;
+        info->isPreConfigured = true;
     }
-    const QString infoText = QString::fromStdString(info.dump());
+    const QString infoText = QString::fromStdString(info->toJson().dump());
     const bool current = DraevoVersion::isVersionSupported(space->serverVersion.value_or(QString()));
     const QString spaceId = space->key();
     DraevoHttpRequests* requests = &requests_;

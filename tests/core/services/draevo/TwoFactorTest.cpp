@@ -1,5 +1,6 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/AppDatabase.h"
+#include "core/models/draevo/TwoFactorInfoModel.h"
 #include "core/services/draevo/DraevoCryptoService.h"
 #include "core/services/draevo/DraevoTwoFactorService.h"
 #include "support/Await.h"
@@ -40,7 +41,11 @@ TEST(DraevoTwoFactor, ResetAndRemoveOnCurrentServers) {
     EXPECT_TRUE(*await(t.service.resetMfa(kUser)));
     const Json body = Json::parse(t.saved.body.toStdString());
     EXPECT_EQ(body["UserSecurityEntityID"], "sec-1");
-    EXPECT_EQ(Json::parse(body["SafeTwoFactorInfoString"].get<std::string>())["isPreConfigured"], true);
+    const Json reset = Json::parse(body["SafeTwoFactorInfoString"].get<std::string>());
+    EXPECT_EQ(reset["isPreConfigured"], true);
+    EXPECT_EQ(reset["authenticationType"], 1);
+    EXPECT_EQ(reset.size(), 12u);  // the set-up's twelve members, in their order
+    EXPECT_EQ(reset.begin().key(), "accountName");
     EXPECT_EQ(t.world.standIn.server.requests().last().path, QStringLiteral("/api/cancel-2fa-request/sec-1"));
 
     EXPECT_TRUE(*await(t.service.removeMfa(kUser)));
@@ -77,4 +82,13 @@ TEST(DraevoTwoFactor, OlderServersGetTheSetUpEncrypted) {
     const auto plain = draevo::DraevoCryptoService::decryptWithKeyBytes(cipher, key);
     ASSERT_TRUE(plain);
     EXPECT_EQ(Json::parse(plain->toStdString())["isPreConfigured"], true);
+}
+
+TEST(DraevoTwoFactor, SetUpsWithCodesTheClientDoesNotKnow) {
+    const auto info = models::TwoFactorInfoModel::fromServer(
+        {{"authenticationType", 99}, {"duoAutoCapability", 2}, {"email", "a@b.c"}});
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->authenticationType, models::TwoFactorAuthenticationType::None);
+    EXPECT_EQ(info->duoAutoCapability, models::DuoCapability::Phone);
+    EXPECT_FALSE(models::TwoFactorInfoModel::fromServer({{"email", 5}}));
 }
