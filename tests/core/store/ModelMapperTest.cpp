@@ -158,6 +158,20 @@ const DefaultCase kDefaultCases[] = {
 INSTANTIATE_TEST_SUITE_P(Records, MapperDefaultsTest, ::testing::ValuesIn(kDefaultCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST(MapperAssignments, KeysGivenNoRoleGetNoAssignmentExceptSystemRights) {
+    const Json doc = Json::parse(R"({"users": {"u1": null, "u2": {}}, "groups": {"g1": null}})");
+    const StoreModel& model = *StoreModel::standard();
+    EXPECT_EQ(objectFromJson(model, QStringLiteral("OBVaultPermissions"), doc).links(QStringLiteral("users"))->size(),
+              1u);
+    EXPECT_EQ(objectFromJson(model, QStringLiteral("OBEntryPermissions"), doc).links(QStringLiteral("groups"))->size(),
+              0u);
+    const StoreObject system = objectFromJson(model, QStringLiteral("OBSystemPermissions"), doc);
+    ASSERT_EQ(system.links(QStringLiteral("users"))->size(), 2u);
+    const StoreObject* rights = system.links(QStringLiteral("users"))->front().target(QStringLiteral("permissionId"));
+    ASSERT_TRUE(rights);
+    EXPECT_FALSE(rights->flag(QStringLiteral("addVaults")));
+}
+
 TEST(MapperReadBack, EntryRightsTheCacheDoesNotKeepReadBackAsFalse) {
     const StoreObject rights =
         objectFromJson(*StoreModel::standard(), QStringLiteral("OBEntryPermission"), Json{{"viewEntries", true}});

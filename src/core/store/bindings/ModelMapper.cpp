@@ -217,6 +217,11 @@ QString relationKey(const EntityInfo& entity, const ToManyInfo& relation) {
     return relation.name;
 }
 
+bool keepsAssignmentsWithoutRights(const EntityInfo& assignment) {
+    return std::any_of(std::begin(kAssignmentsReadWithoutRights), std::end(kAssignmentsReadWithoutRights),
+                       [&](const char* name) { return assignment.name == QLatin1String(name); });
+}
+
 bool readsWithDefaultTarget(const EntityInfo& entity, const PropertyInfo& property) {
     return std::any_of(std::begin(kReadDefaultTargets), std::end(kReadDefaultTargets), [&](const DefaultTarget& item) {
         return entity.name == QLatin1String(item.entity) && property.name == QLatin1String(item.property);
@@ -389,12 +394,18 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
                 }
             }
         } else if (value.is_object()) {
+            // A key given no role gets no assignment; system rights given as nothing are all false.
             const PropertyInfo* role = roleProperty(*target);
+            const bool keepsRightless = keepsAssignmentsWithoutRights(*target);
             for (auto it = value.begin(); it != value.end(); ++it) {
+                if (role && !it.value().is_object() && !keepsRightless) {
+                    continue;
+                }
                 StoreObject assignment(target);
                 assignment.set(QStringLiteral("key"), QString::fromStdString(it.key()));
-                if (role && it.value().is_object()) {
-                    assignment.setTarget(role->name, objectFromJson(model, role->target, it.value()));
+                if (role) {
+                    assignment.setTarget(
+                        role->name, objectFromJson(model, role->target, it.value().is_object() ? it.value() : empty));
                 }
                 members.push_back(std::move(assignment));
             }
@@ -480,9 +491,7 @@ Json jsonFromObject(const StoreObject& object) {
         const PropertyInfo* role = target ? roleProperty(*target) : nullptr;
         const std::string relationDocKey = relationKey(entity, relation).toStdString();
         if (role) {
-            const bool keepsRightless =
-                std::any_of(std::begin(kAssignmentsReadWithoutRights), std::end(kAssignmentsReadWithoutRights),
-                            [&](const char* name) { return target->name == QLatin1String(name); });
+            const bool keepsRightless = keepsAssignmentsWithoutRights(*target);
             Json map = Json::object();
             for (const StoreObject& member : *members) {
                 const std::string key = member.text(QStringLiteral("key")).toStdString();
