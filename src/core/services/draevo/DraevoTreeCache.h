@@ -23,6 +23,8 @@ public:
     virtual ~DraevoTreeCache() = default;
 
     virtual std::optional<models::DraevoVault> getVaultById(const QString& vaultId) = 0;
+    // Writes a cached vault record back (its master password after a vault login).
+    virtual void putVault(const models::DraevoVault& /*vault*/) {}
     virtual std::optional<models::PartialConnectionModel> getPartialConnectionTree(const QString& vaultId) = 0;
     virtual void putPartialConnection(const models::PartialConnectionModelCollection& tree) = 0;
 

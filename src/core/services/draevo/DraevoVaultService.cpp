@@ -2,9 +2,11 @@
 
 #include "core/record/RecordEngine.h"
 #include "core/services/draevo/DraevoCall.h"
+#include "core/services/draevo/DraevoEntriesService.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
 #include "core/services/draevo/DraevoTokenService.h"
+#include "core/services/draevo/DraevoTreeCache.h"
 
 namespace tessary::draevo {
 
@@ -48,6 +50,85 @@ QFuture<QList<models::DraevoVault>> DraevoVaultService::getVaultsByApplication(c
                 vaults.append(std::move(*vault));
             }
             return vaults;
+        });
+}
+
+QFuture<DraevoAnswer> DraevoVaultService::sendToCurrentSpace(const QByteArray& verb, const QString& path,
+                                                             const QByteArray& body) {
+    const auto space = env_.currentSpace();
+    const auto url = space ? call::url(*space, path) : std::nullopt;
+    if (!url)
+        return QtFuture::makeReadyFuture(DraevoAnswer());
+    const QString spaceId = space->key();
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [requests, url, spaceId, verb, body](const QString& token) {
+                  const auto headers = call::jsonHeaders(token, call::kAcceptAny);
+                  if (verb == "GET")
+                      return requests->get(*url, headers, spaceId);
+                  if (verb == "PUT")
+                      return requests->put(*url, body, headers, spaceId);
+                  if (verb == "DELETE")
+                      return requests->deleteRequest(*url, body, headers, spaceId);
+                  return requests->post(*url, body, headers, spaceId);
+              })
+        .unwrap();
+}
+
+QFuture<QStringList> DraevoVaultService::getFavorites() {
+    if (env_.isOffline())
+        return QtFuture::makeReadyFuture(QStringList());
+    return sendToCurrentSpace("GET", QStringLiteral("api/connections/favorite-repositories"), {})
+        .then(env_.context, [](const DraevoAnswer& answer) {
+            QStringList ids;
+            if (!answer || answer->status != 200 || !answer->envelopeSucceeded())
+                return ids;
+            const auto data = answer->envelopeData();
+            if (!data || !data->is_object())
+                return ids;
+            const Json list = data->value("favoriteRepositories", Json::array());
+            if (!list.is_array())
+                return ids;
+            for (const Json& id : list)
+                if (id.is_string())
+                    ids.append(QString::fromStdString(id.get<std::string>()));
+            return ids;
+        });
+}
+
+QFuture<bool> DraevoVaultService::addFavoriteVault(const QString& vaultId) {
+    return sendToCurrentSpace("PUT", QStringLiteral("api/connections/favorite-repositories/") + vaultId, {})
+        .then(env_.context, [](const DraevoAnswer& answer) {
+            return answer && answer->status == 200 && answer->envelopeSucceeded();
+        });
+}
+
+QFuture<bool> DraevoVaultService::removeFavoriteVault(const QString& vaultId) {
+    return sendToCurrentSpace("DELETE", QStringLiteral("api/connections/favorite-repositories/") + vaultId, {})
+        .then(env_.context, [](const DraevoAnswer& answer) {
+            return answer && answer->status == 200 && answer->envelopeSucceeded();
+        });
+}
+
+QFuture<bool> DraevoVaultService::login(const QString& vaultId, const QString& masterPassword) {
+    const QByteArray body = QByteArray::fromStdString(Json(masterPassword.toStdString()).dump());
+    DraevoEnvironment* env = &env_;
+    DraevoHttpRequests* requests = &requests_;
+    DraevoTokenService* tokens = &tokens_;
+    return sendToCurrentSpace("POST", QStringLiteral("api/security/repositories/") + vaultId + QStringLiteral("/login"),
+                              body)
+        .then(env_.context, [env, requests, tokens, vaultId, masterPassword](const DraevoAnswer& answer) {
+            if (!answer || answer->status != 200 || !answer->envelopeSucceeded())
+                return false;
+            if (env->cache) {
+                if (auto vault = env->cache->getVaultById(vaultId)) {
+                    vault->masterPassword =
+                        DraevoEntriesService(*env, *requests, *tokens).encryptEntryData(masterPassword);
+                    env->cache->putVault(*vault);
+                }
+            }
+            return true;
         });
 }
 

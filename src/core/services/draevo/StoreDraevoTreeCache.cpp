@@ -29,6 +29,10 @@ std::optional<models::DraevoVault> StoreDraevoTreeCache::getVaultById(const QStr
     return store_.getDraevoVault(vaultId);
 }
 
+void StoreDraevoTreeCache::putVault(const models::DraevoVault& vault) {
+    store_.putDraevoVault(vault);
+}
+
 std::optional<models::PartialConnectionModel> StoreDraevoTreeCache::getPartialConnectionTree(const QString& vaultId) {
     return store_.getPartialConnectionTree(vaultId);
 }

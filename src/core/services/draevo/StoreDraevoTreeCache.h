@@ -20,6 +20,7 @@ public:
     StoreDraevoTreeCache(store::ObjectBoxService& store, std::function<std::optional<QString>()> signedInUserId);
 
     std::optional<models::DraevoVault> getVaultById(const QString& vaultId) override;
+    void putVault(const models::DraevoVault& vault) override;
     std::optional<models::PartialConnectionModel> getPartialConnectionTree(const QString& vaultId) override;
     void putPartialConnection(const models::PartialConnectionModelCollection& tree) override;
 
