@@ -194,6 +194,8 @@ std::optional<int> Startup::runMainWindow() {
     services_.createImportExportKey();
     services_.createDraevoKey();
     step(QStringLiteral("startupKeys"));
+    services_.createWindowServices(mainWindow_.get());
+    step(QStringLiteral("windowServices"));
     createSubWindow();
     // Once the window has had its first layout.
     QTimer::singleShot(0, mainWindow_.get(), [this] { services_.reportStartup(sinceStart_.elapsed()); });

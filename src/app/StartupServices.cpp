@@ -68,6 +68,10 @@ void LinuxStartupServices::openObjectStores() {
     stores_->openObjectBoxStores(draevo);
 }
 
+void LinuxStartupServices::createWindowServices(QObject* window) {
+    windowServices_ = std::make_unique<WindowServices>(*host_, *stores_, window);
+}
+
 void LinuxStartupServices::readSelectedSpace() {
     host_->registry->getSelectedApplicationContext();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowServices.h"
 #include "core/host/HostServices.h"
 #include "core/store/ObjectBoxService.h"
 
@@ -38,6 +39,8 @@ public:
     virtual void startCrashReporter() {}
     virtual void createImportExportKey() {}
     virtual void createDraevoKey() {}
+    // Builds the services of the main window (requests, caches, the entries facade) once its stores are open.
+    virtual void createWindowServices(QObject* window) { (void)window; }
     // After the main window's first layout: how long the start took.
     virtual void reportStartup(qint64 milliseconds) { (void)milliseconds; }
 };
@@ -62,11 +65,14 @@ public:
     bool hasAnySpace() override;
     void createImportExportKey() override;
     void createDraevoKey() override;
+    void createWindowServices(QObject* window) override;
+    WindowServices* windowServices() { return windowServices_.get(); }
     void reportStartup(qint64 milliseconds) override;
 
 private:
     std::unique_ptr<HostServices> host_;
     std::unique_ptr<store::ObjectBoxService> stores_;
+    std::unique_ptr<WindowServices> windowServices_;
 };
 
 }  // namespace tessary

@@ -54,7 +54,7 @@ TEST_F(StartupTest, MainWindowStartsInOrderAtItsSize) {
     EXPECT_EQ(startup.trace(),
               QStringList({"preferences", "environment", "singleInstance", "hostedBackend", "policies", "updater",
                            "configImport", "log", "window", "objectStores", "selectedSpace", "lockingOptions", "tray",
-                           "userInterface", "startupKeys", "quickAccessWindow", "workerPool"}));
+                           "userInterface", "startupKeys", "windowServices", "quickAccessWindow", "workerPool"}));
     EXPECT_EQ(services.calls, QStringList({"updater", "importExportKey", "draevoKey"}));
     ASSERT_TRUE(startup.mainWindow());
     EXPECT_EQ(startup.mainWindow()->size(), QSize(1200, 850));
@@ -209,6 +209,27 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         ASSERT_EQ(spaces.size(), 1u);
         EXPECT_TRUE(
             QDir(store::ObjectBoxService::storeFolder(root + QStringLiteral("/support"), *spaces[0].id)).exists());
+
+        // The window's services follow the selected space's edition, and the screens reach the facade through
+        // the registry.
+        WindowServices* window = services.windowServices();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->registry().entries, &window->entries());
+        auto& registry = *services.host().registry;
+        registry.setSelectedApplicationContext(spaces[0].id, spaces[0].serverUrl, QStringLiteral("user"),
+                                               static_cast<std::int64_t>(ApplicationType::Draevo));
+        window->followSelectedSpace();
+        EXPECT_TRUE(window->registry().isDraevo());
+        BusinessApplication personal;
+        personal.id = QStringLiteral("personal-1");
+        personal.url = QStringLiteral("personal.example");
+        personal.isPersonal = 1;
+        ASSERT_TRUE(registry.createBusinessApplication(personal));
+        registry.setSelectedApplicationContext(personal.id, personal.url, QStringLiteral("user"),
+                                               static_cast<std::int64_t>(ApplicationType::PasswordKestrin));
+        window->followSelectedSpace();
+        EXPECT_FALSE(window->registry().isDraevo());
+        EXPECT_TRUE(window->registry().isPersonal());
     }
     LogHelper::dispose();
 }

@@ -1,0 +1,75 @@
+#include "app/WindowServices.h"
+
+#include "core/host/AppUtils.h"
+#include "core/host/HostServices.h"
+#include "core/services/shared/DesktopBusinessEntriesRepository.h"
+#include "core/store/ObjectBoxService.h"
+
+namespace tessary {
+
+WindowServices::WindowServices(HostServices& host, store::ObjectBoxService& stores, QObject* window)
+    : host_(host), stores_(stores) {
+    const auto offlineNow = [this] { return isOffline(); };
+    tokens_ = std::make_unique<net::TokenHelper>(net::TokenHelper::Dependencies{
+        *host.registry, host.secureStorage, host.configuration, host.sharedPreferences, transport_, offlineNow});
+
+    businessEnvironment_ = std::make_unique<net::BusinessEnvironment>(
+        net::BusinessEnvironment{*host.registry, host.preferences, *tokens_, transport_, window, offlineNow});
+    businessCache_ = std::make_unique<services::StoreBusinessCache>(stores);
+    business_ = std::make_unique<services::BusinessContext>(*businessEnvironment_, businessCache_.get());
+
+    // The Draevo caches are gated by the signed-in Draevo user's own offline right.
+    AppDatabase* registry = host.registry.get();
+    draevoCache_ = std::make_unique<draevo::StoreDraevoTreeCache>(stores, [registry]() -> std::optional<QString> {
+        const auto selected = registry->getSelectedApplicationContext();
+        if (!selected || selected->type != static_cast<std::int64_t>(ApplicationType::Draevo))
+            return std::nullopt;
+        return selected->userID;
+    });
+    draevoEnvironment_ = std::make_unique<draevo::DraevoEnvironment>(draevo::DraevoEnvironment{
+        *host.registry, host.secureStorage, host.configuration, *tokens_, window, offlineNow, draevoCache_.get()});
+    draevoTokens_ = std::make_unique<draevo::DraevoTokenService>(*draevoEnvironment_);
+    draevoTokens_->install();
+    draevoRequests_ = std::make_unique<draevo::DraevoHttpRequests>(*draevoEnvironment_, *draevoTokens_);
+    draevoServer_ = std::make_unique<draevo::DraevoService>(*draevoEnvironment_, *draevoRequests_, *draevoTokens_);
+    draevoEntries_ =
+        std::make_unique<draevo::DraevoEntriesService>(*draevoEnvironment_, *draevoRequests_, *draevoTokens_);
+    draevoHandbook_ =
+        std::make_unique<draevo::DraevoHandbookPageService>(*draevoEnvironment_, *draevoRequests_, *draevoTokens_);
+
+    registry_ = std::make_unique<services::TessaryServices>(*business_, &stores, draevoEnvironment_.get(),
+                                                            draevoEntries_.get());
+    registry_->draevoServer = draevoServer_.get();
+    registry_->draevoHandbook = draevoHandbook_.get();
+
+    services::EntriesServiceHooks hooks;
+    hooks.entryCache = &entryCache_;
+    hooks.globalEntriesCache = &globalEntriesCache_;
+    SharedPreferences& preferences = host.sharedPreferences;
+    hooks.resolveEntriesEnabled = [&preferences] {
+        return services::DesktopBusinessEntriesRepository::resolvedEntriesEnabled(preferences);
+    };
+    entries_ = std::make_unique<services::EntriesService>(*registry_, std::move(hooks));
+    registry_->entries = entries_.get();
+    followSelectedSpace();
+}
+
+WindowServices::~WindowServices() = default;
+
+bool WindowServices::isOffline() const {
+    return offline || AppUtils(host_.sharedPreferences).getOfflineOptions().forceOffline;
+}
+
+void WindowServices::followSelectedSpace() {
+    const auto selected = host_.registry->getSelectedApplicationContext();
+    const auto type = selected ? selected->type : std::nullopt;
+    if (type == static_cast<std::int64_t>(ApplicationType::Draevo)) {
+        registry_->setIsDraevo(true);
+        return;
+    }
+    registry_->setIsDraevo(false);
+    const auto space = selected && selected->id ? host_.registry->getBusinessApplication(selected->id) : std::nullopt;
+    registry_->setIsPersonal(space && space->isAppPersonal());
+}
+
+}  // namespace tessary

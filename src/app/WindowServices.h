@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/net/BusinessEnvironment.h"
+#include "core/net/HttpTransport.h"
+#include "core/net/TokenHelper.h"
+#include "core/services/business/BusinessContext.h"
+#include "core/services/business/StoreBusinessCache.h"
+#include "core/services/draevo/DraevoEntriesService.h"
+#include "core/services/draevo/DraevoEnvironment.h"
+#include "core/services/draevo/DraevoHandbookPageService.h"
+#include "core/services/draevo/DraevoHttpRequests.h"
+#include "core/services/draevo/DraevoService.h"
+#include "core/services/draevo/DraevoTokenService.h"
+#include "core/services/draevo/StoreDraevoTreeCache.h"
+#include "core/services/shared/EntriesService.h"
+#include "core/services/shared/TessaryServices.h"
+#include "core/store/EntryCacheNotifier.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace tessary {
+
+class HostServices;
+
+namespace store {
+class ObjectBoxService;
+}
+
+// The services of one window, built once in dependency order over the host services and the spaces' stores:
+// one transport and token helper for both editions, the Kestrin context over the store-backed cache, the
+// Draevo services over theirs, and the registry and entries facade the screens reach them through.
+// Continuations run on the window's thread; the window outlives this object.
+class WindowServices {
+public:
+    WindowServices(HostServices& host, store::ObjectBoxService& stores, QObject* window);
+    ~WindowServices();
+
+    // Follows the selected space: which edition the registry serves.
+    void followSelectedSpace();
+
+    // Forced or detected offline state of the window; every request of both editions reads it.
+    bool offline = false;
+
+    services::TessaryServices& registry() { return *registry_; }
+    services::EntriesService& entries() { return *entries_; }
+    net::TokenHelper& tokens() { return *tokens_; }
+    store::EntryCacheNotifier& entryCache() { return entryCache_; }
+    store::EntryCacheNotifier& globalEntriesCache() { return globalEntriesCache_; }
+
+private:
+    bool isOffline() const;
+
+    HostServices& host_;
+    store::ObjectBoxService& stores_;
+    net::HttpTransport transport_;
+    std::unique_ptr<net::TokenHelper> tokens_;
+    std::unique_ptr<net::BusinessEnvironment> businessEnvironment_;
+    std::unique_ptr<services::StoreBusinessCache> businessCache_;
+    std::unique_ptr<services::BusinessContext> business_;
+    std::unique_ptr<draevo::StoreDraevoTreeCache> draevoCache_;
+    std::unique_ptr<draevo::DraevoEnvironment> draevoEnvironment_;
+    std::unique_ptr<draevo::DraevoTokenService> draevoTokens_;
+    std::unique_ptr<draevo::DraevoHttpRequests> draevoRequests_;
+    std::unique_ptr<draevo::DraevoService> draevoServer_;
+    std::unique_ptr<draevo::DraevoEntriesService> draevoEntries_;
+    std::unique_ptr<draevo::DraevoHandbookPageService> draevoHandbook_;
+    std::unique_ptr<services::TessaryServices> registry_;
+    store::EntryCacheNotifier entryCache_;
+    store::EntryCacheNotifier globalEntriesCache_;
+    std::unique_ptr<services::EntriesService> entries_;
+};
+
+}  // namespace tessary
