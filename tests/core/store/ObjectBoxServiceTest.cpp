@@ -364,6 +364,21 @@ TEST_F(ObjectBoxServiceTest, FolderOfAnotherModelIsReplacedByAnEmptyStore) {
     EXPECT_EQ(store->box().count(QStringLiteral("OBAudit")), 0);
 }
 
+TEST_F(ObjectBoxServiceTest, FolderWithOtherIndexesIsReplacedToo) {
+    const QString folder = ObjectBoxService::storeFolder(dir.path(), QStringLiteral("space8"));
+    {
+        std::vector<EntityInfo> entities = StoreModel::standard()->entities();
+        auto newer = std::make_shared<StoreModel>(entities, kLastEntityId, kLastIndexId + 1, kLastRelationId);
+        ObjectStore store(folder, newer);
+        StoreObject audit = store.box().create(QStringLiteral("OBAudit"));
+        store.box().put(audit);
+    }
+    service->openObjectBoxStore(QStringLiteral("space8"));
+    ObjectStore* store = service->getObjectBoxInstance(QStringLiteral("space8"));
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->box().count(QStringLiteral("OBAudit")), 0);
+}
+
 TEST_F(ObjectBoxServiceTest, CleanEmptiesEveryStoreAndRemovedSpaceLosesItsFolder) {
     service->openObjectBoxStore(QStringLiteral("space2"));
     cacheBusinessSettings(30);
