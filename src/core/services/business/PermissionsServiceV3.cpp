@@ -134,11 +134,10 @@ VaultPermission PermissionsServiceV3::getVaultPermissionByRole(
     return record::fromJson<VaultPermission>(record::toJson(*assignment));
 }
 
-VaultPermission PermissionsServiceV3::getUserVaultPermission(const models::User& user,
-                                                             const models::VaultPermissions* permissions,
-                                                             const RoleTable& roles,
-                                                             const QList<models::Group>& userGroups,
-                                                             bool ignoreAdministratorFlag) {
+VaultPermission PermissionsServiceV3::getVaultPermission(const models::User& user,
+                                                         const models::VaultPermissions* permissions,
+                                                         const RoleTable& roles, const QList<models::Group>& userGroups,
+                                                         bool ignoreAdministratorFlag) {
     if (!ignoreAdministratorFlag && isAdministrator(user))
         return VaultPermission::admin();
     VaultPermission result = VaultPermission::empty();
@@ -162,9 +161,9 @@ VaultPermission PermissionsServiceV3::getUserVaultPermission(const models::User&
     return result;
 }
 
-VaultPermission PermissionsServiceV3::getGroupVaultPermission(const models::Group& group,
-                                                              const models::VaultPermissions* permissions,
-                                                              const RoleTable& roles) {
+VaultPermission PermissionsServiceV3::getVaultPermission(const models::Group& group,
+                                                         const models::VaultPermissions* permissions,
+                                                         const RoleTable& roles) {
     if (!permissions || !permissions->groups.is_object() || !group.id)
         return VaultPermission::empty();
     return getVaultPermissionByRole(assignmentIn(permissions->groups, *group.id), roles);
@@ -176,9 +175,9 @@ VaultPermission PermissionsServiceV3::getAggregateVaultPermission(const models::
                                                                   const QList<models::Group>& userGroups,
                                                                   bool ignoreAdministratorFlag) {
     return VaultPermission::merge(
-        getUserVaultPermission(user, vault.vaultPermissions.get(), roles, userGroups, ignoreAdministratorFlag),
-        getUserVaultPermission(user, settings ? settings->systemVaultPermissions.get() : nullptr, roles, userGroups,
-                               ignoreAdministratorFlag));
+        getVaultPermission(user, vault.vaultPermissions.get(), roles, userGroups, ignoreAdministratorFlag),
+        getVaultPermission(user, settings ? settings->systemVaultPermissions.get() : nullptr, roles, userGroups,
+                           ignoreAdministratorFlag));
 }
 
 namespace {
@@ -208,24 +207,24 @@ bool PermissionsServiceV3::userCanOnVault(const models::User& user, const models
         .manageVault.value_or(false);
 }
 
-bool PermissionsServiceV3::canUserOnVault(VaultPermissionTypeV3 type, const models::User& user,
-                                          const models::Vault* vault, const QList<models::Group>& groups,
-                                          const models::SystemSettings* settings, const RoleTable& roles) {
+bool PermissionsServiceV3::canUserOrGroupOnVault(VaultPermissionTypeV3 type, const models::User& user,
+                                                 const models::Vault* vault, const QList<models::Group>& groups,
+                                                 const models::SystemSettings* settings, const RoleTable& roles) {
     if (isAdministrator(user))
         return true;
     const QList<models::Group> mine = groupsOf(user, groups);
     const VaultPermission merged = VaultPermission::merge(
-        getUserVaultPermission(user, settings ? settings->systemVaultPermissions.get() : nullptr, roles, mine),
-        getUserVaultPermission(user, vault ? vault->vaultPermissions.get() : nullptr, roles, mine));
+        getVaultPermission(user, settings ? settings->systemVaultPermissions.get() : nullptr, roles, mine),
+        getVaultPermission(user, vault ? vault->vaultPermissions.get() : nullptr, roles, mine));
     return flagOf(merged, type);
 }
 
-bool PermissionsServiceV3::canGroupOnVault(VaultPermissionTypeV3 type, const models::Group& group,
-                                           const models::Vault* vault, const models::SystemSettings* settings,
-                                           const RoleTable& roles) {
+bool PermissionsServiceV3::canUserOrGroupOnVault(VaultPermissionTypeV3 type, const models::Group& group,
+                                                 const models::Vault* vault, const models::SystemSettings* settings,
+                                                 const RoleTable& roles) {
     const VaultPermission merged = VaultPermission::merge(
-        getGroupVaultPermission(group, settings ? settings->systemVaultPermissions.get() : nullptr, roles),
-        getGroupVaultPermission(group, vault ? vault->vaultPermissions.get() : nullptr, roles));
+        getVaultPermission(group, settings ? settings->systemVaultPermissions.get() : nullptr, roles),
+        getVaultPermission(group, vault ? vault->vaultPermissions.get() : nullptr, roles));
     return flagOf(merged, type);
 }
 

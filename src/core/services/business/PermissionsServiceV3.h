@@ -95,14 +95,13 @@ public:
 
     static models::VaultPermission getVaultPermissionByRole(
         const std::optional<models::VaultPermissionRole>& assignment, const RoleTable& roles);
-    static models::VaultPermission getUserVaultPermission(const models::User& user,
-                                                          const models::VaultPermissions* permissions,
-                                                          const RoleTable& roles,
-                                                          const QList<models::Group>& userGroups,
-                                                          bool ignoreAdministratorFlag = false);
-    static models::VaultPermission getGroupVaultPermission(const models::Group& group,
-                                                           const models::VaultPermissions* permissions,
-                                                           const RoleTable& roles);
+    static models::VaultPermission getVaultPermission(const models::User& user,
+                                                      const models::VaultPermissions* permissions,
+                                                      const RoleTable& roles, const QList<models::Group>& userGroups,
+                                                      bool ignoreAdministratorFlag = false);
+    static models::VaultPermission getVaultPermission(const models::Group& group,
+                                                      const models::VaultPermissions* permissions,
+                                                      const RoleTable& roles);
     static models::VaultPermission getAggregateVaultPermission(const models::User& user,
                                                                const models::SystemSettings* settings,
                                                                const models::Vault& vault, const RoleTable& roles,
@@ -111,11 +110,12 @@ public:
     static bool userCanOnVault(const models::User& user, const models::Vault& vault, const QList<models::Group>& groups,
                                const models::SystemSettings* settings, const RoleTable& roles,
                                bool ignoreAdministratorFlag);
-    static bool canUserOnVault(VaultPermissionTypeV3 type, const models::User& user, const models::Vault* vault,
-                               const QList<models::Group>& groups, const models::SystemSettings* settings,
-                               const RoleTable& roles);
-    static bool canGroupOnVault(VaultPermissionTypeV3 type, const models::Group& group, const models::Vault* vault,
-                                const models::SystemSettings* settings, const RoleTable& roles);
+    static bool canUserOrGroupOnVault(VaultPermissionTypeV3 type, const models::User& user, const models::Vault* vault,
+                                      const QList<models::Group>& groups, const models::SystemSettings* settings,
+                                      const RoleTable& roles);
+    static bool canUserOrGroupOnVault(VaultPermissionTypeV3 type, const models::Group& group,
+                                      const models::Vault* vault, const models::SystemSettings* settings,
+                                      const RoleTable& roles);
     static bool canSendMessages(const models::AuthenticatedUser* user, const models::SystemSettings* settings);
 
     // SSH shells and RDP entries open through a gateway the user may see, with the execute right, and not

@@ -114,7 +114,7 @@ TEST(Permissions, UserAndGroupRightsAddUp) {
     g2.id = QStringLiteral("g2");
     g2.userIds = std::vector<std::optional<QString>>{QStringLiteral("u1")};
     const models::User u = user(false);
-    const auto merged = PermissionsServiceV3::getUserVaultPermission(u, &permissions, roles, {g1, g2});
+    const auto merged = PermissionsServiceV3::getVaultPermission(u, &permissions, roles, {g1, g2});
     EXPECT_TRUE(merged.viewVault.value_or(false));
     EXPECT_TRUE(merged.editEntries.value_or(false));
     EXPECT_TRUE(merged.manageVault.value_or(false));
@@ -127,15 +127,16 @@ TEST(Permissions, UserAndGroupRightsAddUp) {
     const models::User admin = user(true);
     EXPECT_TRUE(PermissionsServiceV3::userCanOnVault(admin, v, {}, nullptr, roles, false));
     EXPECT_FALSE(PermissionsServiceV3::userCanOnVault(admin, v, {}, nullptr, roles, true));
-    EXPECT_TRUE(PermissionsServiceV3::canGroupOnVault(VaultPermissionTypeV3::EditEntries, g1, &v, nullptr, roles));
-    EXPECT_FALSE(PermissionsServiceV3::canGroupOnVault(VaultPermissionTypeV3::ViewVault, g1, &v, nullptr, roles));
+    EXPECT_TRUE(
+        PermissionsServiceV3::canUserOrGroupOnVault(VaultPermissionTypeV3::EditEntries, g1, &v, nullptr, roles));
+    EXPECT_FALSE(PermissionsServiceV3::canUserOrGroupOnVault(VaultPermissionTypeV3::ViewVault, g1, &v, nullptr, roles));
 
     const models::User stranger = [] {
         models::User s;
         s.id = QStringLiteral("u9");
         return s;
     }();
-    const auto nothing = PermissionsServiceV3::getUserVaultPermission(stranger, &permissions, roles, {});
+    const auto nothing = PermissionsServiceV3::getVaultPermission(stranger, &permissions, roles, {});
     EXPECT_FALSE(nothing.viewVault.value_or(false));
 }
 
