@@ -104,7 +104,10 @@ QFuture<std::optional<models::User>> UserServiceV3::getUserById(const QString& u
     const auto backup = authenticator->personalIdentifier
                             ? ctx_.env.registry.getBusinessApplication(authenticator->personalIdentifier)
                             : std::nullopt;
-    return send("GET", path() + QLatin1Char('/') + userId, {}, std::nullopt, backup ? backup->url : std::nullopt, true)
+    // Without the backup space there is no token to ask with: the current space's is never lent to it.
+    if (!backup)
+        return QtFuture::makeReadyFuture(Result());
+    return send("GET", path() + QLatin1Char('/') + userId, {}, std::nullopt, backup->url, true)
         .then(ctx_.env.context, [](const HttpResponse& response) -> Result {
             return response.ok() ? readOne<models::User>(response.body) : std::nullopt;
         });

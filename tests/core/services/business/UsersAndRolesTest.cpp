@@ -107,16 +107,20 @@ TEST(Users, UserByIdAsksTheBackupSpaceOnly) {
     EXPECT_FALSE(*await(users.getUserById(QStringLiteral("u-2"))));
     EXPECT_TRUE(f.world.kestrin.requests().isEmpty()) << "no authenticator, no request";
 
+    // An authenticator whose backup space is not registered asks nobody either.
+    auto authenticator = f.world.host->registry->createAuthenticatorApplication(true, true);
+    ASSERT_TRUE(authenticator);
+    authenticator->personalIdentifier = QStringLiteral("backup");
+    ASSERT_TRUE(f.world.host->registry->updateAuthenticatorApplication(*authenticator, true));
+    EXPECT_FALSE(*await(users.getUserById(QStringLiteral("u-2"))));
+    EXPECT_TRUE(f.world.kestrin.requests().isEmpty());
+
     KestrinStandIn backupServer;
     backupServer.users = {Json{{"id", "u-2"}, {"name", "Bea in backup"}}};
     f.world.addSpace(QStringLiteral("backup"), backupServer.address());
     Json record = Json::object();
     record["accessToken"] = makeAccessToken(3600, QStringLiteral("backup")).toStdString();
     f.world.tokens->saveTokens(QStringLiteral("backup"), record);
-    auto authenticator = f.world.host->registry->createAuthenticatorApplication(true, true);
-    ASSERT_TRUE(authenticator);
-    authenticator->personalIdentifier = QStringLiteral("backup");
-    ASSERT_TRUE(f.world.host->registry->updateAuthenticatorApplication(*authenticator, true));
 
     const auto found = await(users.getUserById(QStringLiteral("u-2")));
     EXPECT_EQ((*found)->name, QStringLiteral("Bea in backup"));
