@@ -75,13 +75,16 @@ QFuture<RequestContext> BusinessRequests::createHttpRequestHeader(const std::opt
     std::optional<BusinessApplication> space = resolveSpace(businessApp);
     if (forBackup) {
         if (const auto authenticator = env_.registry.getAuthenticatorApplication()) {
-            // The backup space answers the request: its address and token belong together.
-            if (authenticator->personalIdentifier)
-                if (auto backup = env_.registry.getBusinessApplication(authenticator->personalIdentifier))
-                    space = backup;
+            // The backup space answers the request: its address and token belong together. Without it there
+            // is no space, so no other space's token goes along.
+            space = authenticator->personalIdentifier
+                        ? env_.registry.getBusinessApplication(authenticator->personalIdentifier)
+                        : std::nullopt;
         }
     }
-    return getAccessToken(space, false).then(env_.context, [space](const std::optional<QString>& token) {
+    QFuture<std::optional<QString>> accessToken =
+        space ? getAccessToken(space, false) : QtFuture::makeReadyFuture(std::optional<QString>());
+    return accessToken.then(env_.context, [space](const std::optional<QString>& token) {
         const QByteArray version = AppUtils::getApplicationVersion().toUtf8();
         RequestContext request;
         request.space = space;

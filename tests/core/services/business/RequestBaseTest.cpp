@@ -1,3 +1,4 @@
+#include "core/host/AppDatabase.h"
 #include "core/net/BusinessRequests.h"
 #include "core/net/Http.h"
 #include "support/Await.h"
@@ -227,4 +228,18 @@ TEST(RequestBase, OutsideRequestsCarryThePlatformHeadersAndNoToken) {
         EXPECT_FALSE(request.header("kestrin-platform-version").isEmpty());
         EXPECT_TRUE(request.header("authorization").isEmpty());
     }
+}
+
+TEST(RequestBase, BackupRequestsWithoutTheBackupSpaceCarryNoToken) {
+    BusinessWorld world;
+    world.signIn();
+    auto authenticator = world.host->registry->createAuthenticatorApplication(true, true);
+    ASSERT_TRUE(authenticator);
+    authenticator->personalIdentifier = QStringLiteral("missing");
+    ASSERT_TRUE(world.host->registry->updateAuthenticatorApplication(*authenticator, true));
+    net::BusinessRequests base(*world.environment);
+    const auto request = await(base.createHttpRequestHeader(world.space, true));
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->space);
+    EXPECT_TRUE(net::headerValue(request->headers, "Authorization").isEmpty());
 }
