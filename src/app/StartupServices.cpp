@@ -5,10 +5,14 @@
 #include "core/host/StartupKeys.h"
 #include "core/host/WindowGeometry.h"
 
+#include "ui/kit/Notices.h"
+#include "ui/kit/Theme.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
@@ -28,6 +32,19 @@ LinuxStartupServices::LinuxStartupServices(SharedPreferences& preferences, HostS
         if (!key)
             return std::nullopt;
         return QByteArray::fromBase64(key->toLatin1());
+    };
+    environment.selectedUserId = [host]() -> std::optional<QString> {
+        const auto selected = host->registry->getSelectedApplicationContext();
+        return selected ? selected->userID : std::nullopt;
+    };
+    // Without a known user or custom security nothing forbids the cache; only an explicit "no offline use" does.
+    environment.draevoMayCacheOffline = [this, host] {
+        const auto selected = host->registry->getSelectedApplicationContext();
+        if (!selected || !selected->userID)
+            return true;
+        const auto user = stores_->getUserEntity(selected->userID);
+        return !(user && user->userSecurity && user->userSecurity->customSecurityEntity &&
+                 user->userSecurity->customSecurityEntity->forbidsOfflineUse());
     };
     const QString folder =
         host_->settings.supportFolder.isEmpty() ? AppPaths::appSupportDir() : host_->settings.supportFolder;
@@ -70,6 +87,15 @@ void LinuxStartupServices::openObjectStores() {
 
 void LinuxStartupServices::createWindowServices(QObject* window) {
     windowServices_ = std::make_unique<WindowServices>(*host_, *stores_, window);
+    // The store's short success notices (cache cleared or expired) show on this window for three seconds.
+    QPointer<QWidget> widget = qobject_cast<QWidget*>(window);
+    stores_->environment().notice = [widget](const QString& textKey) {
+        if (!widget)
+            return;
+        kit::NoticeOptions options;
+        options.durationMs = 3000;
+        kit::Notices::show(widget, textKey, kit::Theme::of(widget).color(kit::Token::accentSuccess400), options);
+    };
 }
 
 void LinuxStartupServices::readSelectedSpace() {

@@ -2,6 +2,7 @@
 #include "core/host/AppUtils.h"
 #include "core/host/LogHelper.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
+#include "ui/kit/Notices.h"
 #include "ui/tray/QuickAccessWindow.h"
 
 #include "support/Await.h"
@@ -230,6 +231,12 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         window->followSelectedSpace();
         EXPECT_FALSE(window->registry().isDraevo());
         EXPECT_TRUE(window->registry().isPersonal());
+
+        // The store's notices reach the main window.
+        services.stores().expireAllEntries();
+        const auto* notice = kit::Notices::current(startup.mainWindow());
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->durationMs(), 3000);
     }
     LogHelper::dispose();
 }
