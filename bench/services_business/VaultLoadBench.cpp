@@ -1,13 +1,15 @@
 // Loading a 10,000-entry vault answer: reading the entry list, decrypting every entry's document with the
 // company key and reading it as a connection. The floor, measured in the same iteration, is the least any
 // loader must do with the same bytes: one JSON parse of the answer and one raw decryption per entry.
-// The "ratio" counter is ours over the floor; the target is 2 or less.
+// The "ratio" counter is ours over the floor; the target is 2 or less. Ours spreads the entries over the thread
+// pool; the run with one pool thread shows the load on a busy machine.
 
 #include "core/crypto/CryptoUtils.h"
 #include "core/services/business/EntryCrypto.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -91,6 +93,17 @@ void VaultLoad10k(benchmark::State& state) {
     state.counters["ratio"] = oursTotal / floorTotal;
 }
 BENCHMARK(VaultLoad10k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same work with the pool held to one thread (the calling thread works beside it): what the load costs
+// on a machine with no cores to spare.
+void VaultLoad10kOnePoolThread(benchmark::State& state) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    VaultLoad10k(state);
+    pool->setMaxThreadCount(threads);
+}
+BENCHMARK(VaultLoad10kOnePoolThread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
