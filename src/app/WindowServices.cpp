@@ -17,6 +17,22 @@ WindowServices::WindowServices(HostServices& host, store::ObjectBoxService& stor
         net::BusinessEnvironment{*host.registry, host.preferences, *tokens_, transport_, window, offlineNow});
     businessCache_ = std::make_unique<services::StoreBusinessCache>(stores);
     business_ = std::make_unique<services::BusinessContext>(*businessEnvironment_, businessCache_.get());
+    // The Kestrin services read users from, and write settings to, the store of the space they asked.
+    store::ObjectBoxService* storesOf = &stores;
+    services::BusinessContext* business = business_.get();
+    business_->storedUser = [storesOf](const QString& spaceId, const std::optional<QString>& userId) {
+        return storesOf->getUserById(userId, spaceId);
+    };
+    // Settings are kept for offline use only for a user allowed to work offline (the user of the request's
+    // space, as last read).
+    business_->storeSettings = [storesOf, business](const QString& spaceId, const models::SystemSettings& settings,
+                                                    bool) {
+        auto user = business->cachedUser(spaceId);
+        if (!user)
+            user = storesOf->getUserById(std::nullopt, spaceId);
+        if (user && user->canAccessOffline == true)
+            storesOf->putSystemSettings(settings, spaceId);
+    };
 
     // The Draevo caches are gated by the signed-in Draevo user's own offline right.
     AppDatabase* registry = host.registry.get();
