@@ -174,8 +174,10 @@ QFuture<DraevoOperations::Outcome> DraevoOperations::run(const QString& name, co
         .unwrap()
         .then(env_.context, [success](DraevoAnswer answer) {
             Outcome outcome;
-            if (answer)
+            if (answer) {
                 outcome.answer = answer->declaredJson();
+                outcome.body = answer->body;
+            }
             outcome.ok = passes(success, answer, outcome.answer);
             if (outcome.answer.is_object() && outcome.answer.contains("data"))
                 outcome.data = outcome.answer["data"];

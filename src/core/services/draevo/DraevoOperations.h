@@ -41,8 +41,12 @@ public:
     // The outcome: whether the row's success test held, the decoded answer and its "data".
     struct Outcome {
         bool ok = false;
-        Json answer;
+        Json answer;  // the body read in the character set the answer declares
         Json data;
+        QByteArray body;  // the body as it came (for the calls that read it as UTF-8)
+
+        // The body read as UTF-8 JSON; a discarded value when it is not JSON.
+        Json utf8() const { return Json::parse(body.begin(), body.end(), nullptr, false); }
     };
 
     static const Operation* find(const QString& name);

@@ -12,9 +12,14 @@ Json parse(const QByteArray& bytes) {
 }  // namespace
 
 QString DraevoResponse::declaredText() const {
-    const int at = contentType.toLower().indexOf("charset=");
-    if (at < 0)
+    const QByteArray type = contentType.toLower();
+    const int at = type.indexOf("charset=");
+    if (at < 0) {
+        // JSON has one encoding of its own: a JSON answer that names no character set is UTF-8.
+        if (type.contains("application/json") || type.contains("+json"))
+            return QString::fromUtf8(body);
         return QString::fromLatin1(body);
+    }
     QByteArray name = contentType.mid(at + 8).trimmed();
     const int end = name.indexOf(';');
     if (end >= 0)

@@ -22,7 +22,8 @@ struct DraevoResponse {
     bool ok() const { return status == 200; }
     // The body as UTF-8.
     QString text() const { return QString::fromUtf8(body); }
-    // The body in the character set the content type names; Latin-1 when it names none.
+    // The body in the character set the content type names; when it names none, UTF-8 for JSON answers and
+    // Latin-1 for the others.
     QString declaredText() const;
     // The body as JSON; a discarded value when it is not JSON.
     Json json() const;

@@ -191,3 +191,21 @@ TEST(DraevoTokens, AnUnresponsiveTokenEndpointReleasesTheLock) {
     EXPECT_FALSE(*await(world.tokens->refreshAccessTokenForDraevo(*world.space.id, true)));
     EXPECT_FALSE(world.tokenHelper->lock().isHeld());
 }
+
+TEST(DraevoResponses, DeclaredCharacterSets) {
+    const QByteArray utf8 = QStringLiteral("Zoë").toUtf8();
+    const struct {
+        const char* contentType;
+        QString text;
+    } cases[] = {
+        {"application/json", QStringLiteral("Zoë")},
+        {"application/problem+json", QStringLiteral("Zoë")},
+        {"application/json; charset=utf-8", QStringLiteral("Zoë")},
+        {"application/json; charset=iso-8859-1", QString::fromLatin1(utf8)},
+        {"text/plain", QString::fromLatin1(utf8)},
+    };
+    for (const auto& c : cases) {
+        draevo::DraevoResponse response{200, utf8, c.contentType};
+        EXPECT_EQ(response.declaredText(), c.text) << c.contentType;
+    }
+}

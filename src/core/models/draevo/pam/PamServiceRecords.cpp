@@ -1,0 +1,14 @@
+#include "core/models/draevo/pam/PamServiceRecords.h"
+
+namespace tessary::models {
+
+TESSARY_RECORD_DEFINE(DraevoPamUserSummary, TESSARY_DRAEVO_PAM_USER_SUMMARY, RF::ExactKeys)
+TESSARY_RECORD_DEFINE(ProviderViewModel, TESSARY_PROVIDER_VIEW_MODEL, RF::ExactKeys)
+TESSARY_RECORD_DEFINE(DraevoPamConfigurationEntity, TESSARY_DRAEVO_PAM_CONFIGURATION_ENTITY, RF::ExactKeys)
+TESSARY_RECORD_DEFINE(DraevoPamCheckoutPolicy, TESSARY_DRAEVO_PAM_CHECKOUT_POLICY, RF::ExactKeys)
+TESSARY_RECORD_DEFINE(DraevoPamCheckoutSummary, TESSARY_DRAEVO_PAM_CHECKOUT_SUMMARY, RF::ExactKeys)
+TESSARY_RECORD_DEFINE(DraevoOtpResult, TESSARY_DRAEVO_OTP_RESULT, RF::ExactKeys)
+TESSARY_RECORD_DEFINE(DraevoOtpCombineInfo, TESSARY_DRAEVO_OTP_COMBINE_INFO, RF::ExactKeys)
+TESSARY_RECORD_DEFINE(DraevoCertificateInfo, TESSARY_DRAEVO_CERTIFICATE_INFO, RF::ExactKeys)
+
+}  // namespace tessary::models
