@@ -34,7 +34,7 @@ struct DraevoEnvironment {
     net::TokenHelper& tokens;
     QObject* context;  // continuations run on this object's thread (the window's)
     std::function<bool()> isOffline = [] { return false; };
-    DraevoTreeCache* cache = nullptr;  // no cache: trees are never kept for offline use
+    DraevoTreeCache* cache = nullptr;  // no cache: nothing is kept, and offline reads answer nothing
     int timeoutMs = kTimeoutMs;
     int autofillTimeoutMs = kAutofillTimeoutMs;
     // Told when an entry version gate finds the server strictly newer (adding and editing are supported).
