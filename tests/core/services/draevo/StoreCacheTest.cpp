@@ -101,6 +101,7 @@ TEST(DraevoStoreCache, DataSourceSettingsAreWrittenBackAndReadOffline) {
     EXPECT_EQ(c.requests(), before);
     EXPECT_EQ((*offline)->settings.dbid, QStringLiteral("stand-in"));
     EXPECT_EQ((*offline)->settings.offlineModeExpiration, 30);
+    EXPECT_EQ((*offline)->systemUsageProfile, std::optional<std::int64_t>(3));  // the first user template
 
     // While the user may not work offline, a fresh answer leaves the cached settings as they were.
     c.world.offline = false;
