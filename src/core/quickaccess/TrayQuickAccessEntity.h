@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/models/DecryptedEntry.h"
+#include "core/models/business/Entry.h"
+#include "core/models/business/UsageProfile.h"
+#include "core/models/business/User.h"
+#include "core/models/business/Vault.h"
+#include "core/models/draevo/DraevoAccountInfoEntity.h"
+#include "core/models/draevo/DraevoVault.h"
+#include "core/models/draevo/PartialConnectionModel.h"
+#include "core/models/enums/ServiceEnums.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tessary::quickaccess {
+
+// The quick-access data of one vault: a Kestrin Business vault with its signed-in user, or a Draevo vault with
+// its partial tree, decrypted entries and the user's account information; in both, the vault's entries, the
+// space it belongs to and where the data came from. Entries and decrypted entries hold each id once.
+struct TrayQuickAccessEntity {
+    std::optional<models::Vault> vault;
+    std::optional<models::DraevoVault> draevoVault;
+    QList<models::Entry> entries;
+    QList<models::DecryptedEntry> decryptedEntries;
+    std::optional<models::PartialConnectionModel> tree;
+    models::LightApplication application;
+    std::optional<models::AuthenticatedUser> user;
+    std::optional<models::DraevoAccountInfoEntity> accountInfo;
+    models::TrayQuickAccessEntitySource source = models::TrayQuickAccessEntitySource::Memory;
+
+    bool isDraevo() const { return draevoVault.has_value(); }
+    // Whether this is the entity of the Kestrin vault with that id.
+    bool holdsVault(const std::optional<QString>& vaultId) const;
+    // Whether this is the entity of that Draevo vault: by `id` when both have one, else by `idString`.
+    bool holdsDraevoVault(const models::DraevoVault& other) const;
+    // Whether this is the entity of the Draevo vault with that id (its `id`, else its `idString`).
+    bool holdsDraevoVault(const std::optional<QString>& vaultId) const;
+
+    // Adds each entry whose id is not held yet; held ones stay as they are.
+    void addIfNotExists(const QList<models::Entry>& more);
+    // Adds each entry, or replaces the held one with the same id in place (the later one is kept).
+    void addOrReplace(const QList<models::Entry>& more);
+    void addOrReplaceDecrypted(const QList<models::DecryptedEntry>& more);
+};
+
+}  // namespace tessary::quickaccess
