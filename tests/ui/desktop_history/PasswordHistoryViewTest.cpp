@@ -1,4 +1,5 @@
 #include "../../core/services/business/ServiceFixture.h"
+#include "core/host/LogHelper.h"
 #include "core/i18n/Translate.h"
 #include "support/Await.h"
 #include "support/Screenshots.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/Theme.h"
 
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
@@ -113,6 +115,7 @@ TEST_F(PasswordHistoryViewTest, ShowsASpinnerThenEightRowsAPageHighestVersionFir
         // The table itself draws no text under the cell.
         EXPECT_EQ(shown(row, Source::ValueColumn), Source::mask());
     }
+    EXPECT_FALSE(tableView()->horizontalHeader()->sectionsClickable());
     saveScreenshot(*window, QStringLiteral("password-history-light"));
 
     // The second page gets cells of its own rows.
@@ -143,6 +146,21 @@ TEST_F(PasswordHistoryViewTest, TheRevealButtonShowsAndMasksItsRowOnly) {
     cell(0)->revealButton()->click();
     EXPECT_EQ(cell(0)->valueLabel()->text(), Source::mask());
     EXPECT_EQ(cell(0)->revealButton()->toolTip(), translate(QStringLiteral("lblRevealPassword")));
+}
+
+TEST_F(PasswordHistoryViewTest, NoValueReachesTheLog) {
+    LogHelper::init();
+    addVersion(1, QStringLiteral("first-secret"));
+    addVersion(2, QString()).corrupt = true;
+    routes.addVersion(vaultId, entryId, 3).connection["Credentials"] =
+        Json{{"Password", "{\"Type\": 1, \"Data\": \"bm90LWEtY2lwaGVy\"}"}};
+    open();
+    ASSERT_TRUE(await(view->loading()));
+    cell(view->source()->rowCount() - 1)->revealButton()->click();
+    LogHelper::flush();
+    const QString log = LogHelper::getContentOfLogFile().value_or(QString());
+    EXPECT_FALSE(log.contains(QStringLiteral("first-secret")));
+    LogHelper::dispose();
 }
 
 TEST_F(PasswordHistoryViewTest, ARebuiltViewMasksEveryValueAgain) {

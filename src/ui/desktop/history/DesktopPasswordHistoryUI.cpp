@@ -152,6 +152,10 @@ void DesktopPasswordHistoryUI::showRows(DesktopEntryPasswordHistoryDataTableSour
     view->setItemDelegateForColumn(Source::ValueColumn, new BackgroundOnlyDelegate(view));
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The rows keep their version order: "modified" is a relative text and the values are masked, so
+    // ordering by a clicked column would only mislead.
+    view->horizontalHeader()->setSectionsClickable(false);
+    view->horizontalHeader()->setSortIndicatorShown(false);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Fits one page: the header and 8 rows.
     view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() + 34 * Source::kRowsPerPage + 2);
