@@ -139,19 +139,24 @@ TEST_F(AttachmentExport, WritesTheDraevoListWithItsTextsAsTheyStand) {
 }
 
 TEST_F(AttachmentExport, WritesTheKestrinListAndOnlyTheHeaderWithoutAList) {
-    const QList<BusinessItem> items{businessItem(QStringLiteral("Zoë's scan"), 3 * 1024 * 1024,
-                                                 QStringLiteral("scan.tiff"),
-                                                 DateTime::fromParts(2024, 3, 5, 15, 7, 9))};
+    const QList<BusinessItem> items{
+        businessItem(QStringLiteral("Zoë's scan"), 3 * 1024 * 1024, QStringLiteral("scan.tiff"),
+                     DateTime::fromParts(2024, 3, 5, 15, 7, 9)),
+        businessItem(QStringLiteral("undated"), 1536, QStringLiteral("u.txt"), std::nullopt),
+    };
     ASSERT_EQ(exportList(QStringLiteral("k1"), std::nullopt, items), true);
     ASSERT_EQ(exportList(QStringLiteral("k2"), std::nullopt), true);
 
     const auto listed = WorkbookReader::read(target + QStringLiteral("/k1_attachments_data.xlsx"));
     ASSERT_TRUE(listed);
-    EXPECT_EQ(listed->cells.size(), 8);
+    EXPECT_EQ(listed->cells.size(), 12);
     expectRow(*listed, 1, kHeader, true, 16);
     expectRow(*listed, 2,
               {QStringLiteral("Zoë's scan"), QStringLiteral("3 MB"), QStringLiteral("scan.tiff"),
                QStringLiteral("2024-03-05 03:07:09")},
+              false, 14);
+    // No creation date: a blank cell that still carries the row's font.
+    expectRow(*listed, 3, {QStringLiteral("undated"), QStringLiteral("1.5 KB"), QStringLiteral("u.txt"), QString()},
               false, 14);
 
     const auto empty = WorkbookReader::read(target + QStringLiteral("/k2_attachments_data.xlsx"));
@@ -201,6 +206,16 @@ TEST_F(AttachmentExport, FailsWhenTheFolderCannotHoldTheFileOrNoPrivateFolderExi
     pickerTitles.clear();
     EXPECT_EQ(exportList(QStringLiteral("f2"), std::nullopt), false);
     EXPECT_TRUE(pickerTitles.isEmpty());
+}
+
+TEST_F(AttachmentExport, AListTheSheetCannotHoldIsNotWrittenAtAll) {
+    // A cell holds at most 32767 characters: the workbook is abandoned, nobody is asked for a folder and
+    // nothing stays behind in the private folder.
+    const QString tooLong(40000, QLatin1Char('x'));
+    EXPECT_EQ(exportList(QStringLiteral("l1"), QList<DraevoItem>{draevoItem(tooLong, {}, {}, {})}), false);
+    EXPECT_TRUE(pickerTitles.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(filesIn(scratch).isEmpty());
 }
 
 TEST_F(AttachmentExport, TheDraevoListWinsWhenGivenEvenEmpty) {

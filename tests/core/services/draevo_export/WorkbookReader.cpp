@@ -105,16 +105,19 @@ std::optional<WorkbookReader> WorkbookReader::read(const QString& path) {
     QXmlStreamReader cells(*sheet);
     QString reference;
     ReadCell cell;
+    bool sharedText = false;
     while (!cells.atEnd()) {
         cells.readNext();
         if (isStart(cells, "c")) {
             reference = cells.attributes().value(QLatin1String("r")).toString();
             cell = formats.value(cells.attributes().value(QLatin1String("s")).toInt());
-            // Only shared-string cells are expected; any other kind shows up as a wrong text.
-            if (cells.attributes().value(QLatin1String("t")) != QLatin1String("s"))
-                cell.text = QStringLiteral("<not a shared string>");
-        } else if (isStart(cells, "v") && cell.text.isEmpty()) {
-            cell.text = texts.value(cells.readElementText().toInt());
+            sharedText = cells.attributes().value(QLatin1String("t")) == QLatin1String("s");
+        } else if (isStart(cells, "v")) {
+            // Only shared-string values are expected; any other kind shows up as a wrong text. A cell
+            // without a value is a blank one and reads as the empty text.
+            const QString value = cells.readElementText();
+            cell.text =
+                sharedText ? texts.value(value.toInt()) : QStringLiteral("<not a shared string: %1>").arg(value);
         } else if (isEnd(cells, "c")) {
             result.cells.insert(reference, cell);
         }
