@@ -176,6 +176,9 @@ TEST_F(PasswordHistoryViewTest, ARebuiltViewMasksEveryValueAgain) {
     ASSERT_TRUE(cell(0));
     EXPECT_FALSE(view->source()->isRevealed(0));
     EXPECT_EQ(cell(0)->valueLabel()->text(), Source::mask());
+    // One table is left after the rebuild.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view->findChildren<kit::PaginatedTable*>().size(), 1);
 }
 
 TEST_F(PasswordHistoryViewTest, EachValueOnceAndUnreadableVersionsWithoutValue) {

@@ -99,6 +99,7 @@ DesktopPasswordHistoryUI::DesktopPasswordHistoryUI(services::BusinessContext& co
     tablePage_ = new TablePage(scroll);
     auto* column = new QVBoxLayout(tablePage_);
     column->setContentsMargins(1, 1, 1, 1);
+    column->addStretch(1);  // the table goes above it
     scroll->setWidget(tablePage_);
     stack_->addWidget(scroll);
 
@@ -164,8 +165,7 @@ void DesktopPasswordHistoryUI::showRows(DesktopEntryPasswordHistoryDataTableSour
         connect(page, signal, this, &DesktopPasswordHistoryUI::installRevealButtons);
     connect(page, &QAbstractItemModel::layoutChanged, this, &DesktopPasswordHistoryUI::installRevealButtons);
     connect(page, &QAbstractItemModel::modelReset, this, &DesktopPasswordHistoryUI::installRevealButtons);
-    layout->addWidget(table_);
-    layout->addStretch(1);
+    layout->insertWidget(0, table_);
     installRevealButtons();
     stack_->setCurrentIndex(1);
     Q_EMIT loaded();
