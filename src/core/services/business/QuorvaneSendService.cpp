@@ -7,6 +7,7 @@
 #include "core/net/HttpTransport.h"
 #include "core/net/TokenHelper.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/business/MessagesServiceV3.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -497,6 +498,14 @@ QFuture<bool> QuorvaneSendService::postQuorvaneSendLogs(const std::optional<QStr
                                    : QStringLiteral("/messages/quorvane-send");
     return send("POST", target, QByteArray::fromStdString(record::toJson(logs).dump()))
         .then(ctx_.env.context, [](const HttpResponse& response) { return response.ok(); });
+}
+
+QFuture<std::optional<models::Message>> QuorvaneSendService::sendPasswordCopyInApp(
+    const std::optional<QString>& vaultId, const std::optional<QString>& entryId, const models::Message& message,
+    bool isNewMessage) {
+    MessagesServiceV3 messages(ctx_);
+    messages.showError = showError;
+    return isNewMessage ? messages.postMessage(message) : messages.postSendPasswordCopyInApp(vaultId, entryId, message);
 }
 
 }  // namespace tessary::services

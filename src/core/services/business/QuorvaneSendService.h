@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/business/Message.h"
 #include "core/models/business/QuorvaneSend.h"
 #include "core/net/BusinessRequests.h"
 #include "core/schema/MiscHelper.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tessary::services {
@@ -79,6 +81,13 @@ public:
     // Records the send on the instance: on the entry when both ids are given, else as a message send.
     QFuture<bool> postQuorvaneSendLogs(const std::optional<QString>& vaultId, const std::optional<QString>& entryId,
                                        const models::QuorvaneSendLogs& logs);
+    // Sends in-app through the space's messages: a new message as it is, else as a copy of the entry's
+    // password. The stored message, or nothing.
+    QFuture<std::optional<models::Message>> sendPasswordCopyInApp(const std::optional<QString>& vaultId,
+                                                                  const std::optional<QString>& entryId,
+                                                                  const models::Message& message, bool isNewMessage);
+    // Told when the messages service refuses a copy (title and text keys).
+    std::function<void(const QString& titleKey, const QString& textKey)> showError;
 
     // ---- pure helpers ----
     // Every piece encrypted on its own; the first keeps its 8-byte header, later ones lose it. Nothing when a
