@@ -2,6 +2,7 @@
 
 #include "core/models/business/Audit.h"
 #include "core/models/business/Gateway.h"
+#include "core/models/enums/ServiceEnums.h"
 #include "core/record/Record.h"
 #include "core/schema/Connection.h"
 
@@ -110,8 +111,5 @@ struct GenerateTokenResult {
     std::optional<GatewaySession> session;
     DecryptedGateway gateway;
 };
-
-// What a gateway says about itself.
-enum class GatewayHealthState { Up, ConfigurationNotInSync, Error };
 
 }  // namespace tessary::models
