@@ -33,12 +33,14 @@ bool TrayQuickAccessEntity::holdsVault(const std::optional<QString>& vaultId) co
     return vaultId && vault && vault->id == vaultId;
 }
 
+bool TrayQuickAccessEntity::sameDraevoVault(const models::DraevoVault& a, const models::DraevoVault& b) {
+    if (a.id && b.id)
+        return a.id == b.id;
+    return b.idString && a.idString == b.idString;
+}
+
 bool TrayQuickAccessEntity::holdsDraevoVault(const models::DraevoVault& other) const {
-    if (!draevoVault)
-        return false;
-    if (draevoVault->id && other.id)
-        return draevoVault->id == other.id;
-    return other.idString && draevoVault->idString == other.idString;
+    return draevoVault && sameDraevoVault(*draevoVault, other);
 }
 
 bool TrayQuickAccessEntity::holdsDraevoVault(const std::optional<QString>& vaultId) const {

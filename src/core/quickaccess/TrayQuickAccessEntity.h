@@ -36,6 +36,7 @@ struct TrayQuickAccessEntity {
     bool holdsVault(const std::optional<QString>& vaultId) const;
     // Whether this is the entity of that Draevo vault: by `id` when both have one, else by `idString`.
     bool holdsDraevoVault(const models::DraevoVault& other) const;
+    static bool sameDraevoVault(const models::DraevoVault& a, const models::DraevoVault& b);
     // Whether this is the entity of the Draevo vault with that id (its `id`, else its `idString`).
     bool holdsDraevoVault(const std::optional<QString>& vaultId) const;
 

@@ -165,22 +165,36 @@ QFuture<void> TrayQuickAccessModel::addTrayQuickAccessDraevoEntity(
     Source source) {
     if (!vault || findDraevoVault(*vault))
         return QtFuture::makeReadyFuture();
+    for (const auto& pending : pending_) {
+        if (TrayQuickAccessEntity::sameDraevoVault(pending.vault, *vault))
+            return pending.added;
+    }
     QPointer<TrayQuickAccessModel> self(this);
-    return fetchTree(*vault).then(this, [self, vault = *vault, entries, application, accountInfo,
+    // A synchronous continuation: the tree's future completes on the event loop, and the model may be gone
+    // by then (the guard tells).
+    auto added = fetchTree(*vault).then(QtFuture::Launch::Sync,
+                                        [self, vault = *vault, entries, application, accountInfo,
                                          source](const std::optional<models::PartialConnectionModel>& tree) {
-        // Another call may have added the vault while its tree was on the way: the vault stays once.
-        if (!self || self->findDraevoVault(vault))
-            return;
-        TrayQuickAccessEntity entity;
-        entity.draevoVault = vault;
-        entity.addOrReplace(entries);
-        entity.tree = tree;
-        entity.application = application;
-        entity.accountInfo = accountInfo;
-        entity.source = source;
-        self->entities_.append(std::move(entity));
-        Q_EMIT self->changed();
-    });
+                                            if (!self)
+                                                return;
+                                            self->pending_.removeIf([&vault](const PendingVault& pending) {
+                                                return TrayQuickAccessEntity::sameDraevoVault(pending.vault, vault);
+                                            });
+                                            if (self->findDraevoVault(vault))
+                                                return;
+                                            TrayQuickAccessEntity entity;
+                                            entity.draevoVault = vault;
+                                            entity.addOrReplace(entries);
+                                            entity.tree = tree;
+                                            entity.application = application;
+                                            entity.accountInfo = accountInfo;
+                                            entity.source = source;
+                                            self->entities_.append(std::move(entity));
+                                            Q_EMIT self->changed();
+                                        });
+    if (!added.isFinished())
+        pending_.append({*vault, added});
+    return added;
 }
 
 QFuture<TrayQuickAccessModel::Entities> TrayQuickAccessModel::populateDraevoTrayQuickAccessEntity(
@@ -209,7 +223,7 @@ QFuture<TrayQuickAccessModel::Entities> TrayQuickAccessModel::populateDraevoTray
     };
     if (tree)
         return QtFuture::makeReadyFuture(file(tree));
-    return fetchTree(vault).then(this, std::move(file));
+    return fetchTree(vault).then(QtFuture::Launch::Sync, std::move(file));
 }
 
 }  // namespace tessary::quickaccess

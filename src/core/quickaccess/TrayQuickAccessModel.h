@@ -68,7 +68,8 @@ public:
     void setTrayQuickAccessDraevoEntityEntriesToVault(const std::optional<QString>& vaultId,
                                                       const QList<models::Entry>& entries);
     // Adds an entity for the vault, with its tree, unless one is held; nothing for no vault. Completes when
-    // the entity is in the model.
+    // the entity is in the model. While a vault's tree is on the way, adding it again waits for the same
+    // fetch: the first call's entries and source are kept.
     QFuture<void> addTrayQuickAccessDraevoEntity(const std::optional<models::DraevoVault>& vault,
                                                  const QList<models::Entry>& entries,
                                                  const models::LightApplication& application,
@@ -92,7 +93,13 @@ private:
     TrayQuickAccessEntity* findDraevoVault(const models::DraevoVault& vault);
     QFuture<std::optional<models::PartialConnectionModel>> fetchTree(const models::DraevoVault& vault);
 
+    struct PendingVault {
+        models::DraevoVault vault;
+        QFuture<void> added;
+    };
+
     Entities entities_;
+    QList<PendingVault> pending_;
     std::optional<models::DecryptedEntry> selected_;
     draevo::DraevoEntriesService* draevoEntries_ = nullptr;
     std::function<bool()> isOffline_;

@@ -198,11 +198,13 @@ struct DraevoModelFixture : testing::Test {
 
 TEST_F(DraevoModelFixture, AddFetchesTheTreeOnceAndKeepsTheVaultOnce) {
     const auto v = draevoVault(QStringLiteral("v-1"), QStringLiteral("v-1"));
-    // Two adds racing for the same vault: both fetch, the vault is held once.
+    // A second add while the tree is on the way waits for the same fetch: one request, the vault held once,
+    // as the first call gave it.
     auto first = model.addTrayQuickAccessDraevoEntity(v, {entry("e-1")}, space, std::nullopt, Source::Remote);
     auto second = model.addTrayQuickAccessDraevoEntity(v, {}, space, std::nullopt);
-    await(first);
-    await(second);
+    ASSERT_TRUE(await(second));
+    EXPECT_TRUE(first.isFinished());
+    EXPECT_EQ(treeRequests(), 1);
     ASSERT_EQ(model.entities().size(), 1);
     const auto* held = model.entityOfDraevoVault(QStringLiteral("v-1"));
     ASSERT_TRUE(held && held->tree);
