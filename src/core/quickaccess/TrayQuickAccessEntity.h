@@ -45,6 +45,14 @@ struct TrayQuickAccessEntity {
     // Adds each entry, or replaces the held one with the same id in place (the later one is kept).
     void addOrReplace(const QList<models::Entry>& more);
     void addOrReplaceDecrypted(const QList<models::DecryptedEntry>& more);
+
+    // The form the quick-access window receives, as the local store's keyword search also writes it:
+    // "entries", "partialConnectionModel", "vault", "draevoVault", "source", "application", "draevoUser",
+    // "user" (absent members as null). Decrypted entries stay in the process and are not written.
+    Json toJson() const;
+    // Reads that form; each member only when its key holds a value. Throws record::RecordError for a member
+    // that cannot be read (an unknown space type or source among them).
+    static TrayQuickAccessEntity fromJson(const Json& object);
 };
 
 }  // namespace tessary::quickaccess

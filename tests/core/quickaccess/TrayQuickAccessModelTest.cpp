@@ -267,3 +267,58 @@ TEST_F(DraevoModelFixture, PopulateMergesDecryptedEntriesOrFilesANewVault) {
     EXPECT_EQ(treeRequests(), fetched);
     EXPECT_TRUE(model.entities().isEmpty());  // the list is the caller's, the model is untouched
 }
+
+TEST(QuickAccessEntityJson, WrittenAsTheWindowReadsIt) {
+    TrayQuickAccessEntity kestrin;
+    kestrin.vault = vault("v");
+    kestrin.entries = {entry("e1", "cipher")};
+    kestrin.application = kSpace;
+    models::AuthenticatedUser user;
+    user.id = QStringLiteral("u-1");
+    kestrin.user = user;
+    kestrin.source = Source::Remote;
+    models::DecryptedEntry decrypted;
+    decrypted.id = QStringLiteral("e1");
+    kestrin.decryptedEntries = {decrypted};
+
+    const Json written = kestrin.toJson();
+    std::vector<std::string> keys;
+    for (auto it = written.begin(); it != written.end(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"entries", "partialConnectionModel", "vault", "draevoVault", "source",
+                                              "application", "draevoUser", "user"}));
+    EXPECT_EQ(written["source"], "Remote");
+    EXPECT_TRUE(written["draevoVault"].is_null());
+
+    const auto read = TrayQuickAccessEntity::fromJson(written);
+    EXPECT_EQ(read.vault, kestrin.vault);
+    EXPECT_EQ(described(read.entries), QStringList{"e1:cipher"});
+    EXPECT_EQ(read.user->id, QStringLiteral("u-1"));
+    EXPECT_EQ(read.application, kSpace);
+    EXPECT_EQ(read.source, Source::Remote);
+    EXPECT_FALSE(read.isDraevo());
+    EXPECT_TRUE(read.decryptedEntries.isEmpty());  // kept in the process only
+
+    TrayQuickAccessEntity draevo;
+    draevo.draevoVault = draevoVault(QStringLiteral("d"), QStringLiteral("d"));
+    draevo.tree = models::PartialConnectionModel::fromJson({{"id", "root"}});
+    const auto back = TrayQuickAccessEntity::fromJson(draevo.toJson());
+    EXPECT_TRUE(back.isDraevo());
+    EXPECT_EQ(back.tree->id, QStringLiteral("root"));
+    EXPECT_EQ(back.source, Source::Memory);
+}
+
+TEST(QuickAccessEntityJson, UnreadableMembersFailTheRead) {
+    const Json good = TrayQuickAccessEntity().toJson();
+    for (const auto& [key, value] : std::vector<std::pair<std::string, Json>>{
+             {"source", "Cloud"}, {"application", {{"applicationType", "Other"}}}, {"vault", "not an object"}}) {
+        Json bad = good;
+        bad[key] = value;
+        EXPECT_THROW(TrayQuickAccessEntity::fromJson(bad), record::RecordError) << key;
+    }
+    EXPECT_THROW(TrayQuickAccessEntity::fromJson(Json::array()), record::RecordError);
+    // Null or missing members are simply absent.
+    const auto sparse = TrayQuickAccessEntity::fromJson(Json{{"vault", nullptr}});
+    EXPECT_FALSE(sparse.vault);
+    EXPECT_TRUE(sparse.entries.isEmpty());
+}
