@@ -58,37 +58,9 @@ DraevoAttachmentsService::DraevoAttachmentsService(DraevoEnvironment& environmen
     : env_(environment), requests_(requests), tokens_(tokens) {}
 
 QFuture<DraevoAnswer> DraevoAttachmentsService::send(const QByteArray& verb, const QString& path, bool octet,
-                                                     const QByteArray& body, const char* accept,
+                                                     const QByteArray& body, call::HeaderSet set,
                                                      const net::HttpHeaders& extra) {
-    const auto space = env_.currentSpace();
-    const auto url = space ? call::url(*space, path) : std::nullopt;
-    if (!url)
-        return ready(DraevoAnswer());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    const QByteArray acceptValue = accept;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId, verb, octet, body, acceptValue, extra](const QString& token) {
-                  net::HttpHeaders headers = octet ? net::HttpHeaders{{"content-type", "application/octet-stream"},
-                                                                      {"accept", "application/octet-stream"},
-                                                                      {"Authorization", "Bearer " + token.toUtf8()}}
-                                                   : call::jsonHeaders(token, acceptValue.constData());
-                  for (const auto& header : extra) {
-                      if (header.second.isEmpty())
-                          net::removeHeader(headers, header.first);
-                      else
-                          net::setHeader(headers, header.first, header.second);
-                  }
-                  if (verb == "GET")
-                      return requests->get(*url, headers, spaceId);
-                  if (verb == "DELETE")
-                      return requests->deleteRequest(*url, body, headers, spaceId);
-                  if (octet)
-                      return requests->postBytes(*url, body, headers, spaceId);
-                  return requests->post(*url, body, headers, spaceId);
-              })
-        .unwrap();
+    return requests_.sendToCurrentSpace(verb, path, body, octet ? call::HeaderSet::Octet : set, extra);
 }
 
 std::optional<DraevoAttachmentsService::Item> DraevoAttachmentsService::itemFrom(const Json& object) {
@@ -320,7 +292,7 @@ Json DraevoAttachmentsService::privateBody(const Item& item, bool isUpload) {
 
 QFuture<std::optional<Json>> DraevoAttachmentsService::savePrivateAttachment(const Item& item, bool isUpload) {
     return send("POST", QStringLiteral("api/attachment/save?private=false&useSensitiveMode=true"), false,
-                QByteArray::fromStdString(privateBody(item, isUpload).dump()), call::kAcceptAny)
+                QByteArray::fromStdString(privateBody(item, isUpload).dump()), call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -338,7 +310,7 @@ QFuture<bool> DraevoAttachmentsService::uploadPrivateDocument(const QString& att
                                    {"accept", {}}};
     // Sent through the request layer like every other call, so a silent server cannot hold the upload forever.
     return send("POST", QStringLiteral("api/attachment/") + call::component(attachmentId) + QStringLiteral("/document"),
-                true, document, call::kAcceptJson, headers)
+                true, document, call::HeaderSet::Json, headers)
         .then(env_.context, [](DraevoAnswer answer) { return resultOne(answer); });
 }
 

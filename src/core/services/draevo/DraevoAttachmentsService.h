@@ -75,7 +75,7 @@ public:
 private:
     // `extra` headers replace those of the set; an empty value removes the header.
     QFuture<DraevoAnswer> send(const QByteArray& verb, const QString& path, bool octet, const QByteArray& body,
-                               const char* accept = call::kAcceptJson, const net::HttpHeaders& extra = {});
+                               call::HeaderSet set = call::HeaderSet::Json, const net::HttpHeaders& extra = {});
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;

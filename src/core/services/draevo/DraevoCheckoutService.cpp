@@ -42,22 +42,8 @@ DraevoCheckoutService::DraevoCheckoutService(DraevoEnvironment& environment, Dra
 
 QFuture<DraevoAnswer> DraevoCheckoutService::send(const QByteArray& verb, const QString& path, bool jsonHeaders,
                                                   const QByteArray& body) {
-    const auto space = env_.currentSpace();
-    const auto url = space ? call::url(*space, path) : std::nullopt;
-    if (!url)
-        return QtFuture::makeReadyFuture(DraevoAnswer());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId, verb, jsonHeaders, body](const QString& token) {
-                  const net::HttpHeaders headers =
-                      jsonHeaders ? call::jsonHeaders(token, call::kAcceptAny)
-                                  : net::HttpHeaders{{"Authorization", "Bearer " + token.toUtf8()}};
-                  return verb == "PUT" ? requests->put(*url, body, headers, spaceId)
-                                       : requests->get(*url, headers, spaceId);
-              })
-        .unwrap();
+    return requests_.sendToCurrentSpace(verb, path, body,
+                                        jsonHeaders ? call::HeaderSet::JsonAnyAccept : call::HeaderSet::Bearer);
 }
 
 QFuture<std::optional<models::DraevoPamCheckout>> DraevoCheckoutService::getCheckoutFromId(const QString& checkoutId) {

@@ -92,15 +92,9 @@ QFuture<bool> DraevoDashboardService::sealEntry(const QString& entryId, const Dr
     if (!url)
         return QtFuture::makeReadyFuture(false);
     const QByteArray body = sealBody(entryId);
-    const QString spaceId = space.key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(space)
-        .then(env_.context,
-              [requests, url, body, spaceId](const QString& token) {
-                  return requests->post(*url, body, call::jsonHeaders(token), spaceId);
-              })
-        .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) { return answer && answer->status == 200; });
+    return requests_.postSigned(space, *url, body).then(env_.context, [](DraevoAnswer answer) {
+        return answer && answer->status == 200;
+    });
 }
 
 QFuture<bool> DraevoDashboardService::reportAnIssue(const Json& issue) {

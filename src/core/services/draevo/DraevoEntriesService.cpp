@@ -79,19 +79,6 @@ DraevoEntriesService::DraevoEntriesService(DraevoEnvironment& environment, Draev
                                            DraevoTokenService& tokens)
     : env_(environment), requests_(requests), tokens_(tokens) {}
 
-template <typename Send>
-QFuture<DraevoAnswer> DraevoEntriesService::withSpace(const std::optional<DraevoApplication>& given,
-                                                      const QString& path, Send send) {
-    const auto space = given ? given : env_.currentSpace();
-    const auto url = space ? call::url(*space, path) : std::nullopt;
-    if (!url)
-        return ready(DraevoAnswer());
-    const QString spaceId = space->key();
-    return tokens_.accessToken(*space)
-        .then(env_.context, [url, spaceId, send](const QString& token) { return send(*url, token, spaceId); })
-        .unwrap();
-}
-
 // ---- the tree ----
 
 std::optional<PartialConnectionTree> DraevoEntriesService::parseTreeAnswer(const QString& answerText) {
@@ -128,11 +115,7 @@ QFuture<std::optional<PartialConnectionModel>> DraevoEntriesService::getPartialC
     }
     const QString path = QStringLiteral("api/connections/partial/tree/") + call::component(vaultId) +
                          QStringLiteral("?includeSummary=true");
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({}, path,
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->get(url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-                     })
+    return requests_.sendToSpace(std::nullopt, "GET", path, {}, call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [this, allowedOffline](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200) {
                 LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
@@ -155,13 +138,11 @@ QFuture<std::optional<PartialConnectionModel>> DraevoEntriesService::getResolved
     using Result = std::optional<PartialConnectionModel>;
     if (env_.isOffline())
         return ready(Result());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace(
-               space,
-               QStringLiteral("api/connections/partial/") + call::component(id) + QStringLiteral("/resolved-variables"),
-               [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                   return requests->get(url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-               })
+    return requests_
+        .sendToSpace(
+            space, "GET",
+            QStringLiteral("api/connections/partial/") + call::component(id) + QStringLiteral("/resolved-variables"),
+            {}, call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200) {
                 LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
@@ -176,11 +157,8 @@ QFuture<std::optional<PartialConnectionModel>> DraevoEntriesService::getResolved
 
 QFuture<std::optional<PartialConnectionModel>> DraevoEntriesService::getPartialConnection(const QString& entryId) {
     using Result = std::optional<PartialConnectionModel>;
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({}, QStringLiteral("api/connections/partial/") + call::component(entryId),
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->get(url, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_
+        .sendToSpace(std::nullopt, "GET", QStringLiteral("api/connections/partial/") + call::component(entryId))
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -216,11 +194,7 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::getEntryResolved(
         const auto cached = env_.cache ? env_.cache->getEntryFromId(entryId) : std::nullopt;
         return ready(cached ? services::EntryCrypto::buildEntryWithData(*cached, std::nullopt) : Result());
     }
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace(space, entryPath(vaultId, entryId, options),
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->get(url, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_.sendToSpace(space, "GET", entryPath(vaultId, entryId, options))
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -230,13 +204,10 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::getEntryResolved(
 
 QFuture<QList<models::Entry>> DraevoEntriesService::getAllEntries(const QString& vaultId,
                                                                   const std::optional<DraevoApplication>& space) {
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace(space,
-                     QStringLiteral("api/vaults/") + call::component(vaultId) +
-                         QStringLiteral("/entries?includeSubFolder=true"),
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->get(url, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_
+        .sendToSpace(
+            space, "GET",
+            QStringLiteral("api/vaults/") + call::component(vaultId) + QStringLiteral("/entries?includeSubFolder=true"))
         .then(env_.context, [](DraevoAnswer answer) {
             QList<models::Entry> entries;
             if (!answer || answer->status != 200)
@@ -266,11 +237,9 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::addEntry(const QStr
     sent.metadata = entry.metadata;
     sent.data = QString::fromStdString(schema::MiscHelper::cleanConnection(*entry.connection));
     const QByteArray body = QByteArray::fromStdString(sent.toJson().dump());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace(space, QStringLiteral("api/vaults/") + call::component(vaultId) + QStringLiteral("/entries"),
-                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->post(url, body, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_
+        .sendToSpace(space, "POST",
+                     QStringLiteral("api/vaults/") + call::component(vaultId) + QStringLiteral("/entries"), body)
         .then(env_.context, [this, entry, vaultId](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -289,13 +258,11 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::upsertEntry(const Q
     sent["id"] = entry.id ? Json(entry.id->toStdString()) : Json();
     sent["data"] = schema::MiscHelper::cleanConnection(*entry.connection);
     const QByteArray body = QByteArray::fromStdString(sent.dump());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({},
+    return requests_
+        .sendToSpace(std::nullopt, "PUT",
                      QStringLiteral("api/vaults/") + call::component(vaultId) + QStringLiteral("/entries/") +
                          call::component(entry.id.value_or(QString())),
-                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->put(url, body, call::jsonHeaders(token), spaceId);
-                     })
+                     body)
         .then(env_.context, [this, entry, vaultId](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -308,13 +275,10 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::upsertEntry(const Q
 QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::getVaultRoot(
     const QString& vaultId, const std::optional<DraevoApplication>& space) {
     using Result = std::optional<DecryptedEntry>;
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace(
-               space,
-               QStringLiteral("api/vaults/") + call::component(vaultId) + QStringLiteral("/entries?connectionType=92"),
-               [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                   return requests->get(url, call::jsonHeaders(token), spaceId);
-               })
+    return requests_
+        .sendToSpace(
+            space, "GET",
+            QStringLiteral("api/vaults/") + call::component(vaultId) + QStringLiteral("/entries?connectionType=92"))
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -330,11 +294,7 @@ QFuture<bool> DraevoEntriesService::deleteEntryById(const QString& entryId,
     if (env_.isOffline())
         return ready(false);
     const QByteArray body = QByteArray::fromStdString(Json::array({entryId.toStdString()}).dump());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace(space, QStringLiteral("api/connections/partial"),
-                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->deleteRequest(url, body, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_.sendToSpace(space, "DELETE", QStringLiteral("api/connections/partial"), body)
         .then(env_.context, [](DraevoAnswer answer) { return answer && answer->status == 200; });
 }
 
@@ -345,11 +305,7 @@ QFuture<bool> DraevoEntriesService::deleteBatchEntries(const QList<DecryptedEntr
     for (const auto& entry : entries)
         ids.push_back(entry.id ? Json(entry.id->toStdString()) : Json());
     const QByteArray body = QByteArray::fromStdString(ids.dump());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({}, QStringLiteral("api/connections/partial"),
-                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->deleteRequest(url, body, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_.sendToSpace(std::nullopt, "DELETE", QStringLiteral("api/connections/partial"), body)
         .then(env_.context, [](DraevoAnswer answer) { return answer && answer->status == 200; });
 }
 
@@ -357,21 +313,17 @@ QFuture<bool> DraevoEntriesService::saveEntryStatus(const QString& entryId, cons
     if (entryId.isEmpty())
         return ready(false);
     const QByteArray body = QByteArray::fromStdString(statusParameter.dump());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({}, QStringLiteral("api/connections/") + call::component(entryId) + QStringLiteral("/status"),
-                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->put(url, body, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_
+        .sendToSpace(std::nullopt, "PUT",
+                     QStringLiteral("api/connections/") + call::component(entryId) + QStringLiteral("/status"), body)
         .then(env_.context, [](DraevoAnswer answer) { return answer && answer->status == 200; });
 }
 
 QFuture<bool> DraevoEntriesService::moveBatchEntries(const Json& moves) {
     const QByteArray body = QByteArray::fromStdString(moves.dump());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({}, QStringLiteral("api/connections/partial/batch-move"),
-                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->post(url, body, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-                     })
+    return requests_
+        .sendToSpace(std::nullopt, "POST", QStringLiteral("api/connections/partial/batch-move"), body,
+                     call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [](DraevoAnswer answer) {
             if (!answer || answer->status != 200) {
                 LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
@@ -393,11 +345,9 @@ QFuture<std::optional<QString>> DraevoEntriesService::duplicateEntries(const QSt
         ids.push_back(id.toStdString());
     const QByteArray body =
         QByteArray::fromStdString(Json{{"connectionIDs", ids}, {"copySubConnections", true}}.dump());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({}, QStringLiteral("api/connections/partial/duplicate"),
-                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->post(url, body, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-                     })
+    return requests_
+        .sendToSpace(std::nullopt, "POST", QStringLiteral("api/connections/partial/duplicate"), body,
+                     call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [](DraevoAnswer answer) -> std::optional<QString> {
             if (!answer || answer->status != 200) {
                 LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
@@ -418,13 +368,11 @@ QFuture<std::optional<QString>> DraevoEntriesService::duplicateEntries(const QSt
 
 QFuture<DraevoEntriesService::RenameResult> DraevoEntriesService::renamePartial(const QString& entryId,
                                                                                 const QString& newName) {
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({},
+    return requests_
+        .sendToSpace(std::nullopt, "PATCH",
                      QStringLiteral("api/connections/partial/rename?connectionId=") + call::component(entryId) +
                          QStringLiteral("&newName=") + call::component(newName),
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->patch(url, "\"\"", call::jsonHeaders(token), spaceId);
-                     })
+                     "\"\"", call::HeaderSet::Json)
         .then(env_.context, [](DraevoAnswer answer) {
             RenameResult result;
             if (!answer || answer->status != 200) {
@@ -448,13 +396,9 @@ QFuture<DraevoEntriesService::RenameResult> DraevoEntriesService::renamePartial(
 // ---- locks, check-out, sensitive data ----
 
 QFuture<bool> DraevoEntriesService::resultOne(const QByteArray& verb, const QString& path, const QByteArray& body) {
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({}, path,
-                     [requests, verb, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return verb == "PUT" ? requests->put(url, body, call::jsonHeaders(token), spaceId)
-                                              : requests->post(url, body, call::jsonHeaders(token), spaceId);
-                     })
-        .then(env_.context, [](DraevoAnswer answer) { return resultIsOne(answer); });
+    return requests_.sendToSpace(std::nullopt, verb, path, body).then(env_.context, [](DraevoAnswer answer) {
+        return resultIsOne(answer);
+    });
 }
 
 QFuture<bool> DraevoEntriesService::lockEditEntry(const QString& entryId) {
@@ -483,14 +427,11 @@ QFuture<std::optional<Json>> DraevoEntriesService::getSensitiveDataByTypeInUrl(
     using Result = std::optional<Json>;
     if (env_.isOffline())
         return ready(Result());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace(space,
+    return requests_
+        .sendToSpace(space, "POST",
                      QStringLiteral("api/connections/partial/") + call::component(entryId) +
                          QStringLiteral("/sensitive-data?sensitiveDataInclusionType=") + QString::number(type) +
-                         QStringLiteral("&forWebEdit=false"),
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->post(url, {}, call::jsonHeaders(token), spaceId);
-                     })
+                         QStringLiteral("&forWebEdit=false"))
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -509,13 +450,11 @@ QFuture<std::optional<Json>> DraevoEntriesService::getPartialResolvedOverrides(c
     using Result = std::optional<Json>;
     if (env_.isOffline())
         return ready(Result());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({},
+    return requests_
+        .sendToSpace(std::nullopt, "GET",
                      QStringLiteral("api/connections/partial/") + call::component(entryId) +
                          QStringLiteral("/sensitive-data/resolved-overrides"),
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->get(url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-                     })
+                     {}, call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200) {
                 LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
@@ -532,13 +471,10 @@ QFuture<std::optional<Json>> DraevoEntriesService::getPartialResolvedOverrides(c
 }
 
 QFuture<bool> DraevoEntriesService::validateCredentialForWebClient(const QString& entryId) {
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({},
+    return requests_
+        .sendToSpace(std::nullopt, "GET",
                      QStringLiteral("api/connection/") + call::component(entryId) +
-                         QStringLiteral("/validate-credential-for-web-client"),
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->get(url, call::jsonHeaders(token), spaceId);
-                     })
+                         QStringLiteral("/validate-credential-for-web-client"))
         .then(env_.context, [](DraevoAnswer answer) {
             if (!answer || answer->status != 200)
                 return false;
@@ -549,13 +485,10 @@ QFuture<bool> DraevoEntriesService::validateCredentialForWebClient(const QString
 
 QFuture<std::optional<QStringList>> DraevoEntriesService::getKeywords(const QString& vaultId, const QString& entryId) {
     using Result = std::optional<QStringList>;
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({},
+    return requests_
+        .sendToSpace(std::nullopt, "GET",
                      QStringLiteral("api/connection/keywords?repositoryId=") + call::component(vaultId) +
-                         QStringLiteral("&connectionId=") + call::component(entryId),
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->get(url, call::jsonHeaders(token), spaceId);
-                     })
+                         QStringLiteral("&connectionId=") + call::component(entryId))
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -574,11 +507,7 @@ QFuture<std::optional<QStringList>> DraevoEntriesService::getKeywords(const QStr
 
 QFuture<std::optional<QList<Json>>> DraevoEntriesService::getDictionaries() {
     using Result = std::optional<QList<Json>>;
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({}, QStringLiteral("api/passphrase-dictionaries?getContent=false"),
-                     [requests](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->get(url, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_.sendToSpace(std::nullopt, "GET", QStringLiteral("api/passphrase-dictionaries?getContent=false"))
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200) {
                 LogHelper::writeInLog(QStringLiteral("Error getting partial connection, ") + bodyForLog(answer));
@@ -598,11 +527,9 @@ QFuture<std::optional<QList<Json>>> DraevoEntriesService::getDictionaries() {
 
 QFuture<DraevoSearch::Outcome> DraevoEntriesService::searchMultivault(const QStringList& vaultIds, const Json& root) {
     const QByteArray body = QByteArray::fromStdString(DraevoSearch::parameters(vaultIds, root).dump());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace({}, QStringLiteral("api/search/multivault?includeDetails=false&resolveCredentials=false"),
-                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->post(url, body, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_
+        .sendToSpace(std::nullopt, "POST",
+                     QStringLiteral("api/search/multivault?includeDetails=false&resolveCredentials=false"), body)
         .then(env_.context, [](DraevoAnswer answer) {
             if (!answer || answer->status != 200) {
                 DraevoSearch::Outcome failed;
@@ -622,11 +549,9 @@ QFuture<QList<models::SearchResultConnection>> DraevoEntriesService::searchMulti
                           QString::fromStdString(ids.dump()));
     const QByteArray body =
         QByteArray::fromStdString(DraevoSearch::parameters(vaultIds, DraevoSearch::nameCondition(searchText)).dump());
-    DraevoHttpRequests* requests = &requests_;
-    return withSpace(space, QStringLiteral("api/search/multivault?includeDetails=false&resolveCredentials=false"),
-                     [requests, body](const QUrl& url, const QString& token, const QString& spaceId) {
-                         return requests->post(url, body, call::jsonHeaders(token), spaceId);
-                     })
+    return requests_
+        .sendToSpace(space, "POST",
+                     QStringLiteral("api/search/multivault?includeDetails=false&resolveCredentials=false"), body)
         .then(env_.context, [](DraevoAnswer answer) {
             QList<models::SearchResultConnection> results;
             if (!answer || answer->status != 200)
@@ -635,15 +560,9 @@ QFuture<QList<models::SearchResultConnection>> DraevoEntriesService::searchMulti
             if (!answerJson.is_object() || !answerJson.contains("data") || !answerJson["data"].is_array())
                 return results;
             for (const Json& item : answerJson["data"]) {
-                if (!item.is_object())
+                auto result = DraevoSearch::readSpaceResult(item);
+                if (!result)
                     continue;
-                auto result = record::tryFromJson<models::SearchResultConnection>(item);
-                if (!result) {
-                    LogHelper::writeInLog(QStringLiteral("Error searching by space: unreadable result"));
-                    continue;
-                }
-                if (result->repositoryId.is_null())
-                    result->repositoryId = call::kZeroGuid;
                 if (result->vaultName && result->vaultName->isEmpty())
                     result->vaultName = QStringLiteral("lblPrivateVault");
                 results.append(std::move(*result));
@@ -665,18 +584,23 @@ QFuture<DraevoSearch::Outcome> DraevoEntriesService::autofillSearchMultivault(co
                           QString::fromStdString(ids.dump()));
     const QByteArray body =
         QByteArray::fromStdString(DraevoSearch::parameters(vaultIds, DraevoSearch::autofillConditions()).dump());
-    DraevoHttpRequests* requests = &requests_;
     const auto noSpace = [] {
         DraevoSearch::Outcome failed;
         failed.message = QStringLiteral("Error while syncing entries for Autofill with DRAEVO: null");
         return failed;
     };
-    if (!space)
+    const auto url = space ? call::url(*space, QStringLiteral("api/search/multivault/autofill")) : std::nullopt;
+    if (!url)
         return ready(noSpace());
-    return withSpace(space, QStringLiteral("api/search/multivault/autofill"),
-                     [requests, body](const QUrl& url, const QString& token, const QString& id) {
-                         return requests->post(url, body, call::jsonHeaders(token), id, true);
-                     })
+    // Sent by hand for the autofill time-out of the post.
+    const QString key = space->key();
+    DraevoHttpRequests* requests = &requests_;
+    return tokens_.accessToken(*space)
+        .then(env_.context,
+              [requests, url, body, key](const QString& token) {
+                  return requests->post(*url, body, call::jsonHeaders(token), key, true);
+              })
+        .unwrap()
         .then(env_.context, [](DraevoAnswer answer) {
             if (!answer || answer->status != 200) {
                 DraevoSearch::Outcome failed;

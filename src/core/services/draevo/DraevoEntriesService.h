@@ -135,9 +135,6 @@ public:
                                                            const QList<models::DecryptedEntry>& entries);
 
 private:
-    // Sends with the current (or given) space and its token; nothing without a space.
-    template <typename Send>
-    QFuture<DraevoAnswer> withSpace(const std::optional<DraevoApplication>& space, const QString& path, Send send);
     QFuture<bool> resultOne(const QByteArray& verb, const QString& path, const QByteArray& body);
     // Keeps the entry of a create or save answer in the vault's cache, whether or not it builds.
     void keepAnswered(const QString& vaultId, const Json& object);

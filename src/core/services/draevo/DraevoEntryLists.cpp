@@ -77,21 +77,22 @@ QFuture<QList<Json>> DraevoEntryLists::getCustomImages(const QStringList& imageI
     const auto url = call::url(*space, QStringLiteral("api/custom-images?") + idQuery(imageIds));
     if (!url)
         return QtFuture::makeReadyFuture(QList<Json>());
-    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [](DraevoAnswer answer) {
-        QList<Json> images;
-        if (!answer || answer->status != 200)
+    return requests_.getSigned(*space, *url, call::HeaderSet::JsonAnyAccept)
+        .then(env_.context, [](DraevoAnswer answer) {
+            QList<Json> images;
+            if (!answer || answer->status != 200)
+                return images;
+            const Json body = answer->declaredJson();
+            const Json* data = DraevoResponse::dataArray(body);
+            if (!data)
+                return images;
+            for (const Json& item : *data) {
+                if (!item.is_object())
+                    return QList<Json>();  // never a partial list
+                images.append(item);
+            }
             return images;
-        const Json body = answer->declaredJson();
-        const Json* data = DraevoResponse::dataArray(body);
-        if (!data)
-            return images;
-        for (const Json& item : *data) {
-            if (!item.is_object())
-                return QList<Json>();  // never a partial list
-            images.append(item);
-        }
-        return images;
-    });
+        });
 }
 
 QFuture<std::optional<Json>> DraevoEntryLists::getRecentActivities(const QString& vaultId, const QDateTime& now) {
@@ -101,7 +102,7 @@ QFuture<std::optional<Json>> DraevoEntryLists::getRecentActivities(const QString
         return QtFuture::makeReadyFuture(std::optional<Json>());
     const QByteArray body = QByteArray::fromStdString(
         Json{{"repositoryID", vaultId.toStdString()}, {"startDateUTC", startDate(now).toStdString()}}.dump());
-    return requests_.postSigned(*space, *url, body, call::kAcceptAny)
+    return requests_.postSigned(*space, *url, body, call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
             if (!answer || answer->status != 200 || !answer->envelopeSucceeded())
                 return std::nullopt;

@@ -84,7 +84,7 @@ QFuture<std::optional<models::DraevoTokenContainer>> DraevoGatewayService::getGa
     if (!url)
         return QtFuture::makeReadyFuture(Result());
     Notice notice = notice_;
-    return requests_.getSigned(*space, *url, call::kAcceptAny)
+    return requests_.getSigned(*space, *url, call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [notice](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;

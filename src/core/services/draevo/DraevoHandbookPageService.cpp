@@ -74,27 +74,6 @@ Json DraevoHandbookPageService::newHandbookPage(const QString& name, const QStri
             {"version", 1}};
 }
 
-QFuture<DraevoAnswer> DraevoHandbookPageService::send(const QByteArray& verb, const QString& path,
-                                                      const QByteArray& body) {
-    const auto space = env_.currentSpace();
-    const auto url = space ? call::url(*space, path) : std::nullopt;
-    if (!url)
-        return QtFuture::makeReadyFuture(DraevoAnswer());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId, verb, body](const QString& token) {
-                  const net::HttpHeaders headers = call::jsonHeaders(token);
-                  if (verb == "PUT")
-                      return requests->put(*url, body, headers, spaceId);
-                  if (verb == "DELETE")
-                      return requests->deleteRequest(*url, body, headers, spaceId);
-                  return requests->post(*url, body, headers, spaceId);
-              })
-        .unwrap();
-}
-
 namespace {
 
 QByteArray pageBody(const QString& entryId, const Json& page) {
@@ -107,7 +86,7 @@ QByteArray pageBody(const QString& entryId, const Json& page) {
 }  // namespace
 
 QFuture<std::optional<Json>> DraevoHandbookPageService::createHandbookPage(const QString& entryId, const Json& page) {
-    return send("POST", QStringLiteral("api/handbook/pages"), pageBody(entryId, page))
+    return requests_.sendToCurrentSpace("POST", QStringLiteral("api/handbook/pages"), pageBody(entryId, page))
         .then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -119,7 +98,7 @@ QFuture<std::optional<Json>> DraevoHandbookPageService::createHandbookPage(const
 }
 
 QFuture<std::optional<Json>> DraevoHandbookPageService::updateHandbookPage(const QString& entryId, const Json& page) {
-    return send("PUT", QStringLiteral("api/handbook/pages"), pageBody(entryId, page))
+    return requests_.sendToCurrentSpace("PUT", QStringLiteral("api/handbook/pages"), pageBody(entryId, page))
         .then(env_.context, [page](DraevoAnswer answer) -> std::optional<Json> {
             if (!answer || answer->status != 200)
                 return std::nullopt;
@@ -128,7 +107,7 @@ QFuture<std::optional<Json>> DraevoHandbookPageService::updateHandbookPage(const
 }
 
 QFuture<bool> DraevoHandbookPageService::deleteHandbookPage(const QString& pageId) {
-    return send("DELETE", QStringLiteral("api/handbook/pages/") + call::component(pageId), {})
+    return requests_.sendToCurrentSpace("DELETE", QStringLiteral("api/handbook/pages/") + call::component(pageId), {})
         .then(env_.context, [](DraevoAnswer answer) { return answer && answer->status == 200; });
 }
 
@@ -160,18 +139,7 @@ QFuture<std::optional<QString>> DraevoHandbookPageService::downloadAttachmentDoc
         attachment.contains("filename") && attachment["filename"].is_string()
             ? std::optional<QString>(QString::fromStdString(attachment["filename"].get<std::string>()))
             : std::nullopt;
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->get(*url,
-                                       {{"content-type", "application/octet-stream"},
-                                        {"accept", "application/octet-stream"},
-                                        {"Authorization", "Bearer " + token.toUtf8()}},
-                                       spaceId);
-              })
-        .unwrap()
+    return requests_.getSigned(*space, *url, call::HeaderSet::Octet)
         .then(env_.context, [folder, fileName](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;

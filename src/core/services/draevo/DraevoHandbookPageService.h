@@ -43,8 +43,6 @@ public:
     const QList<Json>& keptPages() const { return pages_; }
 
 private:
-    QFuture<DraevoAnswer> send(const QByteArray& verb, const QString& path, const QByteArray& body);
-
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
     DraevoTokenService& tokens_;

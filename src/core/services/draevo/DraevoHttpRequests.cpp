@@ -269,24 +269,61 @@ QFuture<DraevoAnswer> DraevoHttpRequests::postMultipartRequest(const QUrl& url, 
     return call(make("POST", url, withType, multipartBody(fields, file, boundary), {}, false), false);
 }
 
-QFuture<DraevoAnswer> DraevoHttpRequests::getSigned(const DraevoApplication& space, const QUrl& url,
-                                                    const char* accept) {
-    const QString spaceId = space.key();
-    return tokens_.accessToken(space)
-        .then(env_.context, [this, url, spaceId, accept](
-                                const QString& token) { return get(url, call::jsonHeaders(token, accept), spaceId); })
-        .unwrap();
+QFuture<DraevoAnswer> DraevoHttpRequests::send(const QByteArray& verb, const QUrl& url, const QByteArray& body,
+                                               const net::HttpHeaders& headers, const QString& spaceId) {
+    if (verb == "GET")
+        return get(url, headers, spaceId);
+    if (verb == "HEAD")
+        return head(url, headers);
+    return call(make(verb, url, headers, body, spaceId, true), true);
 }
 
-QFuture<DraevoAnswer> DraevoHttpRequests::postSigned(const DraevoApplication& space, const QUrl& url,
-                                                     const QByteArray& body, const char* accept) {
+QFuture<DraevoAnswer> DraevoHttpRequests::sendSigned(const DraevoApplication& space, const QByteArray& verb,
+                                                     const QUrl& url, const QByteArray& body, call::HeaderSet set,
+                                                     const net::HttpHeaders& extra) {
     const QString spaceId = space.key();
     return tokens_.accessToken(space)
         .then(env_.context,
-              [this, url, spaceId, body, accept](const QString& token) {
-                  return post(url, body, call::jsonHeaders(token, accept), spaceId);
+              [this, verb, url, body, set, extra, spaceId](const QString& token) {
+                  net::HttpHeaders headers = call::signedHeaders(set, token);
+                  for (const auto& [name, value] : extra) {
+                      if (value.isEmpty())
+                          net::removeHeader(headers, name);
+                      else
+                          net::setHeader(headers, name, value);
+                  }
+                  if (set == call::HeaderSet::Octet && verb != "GET")
+                      return call(make(verb, url, headers, body, spaceId, false), true);
+                  return send(verb, url, body, headers, spaceId);
               })
         .unwrap();
+}
+
+QFuture<DraevoAnswer> DraevoHttpRequests::sendToCurrentSpace(const QByteArray& verb, const QString& path,
+                                                             const QByteArray& body, call::HeaderSet set,
+                                                             const net::HttpHeaders& extra) {
+    return sendToSpace(std::nullopt, verb, path, body, set, extra);
+}
+
+QFuture<DraevoAnswer> DraevoHttpRequests::sendToSpace(const std::optional<DraevoApplication>& given,
+                                                      const QByteArray& verb, const QString& path,
+                                                      const QByteArray& body, call::HeaderSet set,
+                                                      const net::HttpHeaders& extra) {
+    const auto space = given ? given : env_.currentSpace();
+    const auto url = space ? call::url(*space, path) : std::nullopt;
+    if (!url)
+        return ready(std::nullopt);
+    return sendSigned(*space, verb, *url, body, set, extra);
+}
+
+QFuture<DraevoAnswer> DraevoHttpRequests::getSigned(const DraevoApplication& space, const QUrl& url,
+                                                    call::HeaderSet set) {
+    return sendSigned(space, "GET", url, {}, set);
+}
+
+QFuture<DraevoAnswer> DraevoHttpRequests::postSigned(const DraevoApplication& space, const QUrl& url,
+                                                     const QByteArray& body, call::HeaderSet set) {
+    return sendSigned(space, "POST", url, body, set);
 }
 
 }  // namespace tessary::draevo

@@ -53,11 +53,27 @@ public:
     DraevoHttpRequests(DraevoEnvironment& environment, DraevoTokenService& tokens);
 
     QFuture<DraevoAnswer> get(const QUrl& url, const net::HttpHeaders& headers, const QString& spaceId = {});
-    // GET and POST with JSON headers and the space's current access token.
+    // By verb: GET and HEAD send no body; POST, PUT, PATCH and DELETE send theirs as text.
+    QFuture<DraevoAnswer> send(const QByteArray& verb, const QUrl& url, const QByteArray& body,
+                               const net::HttpHeaders& headers, const QString& spaceId = {});
+
+    // A call carrying the space's current access token in the chosen header set. `extra` headers then replace
+    // those of the set; an empty value removes the header. With the octet set a body goes out as bytes.
+    QFuture<DraevoAnswer> sendSigned(const DraevoApplication& space, const QByteArray& verb, const QUrl& url,
+                                     const QByteArray& body = {}, call::HeaderSet set = call::HeaderSet::Json,
+                                     const net::HttpHeaders& extra = {});
+    // The same to the path on the server of the space given, else of the current one; nothing without a space
+    // or a usable address.
+    QFuture<DraevoAnswer> sendToSpace(const std::optional<DraevoApplication>& space, const QByteArray& verb,
+                                      const QString& path, const QByteArray& body = {},
+                                      call::HeaderSet set = call::HeaderSet::Json, const net::HttpHeaders& extra = {});
+    QFuture<DraevoAnswer> sendToCurrentSpace(const QByteArray& verb, const QString& path, const QByteArray& body = {},
+                                             call::HeaderSet set = call::HeaderSet::Json,
+                                             const net::HttpHeaders& extra = {});
     QFuture<DraevoAnswer> getSigned(const DraevoApplication& space, const QUrl& url,
-                                    const char* accept = call::kAcceptJson);
+                                    call::HeaderSet set = call::HeaderSet::Json);
     QFuture<DraevoAnswer> postSigned(const DraevoApplication& space, const QUrl& url, const QByteArray& body,
-                                     const char* accept = call::kAcceptJson);
+                                     call::HeaderSet set = call::HeaderSet::Json);
     QFuture<DraevoAnswer> head(const QUrl& url, const net::HttpHeaders& headers);
     QFuture<DraevoAnswer> post(const QUrl& url, const QByteArray& body, const net::HttpHeaders& headers,
                                const QString& spaceId = {}, bool fromAutofill = false);

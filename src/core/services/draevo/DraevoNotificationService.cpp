@@ -46,31 +46,11 @@ DraevoNotificationService::DraevoNotificationService(DraevoEnvironment& environm
 
 QFuture<DraevoAnswer> DraevoNotificationService::request(const QByteArray& verb, const QString& path, bool jsonHeaders,
                                                          const QByteArray& requestName, const QByteArray& body) {
-    const auto space = env_.currentSpace();
-    const auto url = space ? call::url(*space, path) : std::nullopt;
-    if (!url)
-        return QtFuture::makeReadyFuture(DraevoAnswer());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId, verb, jsonHeaders, requestName, body](const QString& token) {
-                  net::HttpHeaders headers = jsonHeaders
-                                                 ? call::jsonHeaders(token, call::kAcceptAny)
-                                                 : net::HttpHeaders{{"Authorization", "Bearer " + token.toUtf8()}};
-                  if (!requestName.isEmpty())
-                      headers.append({"X-Request-Name", requestName});
-                  if (verb == "GET")
-                      return requests->get(*url, headers, spaceId);
-                  if (verb == "DELETE")
-                      return requests->deleteRequest(*url, body, headers, spaceId);
-                  if (verb == "PUT")
-                      return requests->put(*url, body, headers, spaceId);
-                  if (verb == "PATCH")
-                      return requests->patch(*url, body, headers, spaceId);
-                  return requests->post(*url, body, headers, spaceId);
-              })
-        .unwrap();
+    net::HttpHeaders extra;
+    if (!requestName.isEmpty())
+        extra.append({"X-Request-Name", requestName});
+    return requests_.sendToCurrentSpace(verb, path, body,
+                                        jsonHeaders ? call::HeaderSet::JsonAnyAccept : call::HeaderSet::Bearer, extra);
 }
 
 QFuture<bool> DraevoNotificationService::send(const QByteArray& verb, const QString& path, bool jsonHeaders,
@@ -168,14 +148,7 @@ QFuture<std::optional<QList<models::UserNotification>>> DraevoNotificationServic
     const auto url = call::url(*space, QStringLiteral("api/notification"));
     if (!url)
         return QtFuture::makeReadyFuture(Result(List()));
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->get(*url, {{"Authorization", "Bearer " + token.toUtf8()}}, spaceId);
-              })
-        .unwrap()
+    return requests_.getSigned(*space, *url, call::HeaderSet::Bearer)
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;

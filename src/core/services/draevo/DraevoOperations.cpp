@@ -147,31 +147,8 @@ QFuture<DraevoOperations::Outcome> DraevoOperations::run(const QString& name, co
     const auto url = call::url(*space, path);
     if (!url || path.contains(QLatin1Char('{')))
         return QtFuture::makeReadyFuture(Outcome());
-    const QString spaceId = space->key();
-    const QByteArray verb = operation->verb;
-    const Headers kind = operation->headers;
     const Success success = operation->success;
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId, verb, kind, body](const QString& token) {
-                  net::HttpHeaders headers =
-                      kind == Headers::Bearer || kind == Headers::BearerJson
-                          ? net::HttpHeaders{{"Authorization", "Bearer " + token.toUtf8()}}
-                          : call::jsonHeaders(token, kind == Headers::Json ? call::kAcceptJson : call::kAcceptAny);
-                  if (kind == Headers::BearerJson)
-                      net::setHeader(headers, "Content-Type", "application/json");
-                  if (verb == "GET")
-                      return requests->get(*url, headers, spaceId);
-                  if (verb == "PUT")
-                      return requests->put(*url, body, headers, spaceId);
-                  if (verb == "DELETE")
-                      return requests->deleteRequest(*url, body, headers, spaceId);
-                  if (verb == "PATCH")
-                      return requests->patch(*url, body, headers, spaceId);
-                  return requests->post(*url, body, headers, spaceId);
-              })
-        .unwrap()
+    return requests_.sendSigned(*space, operation->verb, *url, body, operation->headers)
         .then(env_.context, [success](DraevoAnswer answer) {
             Outcome outcome;
             if (answer) {

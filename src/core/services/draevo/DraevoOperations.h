@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Json.h"
+#include "core/services/draevo/DraevoCall.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -22,9 +23,7 @@ class DraevoTokenService;
 // records they need from the answer; nothing here keeps state.
 class DraevoOperations {
 public:
-    // Bearer: the authorization alone; BearerJson: with the JSON content type; Json: the JSON set accepting
-    // JSON; JsonAnyAccept: the JSON set accepting JSON, text and anything.
-    enum class Headers { Bearer, BearerJson, Json, JsonAnyAccept };
+    using Headers = call::HeaderSet;
     // Status200: the status alone; ResultOne: 200 and "result" 1; DataArray: 200 and a "data" array;
     // JsonObject: 200 and a JSON object; Created: 201 with a body; Filled: 200 with a body.
     enum class Success { Status200, ResultOne, DataArray, JsonObject, Created, Filled };

@@ -32,23 +32,8 @@ DraevoPamQueries::DraevoPamQueries(DraevoEnvironment& environment, DraevoHttpReq
 
 QFuture<DraevoAnswer> DraevoPamQueries::send(const QByteArray& verb, const QString& path, bool bearerOnly,
                                              const QByteArray& body) {
-    const auto space = env_.currentSpace();
-    const auto url = space ? call::url(*space, path) : std::nullopt;
-    if (!url)
-        return QtFuture::makeReadyFuture(DraevoAnswer());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId, verb, bearerOnly, body](const QString& token) {
-                  const net::HttpHeaders headers = bearerOnly
-                                                       ? net::HttpHeaders{{"Authorization", "Bearer " + token.toUtf8()}}
-                                                       : call::jsonHeaders(token, call::kAcceptAny);
-                  if (verb == "POST")
-                      return requests->post(*url, body, headers, spaceId);
-                  return requests->get(*url, headers, spaceId);
-              })
-        .unwrap();
+    return requests_.sendToCurrentSpace(verb, path, body,
+                                        bearerOnly ? call::HeaderSet::Bearer : call::HeaderSet::JsonAnyAccept);
 }
 
 std::int64_t DraevoPamQueries::countOf(const QByteArray& body) {

@@ -1,7 +1,6 @@
 #include "core/services/draevo/DraevoQuickAccessSearch.h"
 
 #include "core/host/LogHelper.h"
-#include "core/record/RecordEngine.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
@@ -76,15 +75,9 @@ QFuture<QList<DraevoQuickAccessVault>> DraevoQuickAccessSearch::quickAccessSearc
         if (!data)
             return found;
         for (const Json& item : *data) {
-            if (!item.is_object())
+            auto result = DraevoSearch::readSpaceResult(item);
+            if (!result)
                 continue;
-            auto result = record::tryFromJson<models::SearchResultConnection>(item);
-            if (!result) {
-                LogHelper::writeInLog(QStringLiteral("Error searching by space: unreadable result"));
-                continue;
-            }
-            if (result->repositoryId.is_null())
-                result->repositoryId = call::kZeroGuid;
             const QString vaultId = idText(result->repositoryId);
             const auto vault = std::find_if(vaults.begin(), vaults.end(),
                                             [&](const models::DraevoVault& v) { return v.id == vaultId; });

@@ -52,21 +52,23 @@ QFuture<QList<models::DraevoPrivilegedAccountLog>> DraevoReports::getPamLogs(con
                            : std::nullopt;
     if (!url)
         return QtFuture::makeReadyFuture(Logs());
-    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [](DraevoAnswer answer) {
-        Logs logs;
-        if (!answer || answer->status != 200)
+    return requests_.getSigned(*space, *url, call::HeaderSet::JsonAnyAccept)
+        .then(env_.context, [](DraevoAnswer answer) {
+            Logs logs;
+            if (!answer || answer->status != 200)
+                return logs;
+            const Json body = answer->declaredJson();
+            if (!body.is_object() || !body.contains("logEntries") || !body["logEntries"].is_array())
+                return logs;
+            for (const Json& item : body["logEntries"]) {
+                auto log =
+                    item.is_object() ? record::tryFromJson<models::DraevoPrivilegedAccountLog>(item) : std::nullopt;
+                if (!log)
+                    return Logs();
+                logs.append(std::move(*log));
+            }
             return logs;
-        const Json body = answer->declaredJson();
-        if (!body.is_object() || !body.contains("logEntries") || !body["logEntries"].is_array())
-            return logs;
-        for (const Json& item : body["logEntries"]) {
-            auto log = item.is_object() ? record::tryFromJson<models::DraevoPrivilegedAccountLog>(item) : std::nullopt;
-            if (!log)
-                return Logs();
-            logs.append(std::move(*log));
-        }
-        return logs;
-    });
+        });
 }
 
 QFuture<std::optional<LoginAttemptPage>> DraevoReports::getLoginAttempts(const LoginAttemptQuery& query) {
@@ -76,23 +78,24 @@ QFuture<std::optional<LoginAttemptPage>> DraevoReports::getLoginAttempts(const L
         space ? call::url(*space, QStringLiteral("api/v3/reports/login-attempts") + query.toQuery()) : std::nullopt;
     if (!url)
         return QtFuture::makeReadyFuture(Result());
-    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [](DraevoAnswer answer) -> Result {
-        if (!answer || answer->status != 200)
-            return std::nullopt;
-        LoginAttemptPage page;
-        const Json body = answer->json();
-        if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+    return requests_.getSigned(*space, *url, call::HeaderSet::JsonAnyAccept)
+        .then(env_.context, [](DraevoAnswer answer) -> Result {
+            if (!answer || answer->status != 200)
+                return std::nullopt;
+            LoginAttemptPage page;
+            const Json body = answer->json();
+            if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+                return page;
+            if (body.contains("totalCount") && body["totalCount"].is_number())
+                page.totalCount = static_cast<std::int64_t>(body["totalCount"].get<double>());
+            for (const Json& item : body["data"]) {
+                auto attempt = item.is_object() ? record::tryFromJson<models::LoginAttemptLogItem>(item) : std::nullopt;
+                if (!attempt)
+                    break;
+                page.items.append(std::move(*attempt));
+            }
             return page;
-        if (body.contains("totalCount") && body["totalCount"].is_number())
-            page.totalCount = static_cast<std::int64_t>(body["totalCount"].get<double>());
-        for (const Json& item : body["data"]) {
-            auto attempt = item.is_object() ? record::tryFromJson<models::LoginAttemptLogItem>(item) : std::nullopt;
-            if (!attempt)
-                break;
-            page.items.append(std::move(*attempt));
-        }
-        return page;
-    });
+        });
 }
 
 }  // namespace tessary::draevo

@@ -118,4 +118,17 @@ DraevoSearch::Outcome DraevoSearch::readAnswer(const QString& answerText) {
     return outcome;
 }
 
+std::optional<models::SearchResultConnection> DraevoSearch::readSpaceResult(const Json& item) {
+    if (!item.is_object())
+        return std::nullopt;
+    auto result = record::tryFromJson<models::SearchResultConnection>(item);
+    if (!result) {
+        LogHelper::writeInLog(QStringLiteral("Error searching by space: unreadable result"));
+        return std::nullopt;
+    }
+    if (result->repositoryId.is_null())
+        result->repositoryId = call::kZeroGuid;
+    return result;
+}
+
 }  // namespace tessary::draevo

@@ -47,6 +47,9 @@ public:
     // Reads an answer {"data": [...], "profilerLogs": [...]}: one result per readable object, bad items
     // skipped with a message, a result without vault getting the zero id.
     static Outcome readAnswer(const QString& answerText);
+    // One item of a space search answer: nothing (logged when it is an object) unless it reads as a result; a
+    // result without vault gets the zero id.
+    static std::optional<models::SearchResultConnection> readSpaceResult(const Json& item);
 };
 
 }  // namespace tessary::draevo

@@ -113,16 +113,9 @@ QFuture<bool> DraevoSendService::sendMessage(const QuorvaneSendMessage& message)
     if (!url)
         return QtFuture::makeReadyFuture(false);
     const QByteArray body = QByteArray::fromStdString(message.toJson().dump());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, body, spaceId](const QString& token) {
-                  net::HttpHeaders headers = call::jsonHeaders(token, call::kAcceptAny);
-                  net::setHeader(headers, "x-Request-Name", "SaveSecureAttachment");
-                  return requests->post(*url, body, headers, spaceId);
-              })
-        .unwrap()
+    return requests_
+        .sendSigned(*space, "POST", *url, body, call::HeaderSet::JsonAnyAccept,
+                    {{"x-Request-Name", "SaveSecureAttachment"}})
         .then(env_.context, [](DraevoAnswer answer) { return answer && answer->ok() && answer->envelopeSucceeded(); });
 }
 

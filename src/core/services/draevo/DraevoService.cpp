@@ -85,13 +85,7 @@ QFuture<std::optional<models::DraevoPrivateWebInstanceInfo>> DraevoService::getP
     const auto url = call::url(*space, QStringLiteral("api/private-instance-information"));
     if (!url)
         return ready(Result());
-    const QString spaceId = space->key();
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [this, url, spaceId](const QString& token) {
-                  return requests_.get(*url, call::jsonHeaders(token, "*/*"), spaceId);
-              })
-        .unwrap()
+    return requests_.getSigned(*space, *url, call::HeaderSet::JsonWildcardAccept)
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             const auto data = objectData(answer);
             return data ? models::DraevoPrivateWebInstanceInfo::fromServer(*data) : std::nullopt;
@@ -266,14 +260,7 @@ QFuture<std::optional<DraevoService::DataSource>> DraevoService::getDatasourceIn
                        (completeInformation ? QStringLiteral("true") : QStringLiteral("false")));
     if (!url)
         return ready(Result());
-    const QString spaceId = space.key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->get(*url, call::jsonHeaders(token, "*/*"), spaceId);
-              })
-        .unwrap()
+    return requests_.getSigned(space, *url, call::HeaderSet::JsonWildcardAccept)
         .then(env_.context, [this, withProfile](DraevoAnswer answer) -> Result {
             const auto data = objectData(answer);
             if (!data)
@@ -339,13 +326,7 @@ QFuture<std::optional<models::DraevoAccountInfoEntity>> DraevoService::getUserAc
     const auto address = space ? call::url(*space, QStringLiteral("api/account")) : std::nullopt;
     if (!address)
         return ready(cached);
-    const QString spaceId = space->key();
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [this, address, spaceId](const QString& token) {
-                  return requests_.get(*address, {{"Authorization", "Bearer " + token.toUtf8()}}, spaceId);
-              })
-        .unwrap()
+    return requests_.getSigned(*space, *address, call::HeaderSet::Bearer)
         .then(env_.context, [read](DraevoAnswer answer) { return read(std::move(answer), true); });
 }
 
@@ -364,13 +345,14 @@ QFuture<std::optional<models::UserEntity>> DraevoService::getUserFromId(const st
         *space, QStringLiteral("api/security/user/") + call::component(userId) + QStringLiteral("?csFromXml=true"));
     if (!url)
         return ready(cached);
-    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [this](DraevoAnswer answer) {
-        const auto data = objectData(answer);
-        auto user = data ? record::tryFromJson<models::UserEntity>(*data) : std::nullopt;
-        if (user && env_.cache)
-            env_.cache->putUserEntity(*user);
-        return user;
-    });
+    return requests_.getSigned(*space, *url, call::HeaderSet::JsonAnyAccept)
+        .then(env_.context, [this](DraevoAnswer answer) {
+            const auto data = objectData(answer);
+            auto user = data ? record::tryFromJson<models::UserEntity>(*data) : std::nullopt;
+            if (user && env_.cache)
+                env_.cache->putUserEntity(*user);
+            return user;
+        });
 }
 
 // ---- secure messages ----
@@ -437,15 +419,9 @@ QFuture<bool> DraevoService::sendMessage(const QByteArray& body) {
     const auto url = space ? call::url(*space, QStringLiteral("api/secure-messages")) : std::nullopt;
     if (!url)
         return ready(false);
-    const QString spaceId = space->key();
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [this, url, body, spaceId](const QString& token) {
-                  net::HttpHeaders headers = call::jsonHeaders(token, call::kAcceptAny);
-                  net::setHeader(headers, "x-Request-Name", "SaveSecureAttachment");
-                  return requests_.post(*url, body, headers, spaceId);
-              })
-        .unwrap()
+    return requests_
+        .sendSigned(*space, "POST", *url, body, call::HeaderSet::JsonAnyAccept,
+                    {{"x-Request-Name", "SaveSecureAttachment"}})
         .then(env_.context, [](DraevoAnswer answer) { return answer && answer->ok() && answer->envelopeSucceeded(); });
 }
 
@@ -455,15 +431,9 @@ QFuture<bool> DraevoService::deleteMessage(const QString& messageId) {
         space ? call::url(*space, QStringLiteral("api/secure-messages/") + call::component(messageId)) : std::nullopt;
     if (!url)
         return ready(false);
-    const QString spaceId = space->key();
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [this, url, spaceId](const QString& token) {
-                  net::HttpHeaders headers{{"Authorization", "Bearer " + token.toUtf8()},
-                                           {"X-Request-Name", "DeleteCompletedRequestMessages"}};
-                  return requests_.deleteRequest(*url, {}, headers, spaceId);
-              })
-        .unwrap()
+    return requests_
+        .sendSigned(*space, "DELETE", *url, {}, call::HeaderSet::Bearer,
+                    {{"X-Request-Name", "DeleteCompletedRequestMessages"}})
         .then(env_.context, [](DraevoAnswer answer) { return answer && answer->ok() && answer->envelopeSucceeded(); });
 }
 

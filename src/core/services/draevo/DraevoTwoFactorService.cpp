@@ -37,14 +37,7 @@ QFuture<bool> DraevoTwoFactorService::cancelRequest(const QString& userSecurityI
               : std::nullopt;
     if (!url)
         return QtFuture::makeReadyFuture(false);
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->post(*url, {}, {{"Authorization", "Bearer " + token.toUtf8()}}, spaceId);
-              })
-        .unwrap()
+    return requests_.sendSigned(*space, "POST", *url, {}, call::HeaderSet::Bearer)
         .then(env_.context, [](DraevoAnswer answer) { return answer && answer->status == 200; });
 }
 

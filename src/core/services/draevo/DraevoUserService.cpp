@@ -31,22 +31,23 @@ QFuture<QList<models::DraevoUserListItem>> DraevoUserService::list(const QString
     const auto url = space && !env_.isOffline() ? call::url(*space, path) : std::nullopt;
     if (!url)
         return QtFuture::makeReadyFuture(Users());
-    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [](DraevoAnswer answer) {
-        Users users;
-        if (!answer || answer->status != 200)
+    return requests_.getSigned(*space, *url, call::HeaderSet::JsonAnyAccept)
+        .then(env_.context, [](DraevoAnswer answer) {
+            Users users;
+            if (!answer || answer->status != 200)
+                return users;
+            const Json body = answer->json();
+            const Json* data = DraevoResponse::dataArray(body);
+            if (!data)
+                return users;
+            for (const Json& item : *data) {
+                auto user = item.is_object() ? record::tryFromJson<models::DraevoUserListItem>(item) : std::nullopt;
+                if (!user)
+                    return Users();  // a list the client cannot read counts as a failure
+                users.append(std::move(*user));
+            }
             return users;
-        const Json body = answer->json();
-        const Json* data = DraevoResponse::dataArray(body);
-        if (!data)
-            return users;
-        for (const Json& item : *data) {
-            auto user = item.is_object() ? record::tryFromJson<models::DraevoUserListItem>(item) : std::nullopt;
-            if (!user)
-                return Users();  // a list the client cannot read counts as a failure
-            users.append(std::move(*user));
-        }
-        return users;
-    });
+        });
 }
 
 QFuture<QList<models::DraevoUserListItem>> DraevoUserService::getUserListItem(
@@ -70,9 +71,8 @@ QFuture<std::optional<Json>> DraevoUserService::getUserWebSettings(const std::op
     const auto url = space ? call::url(*space, QStringLiteral("api/user-web-settings")) : std::nullopt;
     if (!url)
         return QtFuture::makeReadyFuture(std::optional<Json>());
-    return requests_.getSigned(*space, *url, call::kAcceptAny).then(env_.context, [](DraevoAnswer answer) {
-        return objectData(answer);
-    });
+    return requests_.getSigned(*space, *url, call::HeaderSet::JsonAnyAccept)
+        .then(env_.context, [](DraevoAnswer answer) { return objectData(answer); });
 }
 
 QFuture<std::optional<models::DraevoLoginAccessEntity>> DraevoUserService::getUserAccess(const QString& serverUrl,

@@ -26,60 +26,31 @@ QFuture<QList<models::DraevoVault>> DraevoVaultService::getVaultsByApplication(c
     const auto url = call::url(space, path);
     if (!url)
         return QtFuture::makeReadyFuture(QList<models::DraevoVault>());
-    const QString spaceId = space.key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(space)
-        .then(env_.context,
-              [requests, url, spaceId](const QString& token) {
-                  return requests->get(*url, call::jsonHeaders(token, call::kAcceptAny), spaceId);
-              })
-        .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) {
-            QList<models::DraevoVault> vaults;
-            if (!answer || answer->status != 200)
-                return vaults;
-            const auto data = answer->envelopeData();
-            if (!data || !data->is_array())
-                return vaults;
-            for (const Json& item : *data) {
-                auto vault = item.is_object() ? record::tryFromJson<models::DraevoVault>(item) : std::nullopt;
-                if (!vault)
-                    return QList<models::DraevoVault>();
-                if (!vault->id)
-                    vault->id = vault->idString;
-                vaults.append(std::move(*vault));
-            }
+    return requests_.getSigned(space, *url, call::HeaderSet::JsonAnyAccept).then(env_.context, [](DraevoAnswer answer) {
+        QList<models::DraevoVault> vaults;
+        if (!answer || answer->status != 200)
             return vaults;
-        });
-}
-
-QFuture<DraevoAnswer> DraevoVaultService::sendToCurrentSpace(const QByteArray& verb, const QString& path,
-                                                             const QByteArray& body) {
-    const auto space = env_.currentSpace();
-    const auto url = space ? call::url(*space, path) : std::nullopt;
-    if (!url)
-        return QtFuture::makeReadyFuture(DraevoAnswer());
-    const QString spaceId = space->key();
-    DraevoHttpRequests* requests = &requests_;
-    return tokens_.accessToken(*space)
-        .then(env_.context,
-              [requests, url, spaceId, verb, body](const QString& token) {
-                  const auto headers = call::jsonHeaders(token, call::kAcceptAny);
-                  if (verb == "GET")
-                      return requests->get(*url, headers, spaceId);
-                  if (verb == "PUT")
-                      return requests->put(*url, body, headers, spaceId);
-                  if (verb == "DELETE")
-                      return requests->deleteRequest(*url, body, headers, spaceId);
-                  return requests->post(*url, body, headers, spaceId);
-              })
-        .unwrap();
+        const auto data = answer->envelopeData();
+        if (!data || !data->is_array())
+            return vaults;
+        for (const Json& item : *data) {
+            auto vault = item.is_object() ? record::tryFromJson<models::DraevoVault>(item) : std::nullopt;
+            if (!vault)
+                return QList<models::DraevoVault>();
+            if (!vault->id)
+                vault->id = vault->idString;
+            vaults.append(std::move(*vault));
+        }
+        return vaults;
+    });
 }
 
 QFuture<QStringList> DraevoVaultService::getFavorites() {
     if (env_.isOffline())
         return QtFuture::makeReadyFuture(QStringList());
-    return sendToCurrentSpace("GET", QStringLiteral("api/connections/favorite-repositories"), {})
+    return requests_
+        .sendToCurrentSpace("GET", QStringLiteral("api/connections/favorite-repositories"), {},
+                            call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [](const DraevoAnswer& answer) {
             QStringList ids;
             if (!answer || answer->status != 200 || !answer->envelopeSucceeded())
@@ -98,14 +69,18 @@ QFuture<QStringList> DraevoVaultService::getFavorites() {
 }
 
 QFuture<bool> DraevoVaultService::addFavoriteVault(const QString& vaultId) {
-    return sendToCurrentSpace("PUT", QStringLiteral("api/connections/favorite-repositories/") + vaultId, {})
+    return requests_
+        .sendToCurrentSpace("PUT", QStringLiteral("api/connections/favorite-repositories/") + vaultId, {},
+                            call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [](const DraevoAnswer& answer) {
             return answer && answer->status == 200 && answer->envelopeSucceeded();
         });
 }
 
 QFuture<bool> DraevoVaultService::removeFavoriteVault(const QString& vaultId) {
-    return sendToCurrentSpace("DELETE", QStringLiteral("api/connections/favorite-repositories/") + vaultId, {})
+    return requests_
+        .sendToCurrentSpace("DELETE", QStringLiteral("api/connections/favorite-repositories/") + vaultId, {},
+                            call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [](const DraevoAnswer& answer) {
             return answer && answer->status == 200 && answer->envelopeSucceeded();
         });
@@ -116,8 +91,9 @@ QFuture<bool> DraevoVaultService::login(const QString& vaultId, const QString& m
     DraevoEnvironment* env = &env_;
     DraevoHttpRequests* requests = &requests_;
     DraevoTokenService* tokens = &tokens_;
-    return sendToCurrentSpace("POST", QStringLiteral("api/security/repositories/") + vaultId + QStringLiteral("/login"),
-                              body)
+    return requests_
+        .sendToCurrentSpace("POST", QStringLiteral("api/security/repositories/") + vaultId + QStringLiteral("/login"),
+                            body, call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [env, requests, tokens, vaultId, masterPassword](const DraevoAnswer& answer) {
             if (!answer || answer->status != 200 || !answer->envelopeSucceeded())
                 return false;

@@ -34,8 +34,6 @@ public:
     QFuture<bool> login(const QString& vaultId, const QString& masterPassword);
 
 private:
-    QFuture<DraevoAnswer> sendToCurrentSpace(const QByteArray& verb, const QString& path, const QByteArray& body);
-
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
     DraevoTokenService& tokens_;
