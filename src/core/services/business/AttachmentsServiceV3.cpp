@@ -3,6 +3,7 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/LogHelper.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/business/AnswerBody.h"
 #include "core/services/business/BackgroundUtils.h"
 #include "core/services/business/EntryCrypto.h"
 #include "core/services/business/MultipartForm.h"
@@ -23,13 +24,6 @@ QString segment(const QString& id) {
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
-std::optional<Json> parseBody(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
-
 QString base64(const QByteArray& bytes) {
     return QString::fromLatin1(bytes.toBase64());
 }
@@ -47,7 +41,7 @@ std::optional<QString> encryptItem(const schema::AttachmentItem& item, const QBy
 std::optional<QString> passwordKeyOf(const HttpResponse& response) {
     if (!response.ok())
         return std::nullopt;
-    const auto json = parseBody(response.body);
+    const auto json = AnswerBody::parse(response.body);
     if (!json || !json->is_object() || !json->contains("passwordKey") || !(*json)["passwordKey"].is_string())
         return std::nullopt;
     const QString key = QString::fromStdString((*json)["passwordKey"].get<std::string>());
@@ -88,7 +82,7 @@ std::optional<DecryptedAttachment> AttachmentsServiceV3::buildAttachmentWithDecr
     const auto text = CryptoUtils::decryptText(record.data.value_or(QString()), companyKey);
     if (!text)
         return std::nullopt;
-    const auto json = parseBody(text->toUtf8());
+    const auto json = AnswerBody::parse(text->toUtf8());
     if (!json || !json->is_object() || json->empty())
         return std::nullopt;
     auto item = record::tryFromJson<schema::AttachmentItem>(*json);
@@ -125,7 +119,7 @@ QFuture<QList<DecryptedAttachment>> AttachmentsServiceV3::getAttachments(const s
         .then(ctx_.env.context, [list, companyKey](const HttpResponse& response) {
             if (!response.ok())
                 return *list;
-            const auto json = parseBody(response.body);
+            const auto json = AnswerBody::parse(response.body);
             if (!json || !json->is_array()) {
                 LogHelper::writeInLog(QStringLiteral("Error getting attachments: the answer is not a list"));
                 return *list;
@@ -171,7 +165,7 @@ QFuture<std::optional<DecryptedAttachment>> AttachmentsServiceV3::getAttachment(
         .then(ctx_.env.context, [companyKey](const HttpResponse& response) -> std::optional<DecryptedAttachment> {
             if (!response.ok() || !companyKey)
                 return std::nullopt;
-            const auto json = parseBody(response.body);
+            const auto json = AnswerBody::parse(response.body);
             const auto record = json ? record::tryFromJson<Attachment>(*json) : std::nullopt;
             return record ? buildAttachmentWithDecryptedData(*record, *companyKey) : std::nullopt;
         });

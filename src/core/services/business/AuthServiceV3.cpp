@@ -12,6 +12,7 @@
 #include "core/net/Jwt.h"
 #include "core/net/TokenHelper.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/business/AnswerBody.h"
 
 #include <QVersionNumber>
 
@@ -19,13 +20,6 @@ namespace tessary::services {
 namespace {
 
 using net::HttpResponse;
-
-std::optional<Json> parseBody(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
 
 std::optional<QString> text(const Json& json, const char* key) {
     if (!json.is_object() || !json.contains(key) || !json[key].is_string())
@@ -138,7 +132,7 @@ QFuture<ServerConfigurationAnswer> AuthServiceV3::getServerConfigurations(const 
                 }
                 if (!response.ok())
                     return QtFuture::makeReadyFuture(answer);
-                Json json = parseBody(response.body).value_or(Json::object());
+                Json json = AnswerBody::parse(response.body).value_or(Json::object());
                 if (!json.is_object())
                     json = Json::object();
                 json["url"] = address.toStdString();
@@ -234,7 +228,7 @@ QFuture<AuthenticationResult> AuthServiceV3::onPreLogin(const HttpResponse& resp
 
 QFuture<AuthenticationResult> AuthServiceV3::completeSuccess(const HttpResponse& response) {
     AuthenticationResult result;
-    const auto json = parseBody(response.body);
+    const auto json = AnswerBody::parse(response.body);
     if (!json || !json->is_object())
         return QtFuture::makeReadyFuture(result);
     if (json->contains("authenticatedUser") && (*json)["authenticatedUser"].is_object())

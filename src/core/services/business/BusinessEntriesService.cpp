@@ -6,6 +6,7 @@
 #include "core/host/PreferenceService.h"
 #include "core/host/StringHelper.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/business/AnswerBody.h"
 #include "core/services/business/BusinessCache.h"
 
 #include <QDateTime>
@@ -23,31 +24,12 @@ using net::HttpResponse;
 
 constexpr const char* kRootName = "[Root]";
 
-std::optional<Json> parseBody(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
-
 bool isRootByName(const Entry& entry) {
     return entry.metadata && entry.metadata->name == QString::fromLatin1(kRootName);
 }
 
-template <typename T>
-QList<T> readList(const QByteArray& body) {
-    QList<T> out;
-    const auto json = parseBody(body);
-    if (!json || !json->is_array())
-        return out;
-    for (const Json& item : *json)
-        if (auto record = record::tryFromJson<T>(item))
-            out.append(std::move(*record));
-    return out;
-}
-
 std::optional<QString> textMember(const QByteArray& body, const char* key) {
-    const auto json = parseBody(body);
+    const auto json = AnswerBody::parse(body);
     if (!json || !json->is_object() || !json->contains(key) || !(*json)[key].is_string())
         return std::nullopt;
     return QString::fromStdString((*json)[key].get<std::string>());
@@ -70,7 +52,7 @@ BusinessEntriesService::BusinessEntriesService(BusinessContext& context)
 
 QList<Entry> BusinessEntriesService::readEntries(const QByteArray& body, bool getRoot) {
     QList<Entry> entries;
-    const auto json = parseBody(body);
+    const auto json = AnswerBody::parse(body);
     if (!json || !json->is_array())
         return entries;
     // Long answers are read as records in parallel chunks, each record straight into its own slot; the order
@@ -151,7 +133,7 @@ QFuture<std::optional<DecryptedEntry>> BusinessEntriesService::getEntry(const QS
         .then(ctx_.env.context, [ctx, space](const HttpResponse& response) -> std::optional<DecryptedEntry> {
             if (!response.ok())
                 return std::nullopt;
-            const auto json = parseBody(response.body);
+            const auto json = AnswerBody::parse(response.body);
             if (!json)
                 return std::nullopt;
             const auto entry = record::tryFromJson<Entry>(*json);
@@ -204,7 +186,7 @@ QFuture<std::optional<EntryPassword>> BusinessEntriesService::getEntryPasswordKe
         .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<EntryPassword> {
             if (!response.ok())
                 return std::nullopt;
-            const auto json = parseBody(response.body);
+            const auto json = AnswerBody::parse(response.body);
             if (!json || !json->is_object())
                 return std::nullopt;
             EntryPassword out;
@@ -370,7 +352,7 @@ QFuture<std::optional<DecryptedEntry>> BusinessEntriesService::upsertEntry(
                userId](const HttpResponse& response) -> Result {
                   if (!response.ok())
                       return std::nullopt;
-                  const auto json = parseBody(response.body);
+                  const auto json = AnswerBody::parse(response.body);
                   const auto saved = json ? record::tryFromJson<Entry>(*json) : std::nullopt;
                   if (!saved)
                       return std::nullopt;
@@ -428,7 +410,7 @@ QFuture<QList<EntryState>> BusinessEntriesService::getEntryStates(const QString&
     return send("GET", path() + QLatin1Char('/') + vaultId + QStringLiteral("/entry-states"), {}, app,
                 app ? app->url : std::nullopt)
         .then(ctx_.env.context, [](const HttpResponse& response) {
-            return response.ok() ? readList<EntryState>(response.body) : QList<EntryState>();
+            return response.ok() ? AnswerBody::readableItems<EntryState>(response.body) : QList<EntryState>();
         });
 }
 
@@ -438,8 +420,7 @@ QFuture<std::optional<EntryState>> BusinessEntriesService::getEntryState(const Q
         .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<EntryState> {
             if (!response.ok())
                 return std::nullopt;
-            const auto json = parseBody(response.body);
-            return json ? record::tryFromJson<EntryState>(*json) : std::nullopt;
+            return AnswerBody::one<EntryState>(response.body);
         });
 }
 
@@ -476,7 +457,7 @@ QList<QList<Json>> BusinessEntriesService::chunkUp(const Json& records, qsizetyp
 }
 
 std::optional<BusinessEntriesService::VaultEntries> BusinessEntriesService::parseVaultEntries(const QByteArray& body) {
-    const auto json = parseBody(body);
+    const auto json = AnswerBody::parse(body);
     if (!json || !json->is_array())
         return std::nullopt;
     const Entry fresh;

@@ -3,18 +3,12 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/crypto/NativeCrypto.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/business/AnswerBody.h"
 
 namespace tessary::services {
 namespace {
 
 using net::HttpResponse;
-
-std::optional<Json> parseBody(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
 
 }  // namespace
 
@@ -28,8 +22,7 @@ QFuture<std::optional<models::PortableEntry>> EntryExchangeService::getEntryForE
         .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<models::PortableEntry> {
             if (!response.ok())
                 return std::nullopt;
-            const auto json = parseBody(response.body);
-            return json ? record::tryFromJson<models::PortableEntry>(*json) : std::nullopt;
+            return AnswerBody::one<models::PortableEntry>(response.body);
         });
 }
 
@@ -47,33 +40,16 @@ QFuture<std::optional<QList<models::Entry>>> EntryExchangeService::importEntry(
         .then(ctx_.env.context, [](const HttpResponse& response) -> Result {
             if (!response.ok())
                 return std::nullopt;
-            const auto json = parseBody(response.body);
-            if (!json || !json->is_array())
-                return std::nullopt;
-            QList<models::Entry> created;
-            for (const Json& item : *json) {
-                auto entry = record::tryFromJson<models::Entry>(item);
-                if (!entry)
-                    return std::nullopt;
-                created.append(std::move(*entry));
-            }
-            return created;
+            return AnswerBody::wholeList<models::Entry>(response.body);
         });
 }
 
 QFuture<QList<models::PassphraseDictionary>> EntryExchangeService::getDictionaries() {
     return send("GET", QStringLiteral("/passphrase-dictionary"))
         .then(ctx_.env.context, [](const HttpResponse& response) {
-            QList<models::PassphraseDictionary> out;
-            if (!response.ok() || response.body.isEmpty())
-                return out;
-            const auto json = parseBody(response.body);
-            if (!json || !json->is_array())
-                return out;
-            for (const Json& item : *json)
-                if (auto dictionary = record::tryFromJson<models::PassphraseDictionary>(item))
-                    out.append(std::move(*dictionary));
-            return out;
+            if (!response.ok())
+                return QList<models::PassphraseDictionary>();
+            return AnswerBody::readableItems<models::PassphraseDictionary>(response.body);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/crypto/CryptoUtils.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/business/AnswerBody.h"
 #include "core/services/business/BusinessCache.h"
 #include "core/services/business/EntryCrypto.h"
 
@@ -16,33 +17,14 @@ using models::Log;
 using models::SortedLogs;
 using net::HttpResponse;
 
-std::optional<Json> parseBody(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
-
 template <typename T>
 QList<T> readList(const HttpResponse& response) {
-    QList<T> out;
-    if (!response.ok())
-        return out;
-    const auto json = parseBody(response.body);
-    if (!json || !json->is_array())
-        return out;
-    for (const Json& item : *json)
-        if (auto record = record::tryFromJson<T>(item))
-            out.append(std::move(*record));
-    return out;
+    return response.ok() ? AnswerBody::readableItems<T>(response.body) : QList<T>();
 }
 
 template <typename T>
 std::optional<T> readOne(const HttpResponse& response) {
-    if (!response.ok())
-        return std::nullopt;
-    const auto json = parseBody(response.body);
-    return json ? record::tryFromJson<T>(*json) : std::nullopt;
+    return response.ok() ? AnswerBody::one<T>(response.body) : std::nullopt;
 }
 
 template <typename T, typename DateOf>
@@ -82,7 +64,7 @@ QFuture<std::optional<QString>> EntryHistoryService::resolveSensitiveHistory(con
     using Result = std::optional<QString>;
     if (!secret || secret->isEmpty())
         return QtFuture::makeReadyFuture(Result());
-    const auto document = parseBody(secret->toUtf8());
+    const auto document = AnswerBody::parse(secret->toUtf8());
     if (!document || !document->is_object() || !document->contains("Type") || !document->contains("Data") ||
         !(*document)["Data"].is_string())
         return QtFuture::makeReadyFuture(Result());
@@ -96,7 +78,7 @@ QFuture<std::optional<QString>> EntryHistoryService::resolveSensitiveHistory(con
     return send("GET", keyPath).then(ctx_.env.context, [data, keyName](const HttpResponse& response) -> Result {
         if (!response.ok())
             return std::nullopt;
-        const auto answer = parseBody(response.body);
+        const auto answer = AnswerBody::parse(response.body);
         if (!answer || !answer->is_object() || !answer->contains(keyName) || !(*answer)[keyName].is_string())
             return std::nullopt;
         const auto key = CryptoUtils::fromBase64(QString::fromStdString((*answer)[keyName].get<std::string>()));

@@ -1,5 +1,7 @@
 #include "core/services/business/RolesService.h"
 
+#include "core/services/business/AnswerBody.h"
+
 namespace tessary::models {
 
 TESSARY_RECORD_DEFINE(EntryRole, TESSARY_ENTRY_ROLE, RF::ExactKeys)
@@ -11,18 +13,6 @@ namespace tessary::services {
 namespace {
 
 using net::HttpResponse;
-
-template <typename T>
-QList<T> readList(const QByteArray& body) {
-    QList<T> out;
-    const Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_array())
-        return out;
-    for (const Json& item : json)
-        if (auto value = record::tryFromJson<T>(item))
-            out.append(std::move(*value));
-    return out;
-}
 
 }  // namespace
 
@@ -39,7 +29,7 @@ QFuture<QList<models::EntryRole>> RolesService::getAllEntryRoles(bool forceRefre
     return send("GET", path() + QStringLiteral("/entry")).then(ctx_.env.context, [cache](const HttpResponse& response) {
         if (!response.ok())
             return QList<models::EntryRole>();
-        *cache = readList<models::EntryRole>(response.body);
+        *cache = AnswerBody::readableItems<models::EntryRole>(response.body);
         return QList<models::EntryRole>(**cache);
     });
 }
@@ -53,7 +43,8 @@ QFuture<RolesService::VaultRoles> RolesService::getAllVaultRoles(bool forceRefre
             *cache = std::make_shared<QList<models::VaultRole>>();
             return std::make_shared<QList<models::VaultRole>>();
         }
-        *cache = std::make_shared<QList<models::VaultRole>>(readList<models::VaultRole>(response.body));
+        *cache =
+            std::make_shared<QList<models::VaultRole>>(AnswerBody::readableItems<models::VaultRole>(response.body));
         return *cache;
     });
 }

@@ -3,6 +3,7 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/AppDatabase.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/business/AnswerBody.h"
 #include "core/services/business/BackgroundUtils.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -11,14 +12,6 @@ namespace tessary::services {
 namespace {
 
 using net::HttpResponse;
-
-template <typename T>
-std::optional<T> readOne(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return record::tryFromJson<T>(json);
-}
 
 std::optional<QString> urlOf(const std::optional<BusinessApplication>& space) {
     return space ? space->url : std::nullopt;
@@ -37,7 +30,7 @@ QFuture<std::optional<models::EmergencyResetDetails>> SetupService::getEmergency
     const auto space = resolveSpace(given);
     return send("GET", path() + QStringLiteral("/emergency-reset"), {}, space, urlOf(space))
         .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<models::EmergencyResetDetails> {
-            return response.ok() ? readOne<models::EmergencyResetDetails>(response.body) : std::nullopt;
+            return response.ok() ? AnswerBody::one<models::EmergencyResetDetails>(response.body) : std::nullopt;
         });
 }
 
@@ -46,7 +39,7 @@ QFuture<std::optional<models::AuthenticatedUser>> SetupService::postSetup(
     const auto space = resolveSpace(given);
     return send("POST", path(), QByteArray::fromStdString(request.toJson().dump()), space, urlOf(space))
         .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<models::AuthenticatedUser> {
-            return response.ok() ? readOne<models::AuthenticatedUser>(response.body) : std::nullopt;
+            return response.ok() ? AnswerBody::one<models::AuthenticatedUser>(response.body) : std::nullopt;
         });
 }
 
@@ -144,7 +137,7 @@ QFuture<std::optional<models::SystemSettings>> EmergencyNotificationService::res
                                 (isReminder ? QStringLiteral("true") : QStringLiteral("false"));
     return send("PUT", requestPath, QByteArray(), space, urlOf(space))
         .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<models::SystemSettings> {
-            return response.ok() ? readOne<models::SystemSettings>(response.body) : std::nullopt;
+            return response.ok() ? AnswerBody::one<models::SystemSettings>(response.body) : std::nullopt;
         });
 }
 

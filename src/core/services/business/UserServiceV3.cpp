@@ -3,32 +3,13 @@
 #include "core/host/AppDatabase.h"
 #include "core/host/DateHelper.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/business/AnswerBody.h"
 #include "core/services/business/EntryCrypto.h"
 
 namespace tessary::services {
 namespace {
 
 using net::HttpResponse;
-
-template <typename T>
-std::optional<T> readOne(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return record::tryFromJson<T>(json);
-}
-
-template <typename T>
-QList<T> readList(const QByteArray& body) {
-    QList<T> out;
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_array())
-        return out;
-    for (const Json& item : json)
-        if (auto value = record::tryFromJson<T>(item))
-            out.append(std::move(*value));
-    return out;
-}
 
 QString spaceKey(const std::optional<BusinessApplication>& space) {
     return space && space->id ? *space->id : QString();
@@ -67,7 +48,7 @@ QFuture<std::optional<models::AuthenticatedUser>> UserServiceV3::getUserFromHttp
         .then(ctx_.env.context, [ctx, space](const HttpResponse& response) {
             std::optional<models::AuthenticatedUser> user;
             if (response.ok())
-                user = readOne<models::AuthenticatedUser>(response.body);
+                user = AnswerBody::one<models::AuthenticatedUser>(response.body);
             ctx->setCachedUser(spaceKey(space), user);
             return user;
         });
@@ -77,7 +58,7 @@ QFuture<QList<std::optional<models::User>>> UserServiceV3::getAll() {
     return send("GET", path()).then(ctx_.env.context, [](const HttpResponse& response) {
         QList<std::optional<models::User>> out;
         if (response.ok()) {
-            for (auto& user : readList<models::User>(response.body))
+            for (auto& user : AnswerBody::readableItems<models::User>(response.body))
                 out.append(std::move(user));
         } else if (response.body.trimmed() == "3") {
             out.append(std::nullopt);
@@ -109,7 +90,7 @@ QFuture<std::optional<models::User>> UserServiceV3::getUserById(const QString& u
         return QtFuture::makeReadyFuture(Result());
     return send("GET", path() + QLatin1Char('/') + userId, {}, std::nullopt, backup->url, true)
         .then(ctx_.env.context, [](const HttpResponse& response) -> Result {
-            return response.ok() ? readOne<models::User>(response.body) : std::nullopt;
+            return response.ok() ? AnswerBody::one<models::User>(response.body) : std::nullopt;
         });
 }
 
@@ -165,7 +146,7 @@ GroupServiceV3::GroupServiceV3(BusinessContext& context)
 
 QFuture<QList<models::Group>> GroupServiceV3::getAll() {
     return send("GET", path()).then(ctx_.env.context, [](const HttpResponse& response) {
-        return response.ok() ? readList<models::Group>(response.body) : QList<models::Group>();
+        return response.ok() ? AnswerBody::readableItems<models::Group>(response.body) : QList<models::Group>();
     });
 }
 
@@ -187,7 +168,7 @@ QFuture<std::optional<models::SystemSettings>> SystemSettingsServiceV3::getSyste
             [ctx, key, forced = forceHttpCall](const HttpResponse& response) -> std::optional<models::SystemSettings> {
                 if (!response.ok())
                     return std::nullopt;
-                auto settings = readOne<models::SystemSettings>(response.body);
+                auto settings = AnswerBody::one<models::SystemSettings>(response.body);
                 if (!settings)
                     return std::nullopt;
                 const auto before = ctx->cachedSettings(key);

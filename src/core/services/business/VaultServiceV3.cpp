@@ -3,6 +3,7 @@
 #include "core/host/AppDatabase.h"
 #include "core/host/LogHelper.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/business/AnswerBody.h"
 #include "core/services/business/BusinessCache.h"
 #include "core/services/business/EntryCrypto.h"
 #include "core/services/business/UserServiceV3.h"
@@ -12,28 +13,6 @@ namespace {
 
 using models::Vault;
 using net::HttpResponse;
-
-std::optional<Json> parseBody(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
-
-// Every element read as a vault; nothing when the body is not a list of vaults.
-std::optional<QList<Vault>> readVaults(const QByteArray& body) {
-    const auto json = parseBody(body);
-    if (!json || !json->is_array())
-        return std::nullopt;
-    QList<Vault> vaults;
-    for (const Json& item : *json) {
-        auto vault = record::tryFromJson<Vault>(item);
-        if (!vault)
-            return std::nullopt;
-        vaults.append(std::move(*vault));
-    }
-    return vaults;
-}
 
 }  // namespace
 
@@ -77,7 +56,7 @@ QFuture<std::optional<Vault>> VaultServiceV3::getOne(const std::optional<QString
         .then(ctx_.env.context, [ctx, space](const HttpResponse& response) -> std::optional<Vault> {
             if (!response.ok())
                 return std::nullopt;
-            const auto json = parseBody(response.body);
+            const auto json = AnswerBody::parse(response.body);
             auto vault = json ? record::tryFromJson<Vault>(*json) : std::nullopt;
             if (!vault)
                 return std::nullopt;
@@ -103,7 +82,7 @@ QFuture<QList<Vault>> VaultServiceV3::getAll(const std::optional<BusinessApplica
               [ctx, space](const HttpResponse& response) -> QFuture<QList<Vault>> {
                   if (!response.ok())
                       return QtFuture::makeReadyFuture(QList<Vault>());
-                  auto vaults = readVaults(response.body);
+                  auto vaults = AnswerBody::wholeList<Vault>(response.body);
                   if (!vaults) {
                       LogHelper::writeInLog(QStringLiteral("Error VaultServiceV3.getAll: unreadable vault list"));
                       return QtFuture::makeReadyFuture(QList<Vault>());
@@ -142,7 +121,7 @@ QFuture<QList<Vault>> VaultServiceV3::getSelectorVaultsByApplication(
     return send("GET", path(), {}, app, app.url).then(ctx_.env.context, [user](const HttpResponse& response) {
         if (!response.ok())
             return QList<Vault>();
-        auto vaults = readVaults(response.body);
+        auto vaults = AnswerBody::wholeList<Vault>(response.body);
         if (!vaults) {
             LogHelper::writeInLog(QStringLiteral("Error VaultServiceV3.getAllForApp: unreadable vault list"));
             return QList<Vault>();
@@ -164,7 +143,7 @@ QFuture<QList<Vault>> VaultServiceV3::getPublicVaults() {
     return send("GET", path() + QStringLiteral("/public")).then(ctx_.env.context, [](const HttpResponse& response) {
         if (!response.ok())
             return QList<Vault>();
-        auto vaults = readVaults(response.body);
+        auto vaults = AnswerBody::wholeList<Vault>(response.body);
         if (!vaults) {
             LogHelper::writeInLog(QStringLiteral("Error VaultServiceV3.getPublicVault: unreadable vault list"));
             return QList<Vault>();
@@ -182,11 +161,7 @@ QFuture<QList<models::DecryptedEntry>> VaultServiceV3::getGlobalEntries() {
         .then(ctx_.env.context, [key](const HttpResponse& response) {
             if (!response.ok())
                 return QList<models::DecryptedEntry>();
-            QList<models::Entry> entries;
-            if (const auto json = parseBody(response.body); json && json->is_array())
-                for (const Json& item : *json)
-                    if (auto entry = record::tryFromJson<models::Entry>(item))
-                        entries.append(std::move(*entry));
+            const auto entries = AnswerBody::readableItems<models::Entry>(response.body);
             return EntryCrypto::buildDecryptedEntries(entries, key).entries;
         });
 }
@@ -213,18 +188,9 @@ QFuture<std::optional<QList<models::Entry>>> VaultServiceV3::vaultOperation(cons
               [ctx, space, destination](const HttpResponse& response) -> std::optional<QList<models::Entry>> {
                   if (!response.ok())
                       return std::nullopt;
-                  const auto json = parseBody(response.body);
-                  if (!json || !json->is_array())
-                      return std::nullopt;
-                  QList<models::Entry> entries;
-                  for (const Json& item : *json) {
-                      auto entry = record::tryFromJson<models::Entry>(item);
-                      if (!entry)
-                          return std::nullopt;
-                      entries.append(std::move(*entry));
-                  }
-                  if (ctx->store && space && space->id)
-                      for (const auto& entry : entries)
+                  auto entries = AnswerBody::wholeList<models::Entry>(response.body);
+                  if (entries && ctx->store && space && space->id)
+                      for (const auto& entry : *entries)
                           ctx->store->putEntry(*space->id, destination, entry);
                   return entries;
               });
@@ -246,8 +212,7 @@ QFuture<std::optional<models::Entry>> VaultServiceV3::putGlobalTemplateEntry(con
         .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<models::Entry> {
             if (!response.ok())
                 return std::nullopt;
-            const auto json = parseBody(response.body);
-            return json ? record::tryFromJson<models::Entry>(*json) : std::nullopt;
+            return AnswerBody::one<models::Entry>(response.body);
         });
 }
 
@@ -259,7 +224,7 @@ QFuture<std::optional<TransactionStates>> VaultServiceV3::getTransactionStates(c
         .then(ctx_.env.context, [](const HttpResponse& response) -> std::optional<TransactionStates> {
             if (!response.ok())
                 return std::nullopt;
-            const auto json = parseBody(response.body);
+            const auto json = AnswerBody::parse(response.body);
             auto states = json ? TransactionStates::fromJson(*json) : std::nullopt;
             if (!states)
                 LogHelper::writeInLog(QStringLiteral("Error reading transaction states"));
