@@ -206,22 +206,25 @@ std::optional<QUrl> GatewayService::gatewayUrl(const std::optional<QString>& add
     return url;
 }
 
-QFuture<bool> GatewayService::getGatewayDiagnostics(const std::optional<QString>& gatewayAddress) {
-    const auto url = gatewayUrl(gatewayAddress, "/jet/diagnostics/clock");
-    if (!url)
-        return QtFuture::makeReadyFuture(false);
+QFuture<HttpResponse> GatewayService::getFromGateway(const QUrl& url) {
     net::BusinessEnvironment* env = &ctx_.env;
     return createHttpRequestHeader()
         .then(ctx_.env.context,
               [env, url](const net::RequestContext& request) {
-                  return net::BusinessRequests(*env).getWithoutBaseUrl(*url, request);
+                  return net::BusinessRequests(*env).getWithoutBaseUrl(url, request);
               })
-        .unwrap()
-        .then(ctx_.env.context, [](const HttpResponse& response) {
-            if (!response.sent)
-                LogHelper::writeInLog(QStringLiteral("Error getting gateway: ") + response.transportError);
-            return response.ok();
-        });
+        .unwrap();
+}
+
+QFuture<bool> GatewayService::getGatewayDiagnostics(const std::optional<QString>& gatewayAddress) {
+    const auto url = gatewayUrl(gatewayAddress, "/jet/diagnostics/clock");
+    if (!url)
+        return QtFuture::makeReadyFuture(false);
+    return getFromGateway(*url).then(ctx_.env.context, [](const HttpResponse& response) {
+        if (!response.sent)
+            LogHelper::writeInLog(QStringLiteral("Error getting gateway: ") + response.transportError);
+        return response.ok();
+    });
 }
 
 QFuture<GatewayHealthState> GatewayService::getGatewayHealth(const QString& gatewayAddress,
@@ -229,27 +232,20 @@ QFuture<GatewayHealthState> GatewayService::getGatewayHealth(const QString& gate
     const auto url = gatewayUrl(gatewayAddress, "/jet/health");
     if (!url)
         return QtFuture::makeReadyFuture(GatewayHealthState::Error);
-    net::BusinessEnvironment* env = &ctx_.env;
-    return createHttpRequestHeader()
-        .then(ctx_.env.context,
-              [env, url](const net::RequestContext& request) {
-                  return net::BusinessRequests(*env).getWithoutBaseUrl(*url, request);
-              })
-        .unwrap()
-        .then(ctx_.env.context, [expectedGatewayId](const HttpResponse& response) {
-            if (!response.ok()) {
-                if (!response.sent)
-                    LogHelper::writeInLog(QStringLiteral("Error getting getting gateway's health: ") +
-                                          response.transportError);
-                return GatewayHealthState::Error;
-            }
-            const auto json = parseObject(response.body);
-            if (!json)
-                return GatewayHealthState::Error;
-            const bool same = json->contains("id") && (*json)["id"].is_string() &&
-                              QString::fromStdString((*json)["id"].get<std::string>()) == expectedGatewayId;
-            return same ? GatewayHealthState::Up : GatewayHealthState::ConfigurationNotInSync;
-        });
+    return getFromGateway(*url).then(ctx_.env.context, [expectedGatewayId](const HttpResponse& response) {
+        if (!response.ok()) {
+            if (!response.sent)
+                LogHelper::writeInLog(QStringLiteral("Error getting getting gateway's health: ") +
+                                      response.transportError);
+            return GatewayHealthState::Error;
+        }
+        const auto json = parseObject(response.body);
+        if (!json)
+            return GatewayHealthState::Error;
+        const bool same = json->contains("id") && (*json)["id"].is_string() &&
+                          QString::fromStdString((*json)["id"].get<std::string>()) == expectedGatewayId;
+        return same ? GatewayHealthState::Up : GatewayHealthState::ConfigurationNotInSync;
+    });
 }
 
 std::optional<QString> GatewayService::getAssociationProtocol(const schema::Connection& connection) {

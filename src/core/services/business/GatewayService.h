@@ -75,6 +75,8 @@ public:
 private:
     std::optional<QByteArray> currentKey() const;
     static std::optional<QUrl> gatewayUrl(const std::optional<QString>& address, const char* path);
+    // A GET to the gateway itself, with the signed request headers.
+    QFuture<net::HttpResponse> getFromGateway(const QUrl& url);
 
     BusinessContext& ctx_;
 };
