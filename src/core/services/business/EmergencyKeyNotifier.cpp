@@ -39,6 +39,12 @@ void EmergencyKeyNotifier::publish(const EmergencyKey& next) {
     Q_EMIT changed();
 }
 
+void EmergencyKeyNotifier::setLoading(bool loading) {
+    EmergencyKey next = state_;
+    next.isLoading = loading;
+    publish(next);
+}
+
 void EmergencyKeyNotifier::build() {
     publish(EmergencyKey());
 }
@@ -60,18 +66,13 @@ void EmergencyKeyNotifier::setIsKeyValid(bool valid) {
 QFuture<bool> EmergencyKeyNotifier::resetEmergencyKey() {
     if (state_.isLoading)
         return QtFuture::makeReadyFuture(false);
-    EmergencyKey loading = state_;
-    loading.isLoading = true;
-    publish(loading);
+    setLoading(true);
     const auto space = ctx_.env.registry.getBusinessApplication();
     const QString spaceId = space && space->id ? *space->id : QString();
     return setup_.resetEmergencyKey(ctx_.cachedSettings(spaceId), space, ctx_.cachedUser(spaceId))
         .then(this, [this](bool saved) {
-            if (!saved) {
-                EmergencyKey next = state_;
-                next.isLoading = false;
-                publish(next);
-            }
+            if (!saved)
+                setLoading(false);
             return saved;
         });
 }
@@ -79,17 +80,13 @@ QFuture<bool> EmergencyKeyNotifier::resetEmergencyKey() {
 QFuture<bool> EmergencyKeyNotifier::resetEmergencyKeyNotifications(bool isReminder) {
     if (state_.isLoading)
         return QtFuture::makeReadyFuture(false);
-    EmergencyKey loading = state_;
-    loading.isLoading = true;
-    publish(loading);
+    setLoading(true);
     const auto space = ctx_.env.registry.getBusinessApplication();
     const QString spaceId = space && space->id ? *space->id : QString();
     return notifications_.resetEmergencyKeyNotifications(isReminder, space)
         .then(this, [this, spaceId](const std::optional<models::SystemSettings>& settings) {
             if (!settings) {
-                EmergencyKey next = state_;
-                next.isLoading = false;
-                publish(next);
+                setLoading(false);
                 return false;
             }
             ctx_.setCachedSettings(spaceId, settings);

@@ -70,6 +70,7 @@ Q_SIGNALS:
 
 private:
     void publish(const EmergencyKey& next);
+    void setLoading(bool loading);
 
     BusinessContext& ctx_;
     SetupService& setup_;
