@@ -1,11 +1,9 @@
 #include "support/business/KestrinAttachmentRoutes.h"
 
+#include "support/business/KestrinJson.h"
+
 namespace tessary::test {
 namespace {
-
-QByteArray dump(const Json& json) {
-    return QByteArray::fromStdString(json.dump());
-}
 
 QString key(const QString& vaultId, const QString& entryId) {
     return vaultId + QStringLiteral("/") + entryId;

@@ -1,20 +1,11 @@
 #include "support/business/KestrinHistoryRoutes.h"
 
+#include "support/business/KestrinJson.h"
+
 #include <QUuid>
 
 namespace tessary::test {
 namespace {
-
-QByteArray dump(const Json& json) {
-    return QByteArray::fromStdString(json.dump());
-}
-
-std::optional<Json> parse(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
 
 QByteArray listOf(const QList<Json>& items) {
     Json list = Json::array();

@@ -1,5 +1,7 @@
 #include "support/business/KestrinStandIn.h"
 
+#include "support/business/KestrinJson.h"
+
 #include <QDateTime>
 #include <QUuid>
 
@@ -10,19 +12,8 @@ QString newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QByteArray dump(const Json& json) {
-    return QByteArray::fromStdString(json.dump());
-}
-
 std::string b64(const QByteArray& bytes) {
     return bytes.toBase64().toStdString();
-}
-
-std::optional<Json> parse(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
 }
 
 QByteArray keyFrom(const Json& metadata, const char* name) {

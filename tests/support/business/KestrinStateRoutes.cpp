@@ -1,22 +1,10 @@
 #include "support/business/KestrinStateRoutes.h"
 
+#include "support/business/KestrinJson.h"
+
 #include <QUuid>
 
 namespace tessary::test {
-namespace {
-
-QByteArray dump(const Json& json) {
-    return QByteArray::fromStdString(json.dump());
-}
-
-std::optional<Json> parse(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
-
-}  // namespace
 
 KestrinStateRoutes::KestrinStateRoutes(KestrinStandIn& server) : server_(server) {
     server_.guard("GET", QStringLiteral("/api/vaults/([^/]+)/entry-states/([^/]+)"),
