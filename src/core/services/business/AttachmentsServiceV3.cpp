@@ -37,6 +37,17 @@ std::optional<QString> encryptItem(const schema::AttachmentItem& item, const QBy
     return CryptoUtils::encryptToBase64(QByteArray::fromStdString(item.toJson().dump()), companyKey);
 }
 
+// What a save of an attachment sends: its audit and id, the metadata and the encrypted item.
+Attachment savedRecord(const Attachment& attachment, const models::AttachmentMetaData& metadata,
+                       const QString& encryptedItem) {
+    Attachment record;
+    record.audit = attachment.audit;
+    record.id = attachment.id;
+    record.metadata = metadata;
+    record.data = encryptedItem;
+    return record;
+}
+
 // The "passwordKey" of a password-key answer, when present and not empty.
 std::optional<QString> passwordKeyOf(const HttpResponse& response) {
     if (!response.ok())
@@ -308,11 +319,7 @@ QFuture<std::optional<DecryptedAttachment>> AttachmentsServiceV3::putAttachment(
             return QtFuture::makeReadyFuture(std::optional<DecryptedAttachment>());
         metadata.dataKey = *encryptedDataKey;
     }
-    Attachment record;
-    record.audit = attachment.audit;
-    record.id = attachment.id;
-    record.metadata = metadata;
-    record.data = *encryptedItem;
+    const Attachment record = savedRecord(attachment, metadata, *encryptedItem);
     const QByteArray key = *companyKey;
     return putMultipart(
                ctx_.env, space,
@@ -381,11 +388,7 @@ QFuture<std::optional<DecryptedAttachment>> AttachmentsServiceV3::updateAttachme
                   if (!encryptedItem)
                       return QtFuture::makeReadyFuture(std::optional<DecryptedAttachment>());
                   attachment.data = *encryptedItem;
-                  Attachment record;
-                  record.audit = attachment.audit;
-                  record.id = attachment.id;
-                  record.metadata = metadata;
-                  record.data = *encryptedItem;
+                  const Attachment record = savedRecord(attachment, metadata, *encryptedItem);
                   return putMultipart(*env, space, requestPath, record, encryptedFile,
                                       metadata.filename.value_or(QStringLiteral("Unknown")))
                       .then(env->context,
