@@ -87,6 +87,10 @@ void LinuxStartupServices::openObjectStores() {
 
 void LinuxStartupServices::createWindowServices(QObject* window) {
     windowServices_ = std::make_unique<WindowServices>(*host_, *stores_, window);
+    // The store reads the edition and the offline state of the window it serves.
+    WindowServices* services = windowServices_.get();
+    stores_->environment().isOffline = [services] { return services->isOffline(); };
+    stores_->environment().isDraevo = [services] { return services->registry().isDraevo(); };
     // The store's short success notices (cache cleared or expired) show on this window for three seconds.
     QPointer<QWidget> widget = qobject_cast<QWidget*>(window);
     stores_->environment().notice = [widget](const QString& textKey) {
@@ -116,6 +120,8 @@ void LinuxStartupServices::createDraevoKey() {
 
 void LinuxStartupServices::reportStartup(qint64 milliseconds) {
     host_->reportStartup(milliseconds);
+    if (windowServices_)
+        windowServices_->startPolling();
 }
 
 bool LinuxStartupServices::registerUrlScheme() {

@@ -65,9 +65,33 @@ WindowServices::WindowServices(HostServices& host, store::ObjectBoxService& stor
     hooks.resolveEntriesEnabled = [&preferences] {
         return services::DesktopBusinessEntriesRepository::resolvedEntriesEnabled(preferences);
     };
+    // The quick-access window reads what the vault loads hand the model.
+    quickAccess_.setDraevoEntriesService(draevoEntries_.get(), offlineNow);
+    hooks.setQuickAccessEntries = [this](const QString& vaultId, const QList<models::Entry>& entries) {
+        quickAccess_.setTrayQuickAccessEntityEntriesToVault(vaultId, entries);
+    };
+    hooks.setQuickAccessDraevoEntries = [this](const QString& vaultId, const QList<models::Entry>& entries) {
+        quickAccess_.setTrayQuickAccessDraevoEntityEntriesToVault(vaultId, entries);
+    };
     entries_ = std::make_unique<services::EntriesService>(*registry_, std::move(hooks));
     registry_->entries = entries_.get();
+
+    // Spaces whose cached user may not work offline are not polled.
+    pollingFamily_ =
+        std::make_unique<services::BusinessEntriesPollingNotifierFamily>(*business_, preferences, syncing_);
+    pollingIds_ = std::make_unique<services::GlobalBusinessPollingIds>(
+        preferences, [registry] { return registry->getAllBusinessApplications(); }, pollingFamily_.get());
+    pollingIds_->cachedUserCanAccessOffline = [storesOf](const BusinessApplication& space) -> std::optional<bool> {
+        const auto user = space.id ? storesOf->getUserById(std::nullopt, *space.id) : std::nullopt;
+        return user ? user->canAccessOffline : std::nullopt;
+    };
     followSelectedSpace();
+}
+
+void WindowServices::startPolling() {
+    if (!pollingObserver_)
+        pollingObserver_ = std::make_unique<services::BusinessPollingIdsObserver>(*pollingIds_, *pollingFamily_,
+                                                                                  [this] { return isOffline(); });
 }
 
 WindowServices::~WindowServices() = default;

@@ -3,7 +3,10 @@
 #include "core/net/BusinessEnvironment.h"
 #include "core/net/HttpTransport.h"
 #include "core/net/TokenHelper.h"
+#include "core/quickaccess/TrayQuickAccessModel.h"
 #include "core/services/business/BusinessContext.h"
+#include "core/services/business/BusinessEntriesPollingNotifier.h"
+#include "core/services/business/GlobalBusinessPollingIds.h"
 #include "core/services/business/StoreBusinessCache.h"
 #include "core/services/draevo/DraevoEntriesService.h"
 #include "core/services/draevo/DraevoEnvironment.h"
@@ -39,6 +42,8 @@ public:
 
     // Follows the selected space: which edition the registry serves.
     void followSelectedSpace();
+    // Once the window is laid out: the entries of the Kestrin spaces start being polled (not while offline).
+    void startPolling();
 
     // Forced or detected offline state of the window; every request of both editions reads it.
     bool offline = false;
@@ -48,10 +53,13 @@ public:
     net::TokenHelper& tokens() { return *tokens_; }
     store::EntryCacheNotifier& entryCache() { return entryCache_; }
     store::EntryCacheNotifier& globalEntriesCache() { return globalEntriesCache_; }
+    quickaccess::TrayQuickAccessModel& quickAccess() { return quickAccess_; }
+    services::GlobalBusinessPollingIds& pollingIds() { return *pollingIds_; }
 
-private:
+    // The window's offline flag or the user's forced offline mode.
     bool isOffline() const;
 
+private:
     HostServices& host_;
     store::ObjectBoxService& stores_;
     net::HttpTransport transport_;
@@ -69,7 +77,12 @@ private:
     std::unique_ptr<services::TessaryServices> registry_;
     store::EntryCacheNotifier entryCache_;
     store::EntryCacheNotifier globalEntriesCache_;
+    quickaccess::TrayQuickAccessModel quickAccess_;
     std::unique_ptr<services::EntriesService> entries_;
+    services::EntriesSyncingNotifier syncing_;
+    std::unique_ptr<services::BusinessEntriesPollingNotifierFamily> pollingFamily_;
+    std::unique_ptr<services::GlobalBusinessPollingIds> pollingIds_;
+    std::unique_ptr<services::BusinessPollingIdsObserver> pollingObserver_;
 };
 
 }  // namespace tessary

@@ -232,6 +232,17 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         EXPECT_FALSE(window->registry().isDraevo());
         EXPECT_TRUE(window->registry().isPersonal());
 
+        // What a vault load hands the facade reaches the window's quick-access model.
+        models::Vault vault;
+        vault.id = QStringLiteral("vault-1");
+        window->quickAccess().addTrayQuickAccessEntity(vault, {}, models::LightApplication(), std::nullopt);
+        models::Entry entry;
+        entry.id = QStringLiteral("entry-1");
+        window->entries().hooks().setQuickAccessEntries(*vault.id, {entry});
+        ASSERT_EQ(window->quickAccess().entities().size(), 1);
+        ASSERT_EQ(window->quickAccess().entities().front().entries.size(), 1);
+        EXPECT_EQ(window->quickAccess().entities().front().entries.front().id, entry.id);
+
         // The store's notices reach the main window.
         services.stores().expireAllEntries();
         const auto* notice = kit::Notices::current(startup.mainWindow());
