@@ -152,9 +152,15 @@ std::optional<int> Startup::runMainWindow() {
         mainWindow_->show();
     mainWindow_->activateWindow();
     step(QStringLiteral("window"));
-    mainChannel_->setHandler([this](const QString& method, const Json&) -> Json {
+    mainChannel_->setHandler([this](const QString& method, const Json& arguments) -> Json {
         if (method == QStringLiteral("getMainWindowSize"))
             return {{"width", mainWindow_->width()}, {"height", mainWindow_->height()}};
+        if (method == QStringLiteral("getAllQuickAccessEntriesForAppAndKeyword")) {
+            // The keyword comes alone or as {"keyword": ...}.
+            const Json keyword = arguments.is_object() ? arguments.value("keyword", Json()) : arguments;
+            return services_.answerQuickAccessSearch(
+                keyword.is_string() ? QString::fromStdString(keyword.get<std::string>()) : QString());
+        }
         return {};
     });
 

@@ -102,6 +102,10 @@ void LinuxStartupServices::createWindowServices(QObject* window) {
     };
 }
 
+Json LinuxStartupServices::answerQuickAccessSearch(const QString& keyword) {
+    return windowServices_ ? windowServices_->quickAccessSearch(keyword) : Json::array();
+}
+
 void LinuxStartupServices::readSelectedSpace() {
     host_->registry->getSelectedApplicationContext();
 }

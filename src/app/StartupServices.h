@@ -41,6 +41,11 @@ public:
     virtual void createDraevoKey() {}
     // Builds the services of the main window (requests, caches, the entries facade) once its stores are open.
     virtual void createWindowServices(QObject* window) { (void)window; }
+    // The main window's answer to the quick-access window's offline search (a JSON array of vault entities).
+    virtual Json answerQuickAccessSearch(const QString& keyword) {
+        (void)keyword;
+        return Json::array();
+    }
     // After the main window's first layout: how long the start took.
     virtual void reportStartup(qint64 milliseconds) { (void)milliseconds; }
 };
@@ -66,6 +71,7 @@ public:
     void createImportExportKey() override;
     void createDraevoKey() override;
     void createWindowServices(QObject* window) override;
+    Json answerQuickAccessSearch(const QString& keyword) override;
     WindowServices* windowServices() { return windowServices_.get(); }
     void reportStartup(qint64 milliseconds) override;
 

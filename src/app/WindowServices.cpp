@@ -2,7 +2,9 @@
 
 #include "core/host/AppUtils.h"
 #include "core/host/HostServices.h"
+#include "core/i18n/Translate.h"
 #include "core/services/shared/DesktopBusinessEntriesRepository.h"
+#include "core/store/LocalDatabaseService.h"
 #include "core/store/ObjectBoxService.h"
 
 namespace tessary {
@@ -110,6 +112,23 @@ void WindowServices::followSelectedSpace() {
     registry_->setIsDraevo(false);
     const auto space = selected && selected->id ? host_.registry->getBusinessApplication(selected->id) : std::nullopt;
     registry_->setIsPersonal(space && space->isAppPersonal());
+}
+
+Json WindowServices::quickAccessSearch(const QString& keyword) {
+    const auto selected = host_.registry->getSelectedApplicationContext();
+    const auto type = selected ? selected->type : std::nullopt;
+    std::optional<store::SearchSpace> space;
+    if (type == static_cast<std::int64_t>(ApplicationType::Draevo)) {
+        if (const auto draevo = host_.registry->getDraevoApplication(selected->id))
+            space = store::SearchSpace::of(*draevo);
+    } else if (type == static_cast<std::int64_t>(ApplicationType::PasswordKestrin)) {
+        if (const auto business = host_.registry->getBusinessApplication(selected->id))
+            space = store::SearchSpace::of(*business);
+    }
+    if (!space)
+        return Json::array();
+    return store::LocalDatabaseService(stores_).getAllQuickAccessEntriesForAppAndKeyword(
+        *space, keyword, [](const QString& key) { return translate(key); });
 }
 
 }  // namespace tessary

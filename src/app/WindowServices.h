@@ -42,6 +42,9 @@ public:
 
     // Follows the selected space: which edition the registry serves.
     void followSelectedSpace();
+    // The quick-access window's search while it cannot reach the servers: the selected space's cache, as the
+    // JSON array of quick-access entities it reads; an empty array for other kinds of space.
+    Json quickAccessSearch(const QString& keyword);
     // Once the window is laid out: the entries of the Kestrin spaces start being polled (not while offline).
     void startPolling();
 

@@ -243,6 +243,26 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         ASSERT_EQ(window->quickAccess().entities().front().entries.size(), 1);
         EXPECT_EQ(window->quickAccess().entities().front().entries.front().id, entry.id);
 
+        // The quick-access window's offline search answers from the selected space's cache.
+        services.stores().openObjectBoxStore(*personal.id);
+        models::SystemSettings cachedSettings;
+        cachedSettings.offlineSettings = models::OfflineSettings();
+        cachedSettings.offlineSettings->expirationDays = 30;
+        services.stores().putSystemSettings(cachedSettings, personal.id);
+        models::Vault cachedVault;
+        cachedVault.id = QStringLiteral("vault-cached");
+        services.stores().putVault(cachedVault, personal.id);
+        models::Entry cached;
+        cached.id = QStringLiteral("entry-cached");
+        cached.metadata = models::EntryMetaData();
+        cached.metadata->name = QStringLiteral("Mail server");
+        std::vector<models::Entry> cachedEntries{cached};
+        services.stores().putEntries(cachedVault.id, cachedEntries);
+        const Json found = services.answerQuickAccessSearch(QStringLiteral("mail"));
+        ASSERT_TRUE(found.is_array());
+        EXPECT_EQ(found.size(), 1u);
+        EXPECT_EQ(services.answerQuickAccessSearch(QStringLiteral("nothing like it")), Json::array());
+
         // The store's notices reach the main window.
         services.stores().expireAllEntries();
         const auto* notice = kit::Notices::current(startup.mainWindow());
