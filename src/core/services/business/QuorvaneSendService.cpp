@@ -50,6 +50,22 @@ QString statusText(const HttpResponse& response) {
     return QString::number(response.status) + QStringLiteral(", ") + response.reason;
 }
 
+// A payload post's answer: the stored payload's id, the failure's status (with the answer's text when asked), or
+// nothing when a success names no id.
+std::optional<SendOutcome> payloadOutcome(const HttpResponse& response, bool failureWithBody = false) {
+    SendOutcome outcome;
+    if (!response.ok()) {
+        outcome.failure = statusText(response);
+        if (failureWithBody)
+            *outcome.failure += QStringLiteral(", ") + response.text();
+        return outcome;
+    }
+    outcome.payloadId = member(response.body, "id");
+    if (!outcome.payloadId)
+        return std::nullopt;
+    return outcome;
+}
+
 // The members of each payload kind, in the order the send service receives them.
 enum class Member { Content, Derivation, Recipient, Sender, Type, Expiration, FileInfo, Options };
 using Kind = QuorvaneSendService::PayloadKind;
@@ -256,17 +272,8 @@ QFuture<std::optional<SendOutcome>> QuorvaneSendService::sendPasswordViaLink(
                       .sendToService(
                           "POST", url,
                           QByteArray::fromStdString(payloadBody(PayloadKind::LinkWithPassphrase, parts).dump()))
-                      .then(ctx->env.context, [](const HttpResponse& response) -> Result {
-                          SendOutcome outcome;
-                          if (!response.ok()) {
-                              outcome.failure = statusText(response) + QStringLiteral(", ") + response.text();
-                              return outcome;
-                          }
-                          outcome.payloadId = member(response.body, "id");
-                          if (!outcome.payloadId)
-                              return std::nullopt;
-                          return outcome;
-                      });
+                      .then(ctx->env.context,
+                            [](const HttpResponse& response) -> Result { return payloadOutcome(response, true); });
               })
         .unwrap();
 }
@@ -332,15 +339,9 @@ QFuture<std::optional<SendOutcome>> QuorvaneSendService::sendPasswordViaEmailNoP
                       .sendToService("POST", QUrl(address + QStringLiteral("/api/send/payload")),
                                      QByteArray::fromStdString(payloadBody(PayloadKind::Email, parts).dump()))
                       .then(ctx->env.context, [key](const HttpResponse& response) -> Result {
-                          SendOutcome outcome;
-                          if (!response.ok()) {
-                              outcome.failure = statusText(response);
-                              return outcome;
-                          }
-                          outcome.payloadId = member(response.body, "id");
-                          if (!outcome.payloadId)
-                              return std::nullopt;
-                          outcome.publicKey = key;
+                          auto outcome = payloadOutcome(response);
+                          if (outcome && outcome->payloadId)
+                              outcome->publicKey = key;
                           return outcome;
                       });
               })
@@ -361,17 +362,7 @@ QFuture<std::optional<SendOutcome>> QuorvaneSendService::sendPasswordViaEmail(
     parts.options = options;
     return sendToService("POST", QUrl(address_ + QStringLiteral("/api/send/payload")),
                          QByteArray::fromStdString(payloadBody(PayloadKind::EmailWithPassphrase, parts).dump()))
-        .then(ctx_.env.context, [](const HttpResponse& response) -> Result {
-            SendOutcome outcome;
-            if (!response.ok()) {
-                outcome.failure = statusText(response);
-                return outcome;
-            }
-            outcome.payloadId = member(response.body, "id");
-            if (!outcome.payloadId)
-                return std::nullopt;
-            return outcome;
-        });
+        .then(ctx_.env.context, [](const HttpResponse& response) -> Result { return payloadOutcome(response); });
 }
 
 std::optional<QList<QByteArray>> QuorvaneSendService::getEncryptionStream(const QList<QByteArray>& pieces,
