@@ -27,24 +27,10 @@ LinuxStartupServices::LinuxStartupServices(SharedPreferences& preferences, HostS
         const auto selected = host->registry->getSelectedApplicationContext();
         return selected ? selected->id : std::nullopt;
     };
-    environment.cacheKey = [host]() -> std::optional<QByteArray> {
-        const auto key = host->secureStorage.read(QStringLiteral("draevoKey"));
-        if (!key)
-            return std::nullopt;
-        return QByteArray::fromBase64(key->toLatin1());
-    };
+    environment.cacheKey = [host] { return StartupKeys::draevoKey(host->secureStorage); };
     environment.selectedUserId = [host]() -> std::optional<QString> {
         const auto selected = host->registry->getSelectedApplicationContext();
         return selected ? selected->userID : std::nullopt;
-    };
-    // Without a known user or custom security nothing forbids the cache; only an explicit "no offline use" does.
-    environment.draevoMayCacheOffline = [this, host] {
-        const auto selected = host->registry->getSelectedApplicationContext();
-        if (!selected || !selected->userID)
-            return true;
-        const auto user = stores_->getUserEntity(selected->userID);
-        return !(user && user->userSecurity && user->userSecurity->customSecurityEntity &&
-                 user->userSecurity->customSecurityEntity->forbidsOfflineUse());
     };
     const QString folder =
         host_->settings.supportFolder.isEmpty() ? AppPaths::appSupportDir() : host_->settings.supportFolder;
@@ -91,6 +77,8 @@ void LinuxStartupServices::createWindowServices(QObject* window) {
     WindowServices* services = windowServices_.get();
     stores_->environment().isOffline = [services] { return services->isOffline(); };
     stores_->environment().isDraevo = [services] { return services->registry().isDraevo(); };
+    // Only the signed-in Draevo user's own "no offline use" stops the store keeping that user's records.
+    stores_->environment().draevoMayCacheOffline = [services] { return services->draevoCache().mayCacheOffline(); };
     // The store's short success notices (cache cleared or expired) show on this window for three seconds.
     QPointer<QWidget> widget = qobject_cast<QWidget*>(window);
     stores_->environment().notice = [widget](const QString& textKey) {

@@ -57,6 +57,7 @@ public:
     store::EntryCacheNotifier& entryCache() { return entryCache_; }
     store::EntryCacheNotifier& globalEntriesCache() { return globalEntriesCache_; }
     quickaccess::TrayQuickAccessModel& quickAccess() { return quickAccess_; }
+    draevo::StoreDraevoTreeCache& draevoCache() { return *draevoCache_; }
     services::GlobalBusinessPollingIds& pollingIds() { return *pollingIds_; }
 
     // The window's offline flag or the user's forced offline mode.

@@ -39,6 +39,13 @@ bool StartupKeys::createDraevoKey() {
     return createRandomKey(kDraevoKey);
 }
 
+std::optional<QByteArray> StartupKeys::draevoKey(TessarySecureStorage& storage) {
+    const auto stored = storage.read(QLatin1String(kDraevoKey));
+    if (!stored)
+        return std::nullopt;
+    return QByteArray::fromBase64(stored->toLatin1());
+}
+
 bool StartupKeys::createRegistryKey() {
     return createRandomKey(kRegistryKey);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace tessary {
 
@@ -26,6 +29,8 @@ public:
     bool createRegistryKey();
 
     static bool isValidTransferKey(const QString& key);
+    // The local Draevo cache key's bytes, or nothing when none is stored.
+    static std::optional<QByteArray> draevoKey(TessarySecureStorage& storage);
 
 private:
     bool createRandomKey(const char* name);

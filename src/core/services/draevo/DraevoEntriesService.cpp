@@ -1,5 +1,7 @@
 #include "core/services/draevo/DraevoEntriesService.h"
 
+#include "core/host/StartupKeys.h"
+
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/AppDatabase.h"
 #include "core/host/LogHelper.h"
@@ -616,10 +618,7 @@ QFuture<DraevoSearch::Outcome> DraevoEntriesService::autofillSearchMultivault(co
 // ---- the local cache key ----
 
 std::optional<QByteArray> DraevoEntriesService::getEncryptionKey() const {
-    const auto stored = env_.storage.read(QStringLiteral("draevoKey"));
-    if (!stored)
-        return std::nullopt;
-    return QByteArray::fromBase64(stored->toLatin1());
+    return StartupKeys::draevoKey(env_.storage);
 }
 
 QString DraevoEntriesService::encryptEntryData(const QString& text) const {

@@ -1,5 +1,7 @@
 #include "core/services/draevo/DraevoMobileEntries.h"
 
+#include "core/host/StartupKeys.h"
+
 #include "core/host/TessarySecureStorage.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
@@ -72,9 +74,7 @@ QFuture<std::vector<models::Entry>> DraevoMobileEntries::getEntriesWithIsolate(c
 }
 
 QFuture<Built> DraevoMobileEntries::publish(const QString& vaultId, std::vector<models::Entry> entries) {
-    std::optional<QByteArray> key;
-    if (const auto stored = env_.storage.read(QStringLiteral("draevoKey")))
-        key = QByteArray::fromBase64(stored->toLatin1());
+    const auto key = StartupKeys::draevoKey(env_.storage);
     return store::DraevoEntriesParser::parseDecryptedEntriesInBackground(store_, vaultId, std::move(entries), key)
         .then(env_.context, [this](const Built& built) {
             entryCache_.clear();
