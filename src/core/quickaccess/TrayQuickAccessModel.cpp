@@ -13,6 +13,36 @@ std::optional<QString> draevoVaultId(const models::DraevoVault& vault) {
     return vault.id ? vault.id : vault.idString;
 }
 
+using Source = models::TrayQuickAccessEntitySource;
+
+TrayQuickAccessEntity kestrinEntity(const models::Vault& vault, const QList<models::Entry>& entries,
+                                    const models::LightApplication& application,
+                                    const std::optional<models::AuthenticatedUser>& user, Source source) {
+    TrayQuickAccessEntity entity;
+    entity.vault = vault;
+    entity.addOrReplace(entries);
+    entity.application = application;
+    entity.user = user;
+    entity.source = source;
+    return entity;
+}
+
+TrayQuickAccessEntity draevoEntity(const models::DraevoVault& vault, const QList<models::Entry>& entries,
+                                   const QList<models::DecryptedEntry>& decryptedEntries,
+                                   const std::optional<models::PartialConnectionModel>& tree,
+                                   const models::LightApplication& application,
+                                   const std::optional<models::DraevoAccountInfoEntity>& accountInfo, Source source) {
+    TrayQuickAccessEntity entity;
+    entity.draevoVault = vault;
+    entity.addOrReplace(entries);
+    entity.addOrReplaceDecrypted(decryptedEntries);
+    entity.tree = tree;
+    entity.application = application;
+    entity.accountInfo = accountInfo;
+    entity.source = source;
+    return entity;
+}
+
 }  // namespace
 
 TrayQuickAccessModel::TrayQuickAccessModel(QObject* parent) : QObject(parent) {}
@@ -68,14 +98,24 @@ void TrayQuickAccessModel::clear() {
 
 // ---- Kestrin Business ----
 
-void TrayQuickAccessModel::setTrayQuickAccessEntityEntriesToVault(const std::optional<QString>& vaultId,
-                                                                  const QList<models::Entry>& entries) {
-    auto* entity = findVault(vaultId);
+void TrayQuickAccessModel::replaceEntries(TrayQuickAccessEntity* entity, const QList<models::Entry>& entries) {
     if (!entity)
         return;
     entity->entries.clear();
     entity->addOrReplace(entries);  // each id once, as everywhere in the model
     Q_EMIT changed();
+}
+
+void TrayQuickAccessModel::mergeEntries(TrayQuickAccessEntity* entity, const QList<models::Entry>& entries) {
+    if (!entity)
+        return;
+    entity->addIfNotExists(entries);
+    Q_EMIT changed();
+}
+
+void TrayQuickAccessModel::setTrayQuickAccessEntityEntriesToVault(const std::optional<QString>& vaultId,
+                                                                  const QList<models::Entry>& entries) {
+    replaceEntries(findVault(vaultId), entries);
 }
 
 void TrayQuickAccessModel::addTrayQuickAccessEntity(const std::optional<models::Vault>& vault,
@@ -85,23 +125,13 @@ void TrayQuickAccessModel::addTrayQuickAccessEntity(const std::optional<models::
                                                     Source source) {
     if (!vault || findVault(vault->id))
         return;
-    TrayQuickAccessEntity entity;
-    entity.vault = vault;
-    entity.addOrReplace(entries);
-    entity.application = application;
-    entity.user = user;
-    entity.source = source;
-    entities_.append(std::move(entity));
+    entities_.append(kestrinEntity(*vault, entries, application, user, source));
     Q_EMIT changed();
 }
 
 void TrayQuickAccessModel::addEntriesToVaultIfNotExists(const std::optional<QString>& vaultId,
                                                         const QList<models::Entry>& entries) {
-    auto* entity = findVault(vaultId);
-    if (!entity)
-        return;
-    entity->addIfNotExists(entries);
-    Q_EMIT changed();
+    mergeEntries(findVault(vaultId), entries);
 }
 
 void TrayQuickAccessModel::addSearchResults(const QList<services::TrayQuickAccessEntity>& found) {
@@ -121,34 +151,19 @@ void TrayQuickAccessModel::populateTrayQuickAccessEntity(Entities& list, const m
             return;
         }
     }
-    TrayQuickAccessEntity entity;
-    entity.vault = vault;
-    entity.addOrReplace(entries);
-    entity.application = application;
-    entity.user = user;
-    entity.source = Source::Locale;
-    list.append(std::move(entity));
+    list.append(kestrinEntity(vault, entries, application, user, Source::Locale));
 }
 
 // ---- Draevo ----
 
 void TrayQuickAccessModel::setTrayQuickAccessDraevoEntityEntriesToVault(const std::optional<QString>& vaultId,
                                                                         const QList<models::Entry>& entries) {
-    auto* entity = findDraevoVault(vaultId);
-    if (!entity)
-        return;
-    entity->entries.clear();
-    entity->addOrReplace(entries);
-    Q_EMIT changed();
+    replaceEntries(findDraevoVault(vaultId), entries);
 }
 
 void TrayQuickAccessModel::addEntriesToDraevoVaultIfNotExists(const std::optional<QString>& vaultId,
                                                               const QList<models::Entry>& entries) {
-    auto* entity = findDraevoVault(vaultId);
-    if (!entity)
-        return;
-    entity->addIfNotExists(entries);
-    Q_EMIT changed();
+    mergeEntries(findDraevoVault(vaultId), entries);
 }
 
 QFuture<std::optional<models::PartialConnectionModel>> TrayQuickAccessModel::fetchTree(
@@ -172,26 +187,19 @@ QFuture<void> TrayQuickAccessModel::addTrayQuickAccessDraevoEntity(
     QPointer<TrayQuickAccessModel> self(this);
     // A synchronous continuation: the tree's future completes on the event loop, and the model may be gone
     // by then (the guard tells).
-    auto added = fetchTree(*vault).then(QtFuture::Launch::Sync,
-                                        [self, vault = *vault, entries, application, accountInfo,
-                                         source](const std::optional<models::PartialConnectionModel>& tree) {
-                                            if (!self)
-                                                return;
-                                            self->pending_.removeIf([&vault](const PendingVault& pending) {
-                                                return TrayQuickAccessEntity::sameDraevoVault(pending.vault, vault);
-                                            });
-                                            if (self->findDraevoVault(vault))
-                                                return;
-                                            TrayQuickAccessEntity entity;
-                                            entity.draevoVault = vault;
-                                            entity.addOrReplace(entries);
-                                            entity.tree = tree;
-                                            entity.application = application;
-                                            entity.accountInfo = accountInfo;
-                                            entity.source = source;
-                                            self->entities_.append(std::move(entity));
-                                            Q_EMIT self->changed();
-                                        });
+    auto added = fetchTree(*vault).then(
+        QtFuture::Launch::Sync, [self, vault = *vault, entries, application, accountInfo,
+                                 source](const std::optional<models::PartialConnectionModel>& tree) {
+            if (!self)
+                return;
+            self->pending_.removeIf([&vault](const PendingVault& pending) {
+                return TrayQuickAccessEntity::sameDraevoVault(pending.vault, vault);
+            });
+            if (self->findDraevoVault(vault))
+                return;
+            self->entities_.append(draevoEntity(vault, entries, {}, tree, application, accountInfo, source));
+            Q_EMIT self->changed();
+        });
     if (!added.isFinished())
         pending_.append({*vault, added});
     return added;
@@ -210,15 +218,7 @@ QFuture<TrayQuickAccessModel::Entities> TrayQuickAccessModel::populateDraevoTray
     }
     auto file = [list, vault, entries, application, accountInfo,
                  decryptedEntries](const std::optional<models::PartialConnectionModel>& found) mutable {
-        TrayQuickAccessEntity entity;
-        entity.draevoVault = vault;
-        entity.addOrReplace(entries);
-        entity.addOrReplaceDecrypted(decryptedEntries);
-        entity.tree = found;
-        entity.application = application;
-        entity.accountInfo = accountInfo;
-        entity.source = Source::Locale;
-        list.append(std::move(entity));
+        list.append(draevoEntity(vault, entries, decryptedEntries, found, application, accountInfo, Source::Locale));
         return list;
     };
     if (tree)

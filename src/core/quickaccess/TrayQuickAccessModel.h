@@ -92,6 +92,9 @@ private:
     TrayQuickAccessEntity* findDraevoVault(const std::optional<QString>& vaultId);
     TrayQuickAccessEntity* findDraevoVault(const models::DraevoVault& vault);
     QFuture<std::optional<models::PartialConnectionModel>> fetchTree(const models::DraevoVault& vault);
+    // A held vault's entries replaced, or merged keeping the entries already held; nothing for no entity.
+    void replaceEntries(TrayQuickAccessEntity* entity, const QList<models::Entry>& entries);
+    void mergeEntries(TrayQuickAccessEntity* entity, const QList<models::Entry>& entries);
 
     struct PendingVault {
         models::DraevoVault vault;
