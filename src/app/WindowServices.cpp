@@ -52,8 +52,7 @@ WindowServices::WindowServices(HostServices& host, store::ObjectBoxService& stor
     draevoServer_ = std::make_unique<draevo::DraevoService>(*draevoEnvironment_, *draevoRequests_, *draevoTokens_);
     draevoEntries_ =
         std::make_unique<draevo::DraevoEntriesService>(*draevoEnvironment_, *draevoRequests_, *draevoTokens_);
-    draevoHandbook_ =
-        std::make_unique<draevo::DraevoHandbookPageService>(*draevoEnvironment_, *draevoRequests_, *draevoTokens_);
+    draevoHandbook_ = std::make_unique<draevo::DraevoHandbookPageService>(*draevoEnvironment_, *draevoRequests_);
 
     registry_ = std::make_unique<services::TessaryServices>(*business_, &stores, draevoEnvironment_.get(),
                                                             draevoEntries_.get());

@@ -16,13 +16,13 @@ QByteArray bodyOf(const Json& record) {
 }  // namespace
 
 DraevoAccessRequestService::DraevoAccessRequestService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                                       DraevoTokenService& tokens, Notice notice)
-    : env_(environment), requests_(requests), tokens_(tokens), notice_(std::move(notice)) {}
+                                                       Notice notice)
+    : env_(environment), requests_(requests), notice_(std::move(notice)) {}
 
 QFuture<std::optional<models::AccessRequestEntity>> DraevoAccessRequestService::getAccessRequestFromId(
     const QString& requestId, bool lockRequest) {
     using Result = std::optional<models::AccessRequestEntity>;
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     Notice notice = notice_;
     return operations
         .run(QStringLiteral("getAccessRequestFromId"),
@@ -43,7 +43,7 @@ QFuture<std::optional<models::AccessRequestEntity>> DraevoAccessRequestService::
 QFuture<QList<models::AccessRequestLinkedConnection>> DraevoAccessRequestService::getAccessRequestLinkedConnections(
     const QString& entryId, const QString& requestId) {
     using List = QList<models::AccessRequestLinkedConnection>;
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations
         .run(QStringLiteral("getAccessRequestLinkedConnections"),
              {{QStringLiteral("entryId"), entryId}, {QStringLiteral("id"), requestId}})
@@ -63,14 +63,14 @@ QFuture<QList<models::AccessRequestLinkedConnection>> DraevoAccessRequestService
 }
 
 QFuture<bool> DraevoAccessRequestService::saveAccessRequest(const models::AccessRequestEntity& request) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("saveAccessRequest"), {}, bodyOf(request.toJson()))
         .then(env_.context, [](const Outcome& outcome) { return outcome.ok; });
 }
 
 QFuture<std::optional<models::AccessRequestEntity>> DraevoAccessRequestService::updateAccessRequest(
     const models::AccessRequestEntity& request, bool approve) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations
         .run(approve ? QStringLiteral("approveAccessRequest") : QStringLiteral("denyAccessRequest"), {},
              bodyOf(request.toJson()))
@@ -82,20 +82,20 @@ QFuture<std::optional<models::AccessRequestEntity>> DraevoAccessRequestService::
 }
 
 QFuture<bool> DraevoAccessRequestService::revokeTemporaryAccessStatus(const QString& requestId) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("revokeTemporaryAccessStatus"), {{QStringLiteral("id"), requestId}})
         .then(env_.context, [](const Outcome& outcome) { return outcome.ok; });
 }
 
 QFuture<bool> DraevoAccessRequestService::unlockAccessRequest(const QString& requestId) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("unlockAccessRequest"), {{QStringLiteral("id"), requestId}})
         .then(env_.context, [](const Outcome& outcome) { return outcome.ok; });
 }
 
 QFuture<std::optional<models::RepositoryAccessRequest>> DraevoAccessRequestService::getRepositoryAccessRequest(
     const QString& requestId) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("getRepositoryAccessRequest"), {{QStringLiteral("id"), requestId}})
         .then(env_.context, [](const Outcome& outcome) -> std::optional<models::RepositoryAccessRequest> {
             if (!outcome.ok || !outcome.data.is_object())
@@ -106,7 +106,7 @@ QFuture<std::optional<models::RepositoryAccessRequest>> DraevoAccessRequestServi
 
 QFuture<std::optional<models::RepositoryAccessRequest>> DraevoAccessRequestService::updateRepositoryAccessRequest(
     const models::RepositoryAccessRequest& request) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations
         .run(request.grantsRole() ? QStringLiteral("updateRepositoryAccessRequestGrantingRole")
                                   : QStringLiteral("updateRepositoryAccessRequest"),

@@ -13,7 +13,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // Temporary access to entries and access to vaults: reading (and locking) a request, the entries it covers,
 // creating or granting one, approving or denying it, revoking granted access, and vault requests. Stateless.
@@ -23,8 +22,7 @@ public:
     // seconds in the error colour); "AnErrorOccured" when it gave none.
     using Notice = std::function<void(const QString& message)>;
 
-    DraevoAccessRequestService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens,
-                               Notice notice = {});
+    DraevoAccessRequestService(DraevoEnvironment& environment, DraevoHttpRequests& requests, Notice notice = {});
 
     // With `lockRequest` the server marks the request as held by the signed-in user until it is unlocked.
     QFuture<std::optional<models::AccessRequestEntity>> getAccessRequestFromId(const QString& requestId,
@@ -48,7 +46,6 @@ public:
 private:
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
     Notice notice_;
 };
 

@@ -3,7 +3,6 @@
 #include "core/record/RecordEngine.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
-#include "core/services/draevo/DraevoTokenService.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +52,8 @@ Json textOrNull(const std::optional<QString>& text) {
 
 }  // namespace
 
-DraevoAttachmentsService::DraevoAttachmentsService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                                   DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoAttachmentsService::DraevoAttachmentsService(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<DraevoAnswer> DraevoAttachmentsService::send(const QByteArray& verb, const QString& path, bool octet,
                                                      const QByteArray& body, call::HeaderSet set,

@@ -15,7 +15,6 @@
 namespace tessary::draevo {
 
 struct DraevoEnvironment;
-class DraevoTokenService;
 
 // The attachments of Draevo entries: list, read, save, upload and download of the document bytes, the
 // private documents of personal-information entries, and the history of deleted attachments with its
@@ -27,7 +26,7 @@ public:
     using HistoryLine = models::MirsalAttachmentHistoryEntity;
     using HistoryResult = models::AttachmentHistoryActionResult;
 
-    DraevoAttachmentsService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoAttachmentsService(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // Empty on failure.
     QFuture<QList<Item>> getAttachments(const QString& entryId);
@@ -79,7 +78,6 @@ private:
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

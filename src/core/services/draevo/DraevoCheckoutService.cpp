@@ -3,7 +3,6 @@
 #include "core/record/RecordEngine.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
-#include "core/services/draevo/DraevoTokenService.h"
 #include "core/services/draevo/DraevoVersion.h"
 
 namespace tessary::draevo {
@@ -36,9 +35,8 @@ std::optional<DraevoNextStep> nextStepOf(int nextAction) {
     }
 }
 
-DraevoCheckoutService::DraevoCheckoutService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                             DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoCheckoutService::DraevoCheckoutService(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<DraevoAnswer> DraevoCheckoutService::send(const QByteArray& verb, const QString& path, bool jsonHeaders,
                                                   const QByteArray& body) {

@@ -13,7 +13,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // What the session opening does next for an entry, from the server's next action.
 enum class DraevoNextStep {
@@ -45,7 +44,7 @@ public:
         std::optional<models::DraevoPamCheckout> checkout;
     };
 
-    DraevoCheckoutService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoCheckoutService(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     QFuture<std::optional<models::DraevoPamCheckout>> getCheckoutFromId(const QString& checkoutId);
     // Nothing on an empty success answer.
@@ -59,7 +58,6 @@ private:
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

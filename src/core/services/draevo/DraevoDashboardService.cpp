@@ -5,7 +5,6 @@
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
 #include "core/services/draevo/DraevoOperations.h"
-#include "core/services/draevo/DraevoTokenService.h"
 
 namespace tessary::draevo {
 namespace {
@@ -18,12 +17,11 @@ std::optional<std::int64_t> integer(const Json& object, const char* key) {
 
 }  // namespace
 
-DraevoDashboardService::DraevoDashboardService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                               DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoDashboardService::DraevoDashboardService(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<std::optional<models::SummaryModel>> DraevoDashboardService::getDashboardSummary(const QString& vaultId) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("getDashboardSummary"), {{QStringLiteral("vaultId"), vaultId}})
         .then(env_.context, [](const DraevoOperations::Outcome& outcome) -> std::optional<models::SummaryModel> {
             if (!outcome.ok || !outcome.data.is_object() || !outcome.data.contains("summary"))
@@ -35,7 +33,7 @@ QFuture<std::optional<models::SummaryModel>> DraevoDashboardService::getDashboar
 
 QFuture<std::optional<models::DashboardWidgetVaultLayout>> DraevoDashboardService::getDashboardLayout(
     const QString& userId, const QString& vaultId) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations
         .run(QStringLiteral("getDashboardLayout"),
              {{QStringLiteral("userId"), userId}, {QStringLiteral("vaultId"), vaultId}})
@@ -49,7 +47,7 @@ QFuture<std::optional<models::DashboardWidgetVaultLayout>> DraevoDashboardServic
 
 QFuture<bool> DraevoDashboardService::updateDashboardLayout(const QString& userId,
                                                             const models::DashboardWidgetVaultLayout& layout) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations
         .run(QStringLiteral("updateDashboardLayout"), {{QStringLiteral("userId"), userId}},
              QByteArray::fromStdString(layout.toJson().dump()))
@@ -58,7 +56,7 @@ QFuture<bool> DraevoDashboardService::updateDashboardLayout(const QString& userI
 
 QFuture<std::optional<DraevoCustomImagePage>> DraevoDashboardService::getCustomImages(
     int pageNumber, int pageSize, const std::optional<QString>& imageId) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     QMap<QString, QString> arguments{{QStringLiteral("page"), QString::number(pageNumber)},
                                      {QStringLiteral("size"), QString::number(pageSize)}};
     if (imageId)
@@ -98,7 +96,7 @@ QFuture<bool> DraevoDashboardService::sealEntry(const QString& entryId, const Dr
 }
 
 QFuture<bool> DraevoDashboardService::reportAnIssue(const Json& issue) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("reportAnIssue"), {}, QByteArray::fromStdString(issue.dump()))
         .then(env_.context, [](const DraevoOperations::Outcome& outcome) { return outcome.ok; });
 }

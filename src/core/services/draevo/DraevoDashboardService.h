@@ -14,7 +14,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // One page of the server's custom images.
 struct DraevoCustomImagePage {
@@ -28,7 +27,7 @@ struct DraevoCustomImagePage {
 // reports. Stateless.
 class DraevoDashboardService {
 public:
-    DraevoDashboardService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoDashboardService(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // The vault's counters; nothing offline (no request) or on failure.
     QFuture<std::optional<models::SummaryModel>> getDashboardSummary(const QString& vaultId);
@@ -48,7 +47,6 @@ public:
 private:
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

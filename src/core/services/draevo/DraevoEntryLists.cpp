@@ -5,7 +5,6 @@
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
-#include "core/services/draevo/DraevoTokenService.h"
 
 namespace tessary::draevo {
 namespace {
@@ -26,9 +25,8 @@ bool isRoot(const models::DecryptedEntry& entry) {
 
 }  // namespace
 
-DraevoEntryLists::DraevoEntryLists(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                   DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoEntryLists::DraevoEntryLists(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QString DraevoEntryLists::idQuery(const QStringList& ids) {
     QStringList parts;

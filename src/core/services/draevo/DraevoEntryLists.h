@@ -15,14 +15,13 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The list reads of a Draevo space beside the tree: the folders of a vault for the folder choosers, custom
 // images, the user's recent activities and the vault's expiring entries. Nothing is kept between calls, so
 // every answer is the one of its own vault.
 class DraevoEntryLists {
 public:
-    DraevoEntryLists(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoEntryLists(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // The folders of the vault without the root and without `leaveOut`; empty on any failure.
     QFuture<QList<models::DecryptedEntry>> getFolders(const QString& vaultId,
@@ -43,7 +42,6 @@ public:
 private:
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

@@ -5,13 +5,11 @@
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
 #include "core/services/draevo/DraevoOperations.h"
-#include "core/services/draevo/DraevoTokenService.h"
 
 namespace tessary::draevo {
 
-DraevoGatewayService::DraevoGatewayService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                           DraevoTokenService& tokens, Notice notice)
-    : env_(environment), requests_(requests), tokens_(tokens), notice_(std::move(notice)) {}
+DraevoGatewayService::DraevoGatewayService(DraevoEnvironment& environment, DraevoHttpRequests& requests, Notice notice)
+    : env_(environment), requests_(requests), notice_(std::move(notice)) {}
 
 std::optional<QList<models::QuorvaneGateway>> DraevoGatewayService::pagedGateways(const Json& answer) {
     if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_object())
@@ -30,7 +28,7 @@ std::optional<QList<models::QuorvaneGateway>> DraevoGatewayService::pagedGateway
 }
 
 QFuture<QList<models::QuorvaneGateway>> DraevoGatewayService::getAllGateways() {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("getAllGateways"))
         .then(env_.context, [](const DraevoOperations::Outcome& outcome) {
             return outcome.ok ? pagedGateways(outcome.answer).value_or(QList<models::QuorvaneGateway>())
@@ -43,7 +41,7 @@ QFuture<std::optional<models::QuorvaneGateway>> DraevoGatewayService::getGateway
     using Result = std::optional<models::QuorvaneGateway>;
     if (!gatewayId)
         return QtFuture::makeReadyFuture(Result());
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("getGatewayFromID"), {{QStringLiteral("id"), *gatewayId}})
         .then(env_.context, [](const DraevoOperations::Outcome& outcome) -> Result {
             const auto gateways = outcome.ok ? pagedGateways(outcome.answer) : std::nullopt;
@@ -56,7 +54,7 @@ QFuture<std::optional<models::QuorvaneGatewayHealth>> DraevoGatewayService::getG
     using Result = std::optional<models::QuorvaneGatewayHealth>;
     if (!gatewayId)
         return QtFuture::makeReadyFuture(Result());
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     const QString id = *gatewayId;
     return operations.run(QStringLiteral("getGatewayHealth"), {{QStringLiteral("id"), id}})
         .then(env_.context, [id](const DraevoOperations::Outcome& outcome) -> Result {

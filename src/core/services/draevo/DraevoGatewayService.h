@@ -15,7 +15,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The gateways of a Draevo server: the picker's list, one gateway, its health and the token of a web-based
 // session. Stateless.
@@ -25,8 +24,7 @@ public:
     // (the window shows it for three seconds in the error colour).
     using Notice = std::function<void(const QString& message)>;
 
-    DraevoGatewayService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens,
-                         Notice notice = {});
+    DraevoGatewayService(DraevoEnvironment& environment, DraevoHttpRequests& requests, Notice notice = {});
 
     // Farms and standalone gateways; empty on failure.
     QFuture<QList<models::QuorvaneGateway>> getAllGateways();
@@ -44,7 +42,6 @@ public:
 private:
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
     Notice notice_;
 };
 

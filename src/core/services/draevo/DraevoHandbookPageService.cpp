@@ -3,7 +3,6 @@
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
-#include "core/services/draevo/DraevoTokenService.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +10,8 @@
 
 namespace tessary::draevo {
 
-DraevoHandbookPageService::DraevoHandbookPageService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                                     DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoHandbookPageService::DraevoHandbookPageService(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 Json DraevoHandbookPageService::buildHandbookPageWithDecryptedData(const Json& page) {
     Json built = Json::object();

@@ -13,13 +13,12 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The documentation pages of a Draevo entry and their attachments. Pages arrive in plain form. Each call
 // returns a list of its own; the last successful list is also kept for the documentation tab.
 class DraevoHandbookPageService {
 public:
-    DraevoHandbookPageService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoHandbookPageService(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // The pages ("audit", "data", "id", "name", "version"); empty on failure (the kept list is cleared).
     QFuture<QList<Json>> getHandbookPages(const QString& entryId);
@@ -45,7 +44,6 @@ public:
 private:
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
     QList<Json> pages_;
 };
 

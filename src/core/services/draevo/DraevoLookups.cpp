@@ -26,14 +26,14 @@ std::optional<QList<T>> listOf(const Json& data) {
 
 }  // namespace
 
-DraevoLookups::DraevoLookups(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoLookups::DraevoLookups(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<std::optional<QList<models::DraevoUserListItem>>> DraevoLookups::getRolesList() {
     using Result = std::optional<QList<models::DraevoUserListItem>>;
     if (env_.isOffline() || !env_.currentSpace())
         return QtFuture::makeReadyFuture(Result(QList<models::DraevoUserListItem>()));
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("getRolesList")).then(env_.context, [](const Outcome& outcome) -> Result {
         return outcome.ok ? listOf<models::DraevoUserListItem>(outcome.data) : Result();
     });
@@ -41,28 +41,28 @@ QFuture<std::optional<QList<models::DraevoUserListItem>>> DraevoLookups::getRole
 
 QFuture<std::optional<QList<models::PermissionSet>>> DraevoLookups::getPermissionSetsByType() {
     using Result = std::optional<QList<models::PermissionSet>>;
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("getPermissionSetsByType")).then(env_.context, [](const Outcome& outcome) {
         return outcome.ok ? listOf<models::PermissionSet>(outcome.data) : Result();
     });
 }
 
 QFuture<std::optional<Json>> DraevoLookups::getAllCultures() {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("getAllCultures")).then(env_.context, [](const Outcome& outcome) {
         return outcome.ok ? std::optional<Json>(outcome.answer) : std::nullopt;
     });
 }
 
 QFuture<bool> DraevoLookups::updateUserWebSettings(const Json& settings) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations.run(QStringLiteral("updateUserWebSettings"), {}, QByteArray::fromStdString(settings.dump()))
         .then(env_.context, [](const Outcome& outcome) { return outcome.ok; });
 }
 
 QFuture<QList<models::GeneratedPassword>> DraevoLookups::getSpecifiedPasswords(
     const PasswordConfiguration& configuration) {
-    DraevoOperations operations(env_, requests_, tokens_);
+    DraevoOperations operations(env_, requests_);
     return operations
         .run(QStringLiteral("getSpecifiedPasswords"), {}, QByteArray::fromStdString(configuration.toJson().dump()))
         .then(env_.context, [](const Outcome& outcome) {

@@ -14,14 +14,13 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The lookups and updates several screens share: security roles (offered beside users as recipients),
 // permission sets of temporary-access requests, cultures, the user's web settings and server-generated
 // passwords. Stateless.
 class DraevoLookups {
 public:
-    DraevoLookups(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoLookups(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // Empty offline or without a space (no request); nothing on failure.
     QFuture<std::optional<QList<models::DraevoUserListItem>>> getRolesList();
@@ -36,7 +35,6 @@ public:
 private:
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

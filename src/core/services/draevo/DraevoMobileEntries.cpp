@@ -6,7 +6,6 @@
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
-#include "core/services/draevo/DraevoTokenService.h"
 #include "core/store/DraevoEntriesParser.h"
 #include "core/store/EntryCacheNotifier.h"
 #include "core/store/ObjectBoxService.h"
@@ -21,14 +20,9 @@ using Built = std::vector<std::optional<models::DecryptedEntry>>;
 }  // namespace
 
 DraevoMobileEntries::DraevoMobileEntries(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                         DraevoTokenService& tokens, store::ObjectBoxService& store,
-                                         store::EntryCacheNotifier& entryCache, Hooks hooks)
-    : env_(environment),
-      requests_(requests),
-      tokens_(tokens),
-      store_(store),
-      entryCache_(entryCache),
-      hooks_(std::move(hooks)) {}
+                                         store::ObjectBoxService& store, store::EntryCacheNotifier& entryCache,
+                                         Hooks hooks)
+    : env_(environment), requests_(requests), store_(store), entryCache_(entryCache), hooks_(std::move(hooks)) {}
 
 qint64 DraevoMobileEntries::offlineDays(const std::optional<models::DataSourceSettings>& settings) {
     if (!settings)

@@ -23,7 +23,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The entries of a Draevo vault as the phone lists them: from the space's object store when the cache is
 // usable (or offline), else from the server; read on a worker from the answer's text, cached again under
@@ -39,8 +38,8 @@ public:
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     };
 
-    DraevoMobileEntries(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens,
-                        store::ObjectBoxService& store, store::EntryCacheNotifier& entryCache, Hooks hooks);
+    DraevoMobileEntries(DraevoEnvironment& environment, DraevoHttpRequests& requests, store::ObjectBoxService& store,
+                        store::EntryCacheNotifier& entryCache, Hooks hooks);
 
     // Items are null where an entry could not be built.
     QFuture<std::vector<std::optional<models::DecryptedEntry>>> getAllMobileEntries(const QString& vaultId,
@@ -59,7 +58,6 @@ private:
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
     store::ObjectBoxService& store_;
     store::EntryCacheNotifier& entryCache_;
     Hooks hooks_;

@@ -5,7 +5,6 @@
 #include "core/services/draevo/DraevoCryptoService.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
-#include "core/services/draevo/DraevoTokenService.h"
 #include "core/services/draevo/DraevoVersion.h"
 
 namespace tessary::draevo {
@@ -40,9 +39,8 @@ bool succeeded(const DraevoAnswer& answer) {
 
 }  // namespace
 
-DraevoNotificationService::DraevoNotificationService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                                     DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoNotificationService::DraevoNotificationService(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<DraevoAnswer> DraevoNotificationService::request(const QByteArray& verb, const QString& path, bool jsonHeaders,
                                                          const QByteArray& requestName, const QByteArray& body) {

@@ -16,7 +16,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The state of the secure messages (read, prompted, unread, all read, deletions), saving the entries a
 // message carries, and the user's notifications of a Draevo space. Stateless.
@@ -25,7 +24,7 @@ public:
     // The message state changes, each one request whose success is status 200 and "result" 1.
     enum class MessageChange { Read, Prompted, Unread, AllRead, DeleteAll, DeleteAllCompleted };
 
-    DraevoNotificationService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoNotificationService(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // `messageId` is ignored by the bulk changes.
     QFuture<bool> changeMessages(MessageChange change, const QString& messageId = {});
@@ -60,7 +59,6 @@ private:
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

@@ -3,7 +3,6 @@
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
-#include "core/services/draevo/DraevoTokenService.h"
 
 namespace tessary::draevo {
 namespace {
@@ -131,9 +130,8 @@ const DraevoOperations::Operation* DraevoOperations::find(const QString& name) {
     return nullptr;
 }
 
-DraevoOperations::DraevoOperations(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                   DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoOperations::DraevoOperations(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<DraevoOperations::Outcome> DraevoOperations::run(const QString& name, const QMap<QString, QString>& arguments,
                                                          const QByteArray& body) {

@@ -14,7 +14,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The plain Draevo operations (privileged-access credentials, checkouts, counts, logs and reports, access requests,
 // gateways, dashboards, favourites, custom images, sealing, issue reports, multi-factor resets, locked users, roles,
@@ -50,7 +49,7 @@ public:
 
     static const Operation* find(const QString& name);
 
-    DraevoOperations(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoOperations(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // Runs the named operation with its placeholders filled (percent-encoded) and the body; a failed test,
     // an unknown name, a missing space or an offline refusal give `ok` false (the last two without request).
@@ -60,7 +59,6 @@ public:
 private:
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

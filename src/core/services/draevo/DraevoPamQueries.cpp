@@ -4,7 +4,6 @@
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
-#include "core/services/draevo/DraevoTokenService.h"
 #include "core/services/draevo/DraevoVersion.h"
 
 namespace tessary::draevo {
@@ -26,9 +25,8 @@ Result resultData(const DraevoAnswer& answer, bool anyKind = false) {
 
 }  // namespace
 
-DraevoPamQueries::DraevoPamQueries(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                   DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoPamQueries::DraevoPamQueries(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<DraevoAnswer> DraevoPamQueries::send(const QByteArray& verb, const QString& path, bool bearerOnly,
                                              const QByteArray& body) {

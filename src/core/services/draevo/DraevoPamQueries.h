@@ -14,7 +14,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The checkouts of the privileged-access views: whether the list could be read, the checkouts, and the
 // message to show when the server could not be reached.
@@ -28,7 +27,7 @@ struct DraevoCheckoutList {
 // views read it. Stateless.
 class DraevoPamQueries {
 public:
-    DraevoPamQueries(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoPamQueries(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // The number of privileged accounts of a vault; 0 without a space or on any failure. The answer may be a
     // number or a text holding one.
@@ -53,7 +52,6 @@ private:
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

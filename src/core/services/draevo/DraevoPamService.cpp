@@ -53,13 +53,12 @@ QByteArray bodyOf(const models::DraevoPamCheckout& checkout) {
 
 }  // namespace
 
-DraevoPamService::DraevoPamService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                   DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoPamService::DraevoPamService(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<DraevoOperations::Outcome> DraevoPamService::run(const char* name, const QMap<QString, QString>& arguments,
                                                          const QByteArray& body) {
-    return DraevoOperations(env_, requests_, tokens_).run(QString::fromLatin1(name), arguments, body);
+    return DraevoOperations(env_, requests_).run(QString::fromLatin1(name), arguments, body);
 }
 
 QFuture<QList<models::DraevoPamUserSummary>> DraevoPamService::getApprovers(const QString& credentialId) {

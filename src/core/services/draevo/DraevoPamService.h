@@ -14,14 +14,13 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The privileged-access interface of a Draevo server: what a checkout request shows (approvers, policy,
 // summaries, provider, global settings), the secrets of a checked-out credential (one-time password,
 // certificate, password) and the life of a checkout. Lists are empty and records nothing on any failure.
 class DraevoPamService {
 public:
-    DraevoPamService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoPamService(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     QFuture<QList<models::DraevoPamUserSummary>> getApprovers(const QString& credentialId);
     // Nothing without an id (no request).
@@ -50,7 +49,6 @@ private:
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

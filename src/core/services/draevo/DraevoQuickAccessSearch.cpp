@@ -5,7 +5,6 @@
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
 #include "core/services/draevo/DraevoSearch.h"
-#include "core/services/draevo/DraevoTokenService.h"
 
 #include <algorithm>
 
@@ -46,9 +45,8 @@ QString DraevoSearchDecryptedEntry::displayUserName() const {
     return QString();
 }
 
-DraevoQuickAccessSearch::DraevoQuickAccessSearch(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                                 DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoQuickAccessSearch::DraevoQuickAccessSearch(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<QList<DraevoQuickAccessVault>> DraevoQuickAccessSearch::quickAccessSearchMultivaultBySpace(
     const DraevoApplication& space, const QList<models::DraevoVault>& vaults, const QString& searchText,

@@ -15,7 +15,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // One search hit as the quick-access window lists it: an entry without data, with the user names and the
 // password and one-time-password flags the server resolved.
@@ -43,7 +42,7 @@ struct DraevoQuickAccessVault {
 // results (the window's quick-access model adds it when it does not hold it yet).
 class DraevoQuickAccessSearch {
 public:
-    DraevoQuickAccessSearch(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoQuickAccessSearch(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     QFuture<QList<DraevoQuickAccessVault>> quickAccessSearchMultivaultBySpace(
         const DraevoApplication& space, const QList<models::DraevoVault>& vaults, const QString& searchText,
@@ -52,7 +51,6 @@ public:
 private:
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

@@ -4,7 +4,6 @@
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
-#include "core/services/draevo/DraevoTokenService.h"
 
 namespace tessary::draevo {
 
@@ -27,8 +26,8 @@ QString LoginAttemptQuery::toQuery() const {
     return query;
 }
 
-DraevoReports::DraevoReports(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoReports::DraevoReports(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QString DraevoReports::pamLogsParameters(const QString& userId, const QString& pamVaultId) {
     Json parameters = Json::object();

@@ -12,7 +12,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // The filters of the login-attempt report; a filter left out is not sent.
 struct LoginAttemptQuery {
@@ -39,7 +38,7 @@ struct LoginAttemptPage {
 // the dashboard and the login attempts of the administration views. Stateless.
 class DraevoReports {
 public:
-    DraevoReports(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoReports(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // The ten newest log lines of a privileged-access vault, of one user (empty id: all users); empty on
     // failure.
@@ -52,7 +51,6 @@ public:
 private:
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

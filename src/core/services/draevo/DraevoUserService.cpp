@@ -5,7 +5,6 @@
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
-#include "core/services/draevo/DraevoTokenService.h"
 
 namespace tessary::draevo {
 namespace {
@@ -21,9 +20,8 @@ std::optional<Json> objectData(const DraevoAnswer& answer) {
 
 }  // namespace
 
-DraevoUserService::DraevoUserService(DraevoEnvironment& environment, DraevoHttpRequests& requests,
-                                     DraevoTokenService& tokens)
-    : env_(environment), requests_(requests), tokens_(tokens) {}
+DraevoUserService::DraevoUserService(DraevoEnvironment& environment, DraevoHttpRequests& requests)
+    : env_(environment), requests_(requests) {}
 
 QFuture<QList<models::DraevoUserListItem>> DraevoUserService::list(const QString& path) {
     using Users = QList<models::DraevoUserListItem>;

@@ -16,7 +16,6 @@ namespace tessary::draevo {
 
 struct DraevoEnvironment;
 class DraevoHttpRequests;
-class DraevoTokenService;
 
 // Who may do what on a Draevo server: the users of the data source, the signed-in user's web settings and
 // login access rights, and the usage profile the screens follow. Stateless.
@@ -24,7 +23,7 @@ class DraevoUserService {
 public:
     enum class UsageProfile { Default, ITProfessional, HelpDesk, BusinessUser };
 
-    DraevoUserService(DraevoEnvironment& environment, DraevoHttpRequests& requests, DraevoTokenService& tokens);
+    DraevoUserService(DraevoEnvironment& environment, DraevoHttpRequests& requests);
 
     // The users (of one vault when given); empty offline, without a space or on failure. `onList` receives a
     // successful list (the signed-in user model keeps it).
@@ -46,7 +45,6 @@ private:
 
     DraevoEnvironment& env_;
     DraevoHttpRequests& requests_;
-    DraevoTokenService& tokens_;
 };
 
 }  // namespace tessary::draevo

@@ -11,9 +11,7 @@ namespace {
 
 // A server holding one entry request and one vault request.
 struct Requests {
-    Requests()
-        : service(*world.environment, *world.requests, *world.tokens,
-                  [this](const QString& text) { notices.append(text); }) {
+    Requests() : service(*world.environment, *world.requests, [this](const QString& text) { notices.append(text); }) {
         world.signIn();
         auto& server = world.standIn.server;
         server.on("GET", QStringLiteral("/api/accessrequest/([^/]+)"), [](const StandInRequest& request) {

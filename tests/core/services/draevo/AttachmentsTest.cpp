@@ -25,7 +25,7 @@ QByteArray answer(const Json& data, int result = 1) {
 // A signed-in world whose stand-in keeps attachment records, their documents and a deleted-attachments
 // history, answering as a Draevo server does.
 struct Attached {
-    Attached() : attachments(*world.environment, *world.requests, *world.tokens) {
+    Attached() : attachments(*world.environment, *world.requests) {
         world.signIn();
         auto& server = world.standIn.server;
         server.on("GET", QStringLiteral("/api/attachment/([^/]+)"), [this](const StandInRequest& request) {
@@ -197,7 +197,7 @@ TEST(DraevoAttachments, PrivateDocumentsOfPersonalEntries) {
 TEST(DraevoHandbook, CreateUpdateAndDeletePages) {
     DraevoWorld world;
     world.signIn();
-    draevo::DraevoHandbookPageService pages(*world.environment, *world.requests, *world.tokens);
+    draevo::DraevoHandbookPageService pages(*world.environment, *world.requests);
     std::map<std::string, Json> stored;
     world.standIn.server.on("*", QStringLiteral("/api/handbook/pages(/[^/]+)?"), [&](const StandInRequest& request) {
         if (request.method == "DELETE")

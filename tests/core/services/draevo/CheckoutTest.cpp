@@ -14,7 +14,7 @@ using tessary::draevo::DraevoNextStep;
 namespace {
 
 struct Pam {
-    Pam() : checkouts(*world.environment, *world.requests, *world.tokens) { world.signIn(); }
+    Pam() : checkouts(*world.environment, *world.requests) { world.signIn(); }
     StandInRequest last() const { return world.standIn.server.requests().last(); }
     DraevoWorld world;
     DraevoCheckoutService checkouts;

@@ -13,7 +13,7 @@ TEST(DraevoDashboard, CountersAndLayouts) {
     world.signIn();
     world.standIn.addVault(QStringLiteral("v-1"), QStringLiteral("Ops"));
     world.standIn.addEntry(QStringLiteral("v-1"), QStringLiteral("e-1"), {{"Name", "a"}, {"ConnectionType", 26}});
-    DraevoDashboardService dashboard(*world.environment, *world.requests, *world.tokens);
+    DraevoDashboardService dashboard(*world.environment, *world.requests);
     const auto summary = await(dashboard.getDashboardSummary(QStringLiteral("v-1")));
     ASSERT_TRUE(summary && *summary);
     EXPECT_EQ((*summary)->allEntriesCount, 1);
@@ -68,7 +68,7 @@ TEST(DraevoDashboard, CountersAndLayouts) {
 TEST(DraevoDashboard, ImagesSealsAndIssues) {
     DraevoWorld world;
     world.signIn();
-    DraevoDashboardService dashboard(*world.environment, *world.requests, *world.tokens);
+    DraevoDashboardService dashboard(*world.environment, *world.requests);
     Json images = {{"currentPage", 1},
                    {"totalCount", 11},
                    {"totalPage", 2},

@@ -11,7 +11,7 @@ using tessary::draevo::DraevoEntryLists;
 TEST(DraevoEntryLists, FoldersOfTheVaultWithoutRootAndTheLeftOutOne) {
     DraevoWorld world;
     world.signIn();
-    DraevoEntryLists lists(*world.environment, *world.requests, *world.tokens);
+    DraevoEntryLists lists(*world.environment, *world.requests);
     const QString vault = QStringLiteral("v-1");
     world.standIn.addVault(vault, QStringLiteral("Ops"));
     world.standIn.addEntry(vault, QStringLiteral("root"), {{"ID", "root"}, {"Name", "[Root]"}, {"ConnectionType", 92}});
@@ -33,7 +33,7 @@ TEST(DraevoEntryLists, FoldersOfTheVaultWithoutRootAndTheLeftOutOne) {
 TEST(DraevoEntryLists, ActivitiesExpiringEntriesAndImages) {
     DraevoWorld world;
     world.signIn();
-    DraevoEntryLists lists(*world.environment, *world.requests, *world.tokens);
+    DraevoEntryLists lists(*world.environment, *world.requests);
     world.standIn.server.on("POST", QStringLiteral("/api/my-activity-logs"), [](const StandInRequest&) {
         return StandInReply::json(envelope(Json::array({{{"a", 1}}})));
     });

@@ -11,7 +11,7 @@ TEST(DraevoGateways, ListOneHealthAndTokens) {
     DraevoWorld world;
     world.signIn();
     QStringList notices;
-    draevo::DraevoGatewayService gateways(*world.environment, *world.requests, *world.tokens,
+    draevo::DraevoGatewayService gateways(*world.environment, *world.requests,
                                           [&](const QString& text) { notices.append(text); });
     Json page =
         Json::array({{{"ID", "g-1"}, {"Name", "Farm"}, {"IsDefault", true}}, {{"ID", "g-2"}, {"Name", "Solo"}}});

@@ -15,7 +15,7 @@ using tessary::draevo::DraevoHandbookPageService;
 TEST(DraevoHandbook, PagesAreOwnListsAndFailuresClearTheKeptOne) {
     DraevoWorld world;
     world.signIn();
-    DraevoHandbookPageService pages(*world.environment, *world.requests, *world.tokens);
+    DraevoHandbookPageService pages(*world.environment, *world.requests);
     bool fail = false;
     world.standIn.server.on("GET", QStringLiteral("/api/handbook/([^/]+)"), [&](const StandInRequest&) {
         if (fail)
@@ -41,7 +41,7 @@ TEST(DraevoHandbook, PagesAreOwnListsAndFailuresClearTheKeptOne) {
 TEST(DraevoHandbook, AttachmentsAndDownloads) {
     DraevoWorld world;
     world.signIn();
-    DraevoHandbookPageService pages(*world.environment, *world.requests, *world.tokens);
+    DraevoHandbookPageService pages(*world.environment, *world.requests);
     world.standIn.server.on("POST", QStringLiteral("/api/attachment/private"), [](const StandInRequest& request) {
         const Json body = Json::parse(request.body.toStdString());
         if (body.value("privateSubType", "") != "Handbook")

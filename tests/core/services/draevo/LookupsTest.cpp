@@ -10,7 +10,7 @@ using namespace tessary::test;
 TEST(DraevoLookups, RolesSetsCulturesSettingsAndPasswords) {
     DraevoWorld world;
     world.signIn();
-    draevo::DraevoLookups lookups(*world.environment, *world.requests, *world.tokens);
+    draevo::DraevoLookups lookups(*world.environment, *world.requests);
     auto& server = world.standIn.server;
     int generateResult = 1;
     server.on("GET", QStringLiteral("/api/security/roles/list"), [](const StandInRequest&) {

@@ -40,8 +40,8 @@ struct Mobile {
             return std::optional<models::DecryptedEntry>(root);
         };
         hooks.now = [this] { return now; };
-        mobile = std::make_unique<draevo::DraevoMobileEntries>(*world.environment, *world.requests, *world.tokens,
-                                                               *stores, entryCache, hooks);
+        mobile = std::make_unique<draevo::DraevoMobileEntries>(*world.environment, *world.requests, *stores, entryCache,
+                                                               hooks);
 
         Json doc = {{"ID", "e-1"}, {"Name", "Serveur web"}, {"ConnectionType", 26}};
         world.standIn.addEntry(QString::fromLatin1(kVault), QStringLiteral("e-1"), doc);

@@ -14,7 +14,7 @@ using Change = tessary::draevo::DraevoNotificationService::MessageChange;
 namespace {
 
 struct Notified {
-    Notified() : notifications(*world.environment, *world.requests, *world.tokens) {
+    Notified() : notifications(*world.environment, *world.requests) {
         world.signIn();
         world.standIn.messages = Json::array({{{"id", "m-1"}, {"subject", "s"}}});
         world.standIn.notifications = Json::array({{{"id", "n-1"}, {"relationId", "r-1"}, {"status", 0}},

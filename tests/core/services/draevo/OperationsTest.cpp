@@ -11,7 +11,7 @@ using tessary::draevo::DraevoOperations;
 TEST(DraevoOperationsTable, EachRowIsSentAndTestedByItsKind) {
     DraevoWorld world;
     world.signIn();
-    DraevoOperations operations(*world.environment, *world.requests, *world.tokens);
+    DraevoOperations operations(*world.environment, *world.requests);
     auto& server = world.standIn.server;
     server.on("GET", QStringLiteral("/api/security/roles/list"), [](const StandInRequest&) {
         return StandInReply::json(envelope(Json::array({{{"id", "r"}}})));
@@ -67,7 +67,7 @@ TEST(DraevoOperationsTable, EachRowIsSentAndTestedByItsKind) {
 TEST(DraevoOperationsTable, HeaderSetsAndVaultRequestRoles) {
     DraevoWorld world;
     world.signIn();
-    DraevoOperations operations(*world.environment, *world.requests, *world.tokens);
+    DraevoOperations operations(*world.environment, *world.requests);
     auto& server = world.standIn.server;
     server.on("*", QStringLiteral("/api/.*"),
               [](const StandInRequest&) { return StandInReply::json(envelope(Json::array())); });

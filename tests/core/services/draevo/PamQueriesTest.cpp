@@ -18,7 +18,7 @@ TEST(DraevoPamQueries, AccountCountsFromNumbersOrTexts) {
 
     DraevoWorld world;
     world.signIn();
-    DraevoPamQueries queries(*world.environment, *world.requests, *world.tokens);
+    DraevoPamQueries queries(*world.environment, *world.requests);
     world.standIn.server.on("GET", QStringLiteral("/api/pam/credentials/count"), [](const StandInRequest& request) {
         return StandInReply::json(
             request.query.queryItemValue(QStringLiteral("pamVaultId")) == QLatin1String("pv") ? "42" : "oops", 200);
@@ -30,7 +30,7 @@ TEST(DraevoPamQueries, AccountCountsFromNumbersOrTexts) {
 TEST(DraevoPamQueries, CheckoutListsAndTheirFailures) {
     DraevoWorld world;
     world.signIn();
-    DraevoPamQueries queries(*world.environment, *world.requests, *world.tokens);
+    DraevoPamQueries queries(*world.environment, *world.requests);
     QByteArray answer = R"([{"id":"c-1","status":4},{"id":"c-2","status":5}])";
     world.standIn.server.on("GET", QStringLiteral("/api/pam/checkouts/summary"),
                             [&](const StandInRequest&) { return StandInReply::json(answer); });
@@ -58,7 +58,7 @@ TEST(DraevoPamQueries, CheckoutListsAndTheirFailures) {
 TEST(DraevoPamQueries, RequestsReportsAndFavourites) {
     DraevoWorld world;
     world.signIn();
-    DraevoPamQueries queries(*world.environment, *world.requests, *world.tokens);
+    DraevoPamQueries queries(*world.environment, *world.requests);
     auto& server = world.standIn.server;
     server.on("GET", QStringLiteral("/api/repository-access-request"), [](const StandInRequest&) {
         return StandInReply::json(envelope(Json::array({{{"id", "r"}}})));

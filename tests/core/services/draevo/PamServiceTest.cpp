@@ -10,7 +10,7 @@ using namespace tessary::test;
 namespace {
 
 struct Pam {
-    Pam() : service(*world.environment, *world.requests, *world.tokens) {
+    Pam() : service(*world.environment, *world.requests) {
         world.signIn();
         auto& server = world.standIn.server;
         server.on("GET", QStringLiteral("/api/pam/credentials/([^/]+)/approvers"), [](const StandInRequest&) {

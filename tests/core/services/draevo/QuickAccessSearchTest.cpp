@@ -10,7 +10,7 @@ using namespace tessary::test;
 TEST(DraevoQuickAccessSearch, HitsGroupedByTheVaultsGiven) {
     DraevoWorld world;
     world.signIn();
-    draevo::DraevoQuickAccessSearch search(*world.environment, *world.requests, *world.tokens);
+    draevo::DraevoQuickAccessSearch search(*world.environment, *world.requests);
     world.standIn.server.on("POST", QStringLiteral("/api/search/multivault"), [](const StandInRequest& request) {
         if (request.query.queryItemValue(QStringLiteral("resolveCredentials")) != QLatin1String("true"))
             return StandInReply::withStatus(400);

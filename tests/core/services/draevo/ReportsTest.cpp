@@ -27,7 +27,7 @@ TEST(DraevoReports, LoginAttemptQueries) {
 TEST(DraevoReports, LoginAttemptPagesAndPrivilegedAccountLogs) {
     DraevoWorld world;
     world.signIn();
-    draevo::DraevoReports reports(*world.environment, *world.requests, *world.tokens);
+    draevo::DraevoReports reports(*world.environment, *world.requests);
     Json page = {{"totalCount", 42},
                  {"data", {{{"userName", "ada"}, {"platform", 1}}, {{"userName", 7}}, {{"userName", "bob"}}}}};
     world.standIn.server.on("GET", QStringLiteral("/api/v3/reports/login-attempts"), [&](const StandInRequest&) {

@@ -74,7 +74,7 @@ TEST(DraevoSpaceModels, LoginAccessIsHeldCachedAndReadOffline) {
     stores.openObjectBoxStore(*world.space.id);
     draevo::StoreDraevoTreeCache cache(stores, [&] { return world.space.userID; });
     world.environment->cache = &cache;
-    draevo::DraevoUserService users(*world.environment, *world.requests, *world.tokens);
+    draevo::DraevoUserService users(*world.environment, *world.requests);
 
     draevo::DraevoLoginAccessModel online(*world.environment, users, *world.tokens);
     const auto access = await(online.getCurrentLoginAccessEntity());

@@ -12,7 +12,7 @@ using Profile = tessary::draevo::DraevoUserService::UsageProfile;
 TEST(DraevoUsers, ListsWebSettingsAndAccess) {
     DraevoWorld world;
     world.signIn();
-    Users users(*world.environment, *world.requests, *world.tokens);
+    Users users(*world.environment, *world.requests);
 
     QList<models::DraevoUserListItem> kept;
     const auto all =
