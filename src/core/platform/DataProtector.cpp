@@ -66,6 +66,10 @@ std::optional<QByteArray> LinuxDataProtector::protect(QByteArrayView plain) {
     return CryptoUtils::encrypt(plain, *wrappingKey);
 }
 
+bool LinuxDataProtector::keyAvailable() {
+    return key().has_value();
+}
+
 std::optional<QByteArray> LinuxDataProtector::unprotect(QByteArrayView sealed) {
     const auto wrappingKey = key();
     if (!wrappingKey)

@@ -18,6 +18,9 @@ public:
     virtual std::optional<QByteArray> protect(QByteArrayView plain) = 0;
     // Nothing when the data was not sealed with this user's key or was altered.
     virtual std::optional<QByteArray> unprotect(QByteArrayView sealed) = 0;
+    // Whether the protecting key can be used at all. When it cannot, a failed unprotect says nothing about
+    // the data, which must then be left as it is.
+    virtual bool keyAvailable() = 0;
 };
 
 // Linux: XChaCha20-Poly1305 under a random 32-byte wrapping key kept in a file readable by the user alone
@@ -32,6 +35,7 @@ public:
 
     std::optional<QByteArray> protect(QByteArrayView plain) override;
     std::optional<QByteArray> unprotect(QByteArrayView sealed) override;
+    bool keyAvailable() override;
 
     QString keyFilePath() const;
 

@@ -77,6 +77,9 @@ ProtectedFileMap::Outcome ProtectedFileMap::locked(const std::function<bool(Json
         const QByteArray sealed = file.readAll();
         file.close();
         const auto plain = protector_.unprotect(sealed);
+        // Without the key the file may well be intact: it stays where it is and nothing is written over it.
+        if (!plain && !protector_.keyAvailable())
+            return {false, QStringLiteral("the data protection key is not available"), {}};
         Json parsed;
         if (plain)
             parsed = Json::parse(plain->toStdString(), nullptr, false);

@@ -13,8 +13,10 @@ class DataProtector;
 // A JSON object of texts kept in one file sealed by a DataProtector. Every operation takes the file's lock
 // (a lock file beside it for other processes and windows, a mutex for threads of this one), loads, and —
 // for updates — writes the whole file atomically, so no operation drops another's change and a crash never
-// leaves half a file. A file that cannot be unsealed or is not a JSON object is moved aside (never deleted:
-// it may become readable again) and the operation goes on from an empty map.
+// leaves half a file. A file that cannot be unsealed with an available key, or is not a JSON object, is
+// moved aside (never deleted: it may become readable again) and the operation goes on from an empty map.
+// When the protector's key itself is unavailable (unreadable or damaged key file) the operation fails and
+// the file is left untouched.
 class ProtectedFileMap {
 public:
     struct Outcome {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,64 @@ TEST_F(ProtectedFileMapTest, UnreadableFilesAreMovedAsideNotDeleted) {
         file.read([&](const Json& map) { fresh = map.value("fresh", ""); });
         EXPECT_EQ(fresh, "1");
         QThread::msleep(2);  // distinct moved-aside names
+    }
+}
+
+TEST_F(ProtectedFileMapTest, UnusableKeyLeavesTheDataFileUntouched) {
+    // A key file that is damaged or cannot be read says nothing about the data file: it must not be
+    // taken for corrupt, moved aside or written over.
+    struct Case {
+        const char* name;
+        std::function<void(const QString& keyPath)> damage;
+    };
+    const Case cases[] = {
+        {"key of the wrong size",
+         [](const QString& keyPath) {
+             QFile key(keyPath);
+             ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+             key.write("0123456789abcdef");
+         }},
+        {"key that cannot be read",
+         [](const QString& keyPath) {
+             QFile::remove(keyPath);
+             ASSERT_TRUE(QDir().mkpath(keyPath));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        const QString keyFolder = here.path() + QStringLiteral("/keys");
+        const QString dataPath = here.path() + QStringLiteral("/secure.dat");
+        {
+            LinuxDataProtector good(keyFolder);
+            ProtectedFileMap data(dataPath, good);
+            ASSERT_TRUE(data.update([](Json& map) {
+                                map["draevoKey"] = "kept";
+                                return true;
+                            })
+                            .ok);
+        }
+        const QByteArray before = readAll(dataPath);
+        c.damage(keyFolder + QStringLiteral("/storage.key"));
+
+        LinuxDataProtector broken(keyFolder);
+        EXPECT_FALSE(broken.keyAvailable());
+        ProtectedFileMap data(dataPath, broken);
+        bool reached = false;
+        const auto read = data.read([&](const Json&) { reached = true; });
+        const auto written = data.update([&](Json& map) {
+            reached = true;
+            map["fresh"] = "1";
+            return true;
+        });
+        for (const auto& outcome : {read, written}) {
+            EXPECT_FALSE(outcome.ok);
+            EXPECT_TRUE(outcome.movedAsideTo.isEmpty());
+            EXPECT_FALSE(outcome.error.isEmpty());
+        }
+        EXPECT_FALSE(reached);
+        EXPECT_EQ(readAll(dataPath), before);
+        EXPECT_EQ(QDir(here.path()).entryList({QStringLiteral("secure.dat.*")}, QDir::Files), QStringList());
     }
 }
 
