@@ -5,6 +5,7 @@
 #include "core/host/LogHelper.h"
 #include "core/host/RegistrySchema.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -32,8 +33,12 @@ constexpr const char* kUsers = "Users";
 // Marks a value sealed with the registry key; values without it are clear text of an earlier version.
 const QString kSealedPrefix = QStringLiteral("tsy-sealed:v1:");
 
-// Marks, inside a row read from the file, the column that could not be unsealed (never a column name).
+// Marks, inside a row read from the file, the columns that could not be unsealed (never a column name).
 constexpr const char* kUnreadableMarker = "\x01unreadable";
+
+// SQLite's primary result codes for a damaged file and for a file that is not a database at all.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
 
 QString quoted(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -107,7 +112,40 @@ bool AppDatabase::exec(QSqlQuery& query, const QString& sql, const QVariantList&
 bool AppDatabase::open() {
     if (opened_)
         return true;
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    auto state = openFile();
+    if (state == FileState::Unreadable) {
+        // The file is not a registry SQLite can read (truncated, overwritten). It is kept under a dated
+        // name for the user or support to look at, and a fresh registry takes its place.
+        if (!moveUnreadableFileAside())
+            return false;
+        state = openFile();
+    }
+    if (state != FileState::Opened)
+        return false;
+    opened_ = true;
+    sealClearValues();
+    return true;
+}
+
+void AppDatabase::preparePrivateFile() {
+    const QString folder = QFileInfo(filePath_).absolutePath();
+    if (!QFileInfo::exists(folder))
+        AppPaths::makePrivateFolder(folder);
+    constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // Made here with its mode from the start (SQLite would create it with the umask's); SQLite gives its
+    // journal the database file's mode.
+    if (!QFileInfo::exists(filePath_)) {
+        QFile file(filePath_);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+            file.close();
+    }
+    const QFileInfo file(filePath_);
+    if (file.isFile() && file.permissions() != (ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser))
+        QFile::setPermissions(filePath_, ownerOnly);
+}
+
+AppDatabase::FileState AppDatabase::openFile() {
+    preparePrivateFile();
     QSqlDatabase db = QSqlDatabase::contains(connectionName_)
                           ? QSqlDatabase::database(connectionName_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
@@ -115,13 +153,32 @@ bool AppDatabase::open() {
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         fail(QStringLiteral("cannot open the registry"), db.lastError().text());
-        return false;
+        return FileState::Failed;
+    }
+    QSqlQuery query(db);
+    {
+        // Reads every page once, so damage anywhere in this small file shows now and not in a later read.
+        QSqlQuery check(db);
+        const bool checked = check.exec(QStringLiteral("PRAGMA quick_check"));
+        const int code = check.lastError().nativeErrorCode().toInt() & 0xff;
+        if (checked ? !(check.next() && check.value(0).toString() == QStringLiteral("ok"))
+                    : (code == kSqliteCorrupt || code == kSqliteNotADatabase)) {
+            fail(QStringLiteral("the registry file is damaged"),
+                 checked ? check.value(0).toString() : check.lastError().text());
+            check.finish();
+            db.close();
+            return FileState::Unreadable;
+        }
+        if (!checked) {
+            fail(QStringLiteral("cannot read the registry"), check.lastError().text());
+            db.close();
+            return FileState::Failed;
+        }
     }
     if (!db.transaction()) {
         fail(QStringLiteral("cannot start the set-up transaction"), db.lastError().text());
-        return false;
+        return FileState::Failed;
     }
-    QSqlQuery query(db);
     int stored = 0;
     if (exec(query, QStringLiteral("PRAGMA user_version"), {}) && query.next())
         stored = query.value(0).toInt();
@@ -148,10 +205,64 @@ bool AppDatabase::open() {
         if (ok)
             fail(QStringLiteral("cannot commit the set-up"), db.lastError().text());
         db.close();
+        return FileState::Failed;
+    }
+    return FileState::Opened;
+}
+
+bool AppDatabase::moveUnreadableFileAside() {
+    const QString aside = filePath_ + QStringLiteral(".unreadable-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFileInfo::exists(aside) || !QFile::rename(filePath_, aside)) {
+        fail(QStringLiteral("cannot move the damaged registry aside"), aside);
         return false;
     }
-    opened_ = true;
+    // A journal left beside the damaged file belongs to it; replayed into the new file it would harm it.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (QFileInfo::exists(filePath_ + QLatin1String(suffix)))
+            QFile::rename(filePath_ + QLatin1String(suffix), aside + QLatin1String(suffix));
+    }
+    LogHelper::log(QStringLiteral("Registry: the damaged file was moved to ") + aside +
+                   QStringLiteral(" and a new registry started"));
+    movedAsideTo_ = aside;
     return true;
+}
+
+void AppDatabase::sealClearValues() {
+    // Values an earlier version stored in the clear are sealed in place; without the key they stay as they
+    // are until a later start has it.
+    if (registryKey_.isEmpty())
+        return;
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    QSqlQuery query(db);
+    for (const auto& sealed : RegistrySchema::sealedColumns()) {
+        const QString table = quoted(QLatin1String(sealed.table));
+        const QString column = quoted(QLatin1String(sealed.column));
+        std::vector<std::pair<qint64, QString>> clear;
+        if (!query.prepare(
+                QStringLiteral("SELECT rowid, %1 FROM %2 WHERE typeof(%1) = 'text' AND substr(%1, 1, ?) <> ?")
+                    .arg(column, table)))
+            continue;  // a file of a later version may lack the column
+        query.addBindValue(static_cast<int>(kSealedPrefix.size()));
+        query.addBindValue(kSealedPrefix);
+        if (!query.exec())
+            continue;
+        while (query.next())
+            clear.emplace_back(query.value(0).toLongLong(), query.value(1).toString());
+        query.finish();
+        if (clear.empty())
+            continue;
+        db.transaction();
+        for (const auto& [rowId, plain] : clear) {
+            const auto bound = toSql(sealed.table, sealed.column, Json(plain.toStdString()));
+            if (!bound || !exec(query, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, column),
+                                {*bound, rowId}))
+                break;
+        }
+        query.finish();
+        if (!db.commit())
+            db.rollback();
+    }
 }
 
 int AppDatabase::userVersion() {
@@ -276,8 +387,9 @@ std::optional<std::vector<Json>> AppDatabase::select(const char* table, const QS
                 row[column.toStdString()] = *value;
             } else {
                 row[column.toStdString()] = nullptr;
-                // Keeps the failure with the row so readers that must not use a partial row can tell.
-                row[kUnreadableMarker] = column.toStdString();
+                // Keeps the failure with the row so readers can report which columns came back empty.
+                const std::string known = row.value(kUnreadableMarker, std::string());
+                row[kUnreadableMarker] = known.empty() ? column.toStdString() : known + ", " + column.toStdString();
             }
         }
         rows.push_back(std::move(row));
@@ -655,15 +767,16 @@ bool AppDatabase::updateAuthenticatorApplication(AuthenticatorApplication& app, 
 
 std::vector<std::optional<AuthenticatorEntry>> AppDatabase::getLocalEntries() {
     std::vector<std::optional<AuthenticatorEntry>> entries;
-    for (const Json& row : select(kEntries).value_or(std::vector<Json>{})) {
-        const auto unreadable = row.find(kUnreadableMarker);
-        if (unreadable != row.end()) {
-            LogHelper::log(QStringLiteral("Error Authenticator getLocalEntries: the column ") +
-                           QString::fromStdString(unreadable->get<std::string>()) + QStringLiteral(" of entry ") +
+    for (Json& row : select(kEntries).value_or(std::vector<Json>{})) {
+        // Sealed columns that cannot be unsealed (the registry key was lost with the secure storage) read as
+        // empty: the account stays listed and its secret can be entered again.
+        if (const auto unreadable = row.find(kUnreadableMarker); unreadable != row.end()) {
+            const auto columns = QString::fromStdString(unreadable->get<std::string>());
+            row.erase(unreadable);
+            LogHelper::log(QStringLiteral("Error Authenticator getLocalEntries: the columns ") + columns +
+                           QStringLiteral(" of entry ") +
                            AuthenticatorEntry::fromJson(row).id.value_or(QStringLiteral("(no id)")) +
-                           QStringLiteral(" cannot be unsealed"));
-            entries.emplace_back(std::nullopt);
-            continue;
+                           QStringLiteral(" cannot be unsealed and read as empty"));
         }
         entries.emplace_back(AuthenticatorEntry::fromJson(row));
     }
@@ -726,10 +839,12 @@ std::optional<AuthenticatorEntry> AppDatabase::getEntryFromKeyHandle(const QStri
         }
         return std::nullopt;
     }
-    const auto rows = select(kEntries, QStringLiteral("key = ?"), {keyHandle});
-    if (!rows || rows->empty())
-        return std::nullopt;
-    return AuthenticatorEntry::fromJson(rows->front());
+    // The key is sealed in the file, so it is compared once read.
+    for (const auto& entry : getLocalEntries()) {
+        if (entry && entry->key == keyHandle)
+            return entry;
+    }
+    return std::nullopt;
 }
 
 std::optional<AuthenticatorEntry> AppDatabase::getSsoEntry(const QString& account) {

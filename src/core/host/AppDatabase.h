@@ -26,7 +26,8 @@ namespace tessary {
 //
 // Every value is bound as a parameter. Identity tokens and the authenticator's secrets and codes are
 // sealed with the registry key (from secure storage) before they reach the file; values an earlier version
-// stored in the clear are still read.
+// stored in the clear are still read, and sealed in place when the file is opened with the key. The file
+// is its owner's alone (0600).
 //
 // One object holds one SQLite connection and must be used from the thread that made it. Statements on
 // this small file are quick; a window keeps one object for its life.
@@ -42,8 +43,12 @@ public:
 
     static QString defaultFilePath();
 
-    // Opens the file (once); false with the reason in lastError() when it cannot be opened or set up.
+    // Opens the file (once); false with the reason in lastError() when it cannot be opened or set up. A file
+    // SQLite cannot read (truncated, overwritten) is moved aside under a dated name and a new registry is
+    // started in its place.
     bool open();
+    // Where this object moved a damaged registry file, empty when it did not.
+    const QString& movedAsideTo() const { return movedAsideTo_; }
     bool isOpen() const;
     const QString& lastError() const { return lastError_; }
     int userVersion();
@@ -131,6 +136,11 @@ private:
     bool exec(QSqlQuery& query, const QString& sql, const QVariantList& binds);
     void fail(const QString& what, const QString& error);
 
+    enum class FileState { Opened, Failed, Unreadable };
+    FileState openFile();
+    void preparePrivateFile();
+    bool moveUnreadableFileAside();
+    void sealClearValues();
     bool createTables(bool ifNotExists);
     void addColumn(const char* table, const char* column, const char* type);
 
@@ -141,6 +151,7 @@ private:
     QString filePath_;
     QByteArray registryKey_;
     QString lastError_;
+    QString movedAsideTo_;
     QStringList hostedKestrinHosts_;
     bool opened_ = false;
 };

@@ -1,7 +1,9 @@
 #include "core/host/AppPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace tessary {
 namespace {
@@ -20,7 +22,27 @@ QString underApp(QStandardPaths::StandardLocation location) {
 }  // namespace
 
 QString AppPaths::appSupportDir() {
-    return ensured(underApp(QStandardPaths::GenericDataLocation));
+    const QString path = underApp(QStandardPaths::GenericDataLocation);
+    makePrivateFolder(path);
+    return path;
+}
+
+bool AppPaths::makePrivateFolder(const QString& path) {
+    if (!QDir().mkpath(path))
+        return false;
+    constexpr auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (QFile::permissions(path) & others)
+        return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+std::optional<QString> AppPaths::unwritableSupportFolder(const QString& supportFolder) {
+    // A probe file that is removed at once: only creating and writing a file proves the folder usable.
+    QTemporaryFile probe(supportFolder + QStringLiteral("/.write-probe-XXXXXX"));
+    if (QDir().mkpath(supportFolder) && probe.open() && probe.write("1", 1) == 1 && probe.flush())
+        return std::nullopt;
+    return supportFolder;
 }
 
 QString AppPaths::tempDir() {

@@ -221,10 +221,16 @@ constexpr RegistryUpgradeStep kUpgradeSteps[] = {
     {"BusinessApplications", "shouldUpdateTessary", "INTEGER"},
 };
 
-// Identity tokens and the authenticator's secrets and codes.
+// Identity tokens and the authenticator's secrets and codes: the seed of an account added by hand (`key`), the
+// otpauth address that carries the seed (`url`), the push registration (`value`, `pushValue`), the vault entry
+// an account was taken from (`personalData`), recovery codes and the push account's keys and token.
 constexpr RegistrySealedColumn kSealed[] = {
-    {"DraevoApplications", "tokenId"}, {"AuthenticatorEntries", "code"},      {"AuthenticatorEntries", "codes"},
-    {"AuthenticatorEntries", "token"}, {"AuthenticatorEntries", "deviceKey"}, {"AuthenticatorEntries", "pushKey"},
+    {"DraevoApplications", "tokenId"},        {"AuthenticatorEntries", "code"},
+    {"AuthenticatorEntries", "codes"},        {"AuthenticatorEntries", "token"},
+    {"AuthenticatorEntries", "deviceKey"},    {"AuthenticatorEntries", "pushKey"},
+    {"AuthenticatorEntries", "key"},          {"AuthenticatorEntries", "url"},
+    {"AuthenticatorEntries", "value"},        {"AuthenticatorEntries", "pushValue"},
+    {"AuthenticatorEntries", "personalData"},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <functional>
 #include <set>
 
 using namespace tessary;
@@ -289,15 +291,163 @@ TEST_F(AppDatabaseTest, SecretColumnsAreSealedAndLegacyClearValuesRead) {
     EXPECT_EQ(entries[1]->code, QStringLiteral("CLEAR"));
     EXPECT_EQ(db.getAllDraevoApplications()[0].tokenId, QStringLiteral("identity-token"));
 
-    // Rows sealed under another key are reported as unreadable, one item each.
+    // The next opening with the key seals the clear value in place; it still reads the same.
+    {
+        AppDatabase reopened(path, key);
+        ASSERT_TRUE(reopened.open());
+        RawFile raw(path);
+        EXPECT_TRUE(raw.scalar(QStringLiteral("SELECT code FROM AuthenticatorEntries WHERE id = 'legacy'"))
+                        .startsWith(QStringLiteral("tsy-sealed:")));
+        EXPECT_EQ(reopened.getLocalEntries()[1]->code, QStringLiteral("CLEAR"));
+    }
+
+    // Under another key (the secure storage was lost) every row stays listed, its sealed columns empty.
     AppDatabase otherKey(path, CryptoUtils::generateKey(32));
     const auto seenWithOtherKey = otherKey.getLocalEntries();
     ASSERT_EQ(seenWithOtherKey.size(), 2u);
-    EXPECT_FALSE(seenWithOtherKey[0]);
-    EXPECT_TRUE(seenWithOtherKey[1]);
+    ASSERT_TRUE(seenWithOtherKey[0] && seenWithOtherKey[1]);
+    EXPECT_EQ(seenWithOtherKey[0]->id, QStringLiteral("e1"));
+    EXPECT_EQ(seenWithOtherKey[0]->name, QStringLiteral("Mail"));
+    EXPECT_EQ(seenWithOtherKey[0]->imageCustom, entry.imageCustom);
+    EXPECT_FALSE(seenWithOtherKey[0]->code);
+    EXPECT_FALSE(seenWithOtherKey[0]->token);
+    EXPECT_FALSE(seenWithOtherKey[1]->code);
 
     AppDatabase noKey(path, QByteArray());
     EXPECT_FALSE(noKey.insertEntry(AuthenticatorEntry{.id = QStringLiteral("e2"), .code = QStringLiteral("x")}));
+}
+
+TEST_F(AppDatabaseTest, NoAuthenticatorSecretIsInTheFileInClear) {
+    // One distinct secret per member that carries one; each written by insert and by the remote upsert.
+    struct Secret {
+        const char* member;
+        std::optional<QString> AuthenticatorEntry::*field;
+    };
+    const Secret secrets[] = {
+        {"key", &AuthenticatorEntry::key},
+        {"url", &AuthenticatorEntry::url},
+        {"value", &AuthenticatorEntry::value},
+        {"pushKey", &AuthenticatorEntry::pushKey},
+        {"pushValue", &AuthenticatorEntry::pushValue},
+        {"personalData", &AuthenticatorEntry::personalData},
+        {"codes", &AuthenticatorEntry::codes},
+        {"deviceKey", &AuthenticatorEntry::deviceKey},
+        {"token", &AuthenticatorEntry::token},
+        {"code", &AuthenticatorEntry::code},
+    };
+    const auto planted = [](const char* member, const char* row) {
+        return QStringLiteral("planted-%1-%2-Q7XK2M").arg(QLatin1String(member), QLatin1String(row));
+    };
+    AuthenticatorEntry inserted{.id = QStringLiteral("inserted"), .type = QStringLiteral("totp")};
+    AuthenticatorEntry upserted{.id = QStringLiteral("upserted"), .type = QStringLiteral("totp")};
+    for (const auto& secret : secrets) {
+        (inserted.*secret.field).emplace(planted(secret.member, "inserted"));
+        (upserted.*secret.field).emplace(planted(secret.member, "upserted"));
+    }
+    {
+        AppDatabase db(path, key);
+        ASSERT_TRUE(db.insertEntry(inserted));
+        db.upsertEntryFromRemote({upserted});
+        const auto entries = db.getLocalEntries();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0], inserted);
+        EXPECT_EQ(entries[1], upserted);
+    }
+    QByteArray bytes;
+    for (const QString& file : QDir(folder.path()).entryList(QDir::Files)) {
+        QFile raw(folder.path() + QLatin1Char('/') + file);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        bytes += raw.readAll();
+    }
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_FALSE(bytes.contains("Q7XK2M"));
+    for (const auto& secret : secrets)
+        EXPECT_TRUE(RegistrySchema::isSealed("AuthenticatorEntries", secret.member)) << secret.member;
+}
+
+TEST_F(AppDatabaseTest, AccountFoundByItsSealedKeyHandle) {
+    AppDatabase db(path, key);
+    ASSERT_TRUE(db.createAuthenticatorApplication(false, false));
+    ASSERT_TRUE(
+        db.insertEntry({.id = QStringLiteral("p"), .type = QStringLiteral("totp"), .key = QStringLiteral("H1")}));
+    EXPECT_EQ(db.getEntryFromKeyHandle(QStringLiteral("H1"))->id, QStringLiteral("p"));
+    EXPECT_FALSE(db.getEntryFromKeyHandle(QStringLiteral("H2")));
+}
+
+TEST_F(AppDatabaseTest, FileAndNewFolderAreTheOwnersAlone) {
+    const QString nested = folder.path() + QStringLiteral("/made/here/tessary.db");
+    {
+        AppDatabase db(nested, key);
+        ASSERT_TRUE(db.open()) << db.lastError().toStdString();
+        // An earlier version's file readable by everyone is narrowed too.
+        AppDatabase older(path, key);
+        QFile(path).open(QIODevice::WriteOnly);
+        QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        ASSERT_TRUE(older.open());
+    }
+    const auto ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    EXPECT_EQ(QFile::permissions(nested), ownerOnly);
+    EXPECT_EQ(QFile::permissions(path), ownerOnly);
+    EXPECT_EQ(QFile::permissions(folder.path() + QStringLiteral("/made/here")),
+              ownerOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+TEST_F(AppDatabaseTest, DamagedFileIsMovedAsideAndAFreshRegistryStarts) {
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QByteArray& good)> damage;
+    };
+    const Case cases[] = {
+        {"random bytes", [](const QByteArray& good) { return CryptoUtils::generateKey(good.size()); }},
+        {"truncated", [](const QByteArray& good) { return good.left(good.size() / 2 + 100); }},
+        {"header only", [](const QByteArray& good) { return good.left(60); }},
+    };
+    QByteArray good;
+    {
+        // A registry of several pages, so a cut one loses whole pages.
+        AppDatabase db(path, key);
+        for (int i = 0; i < 24; ++i) {
+            BusinessApplication app;
+            app.id = QStringLiteral("k%1").arg(i);
+            app.url = QStringLiteral("host-%1.example").arg(i);
+            app.name = QString(400, QLatin1Char('n'));
+            ASSERT_TRUE(db.createBusinessApplication(app));
+        }
+        QFile raw(path);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        good = raw.readAll();
+        ASSERT_GT(good.size(), 3 * 4096);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        const QString file = here.path() + QStringLiteral("/tessary.db");
+        const QByteArray damaged = c.damage(good);
+        QFile raw(file);
+        ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+        raw.write(damaged);
+        raw.close();
+
+        AppDatabase db(file, key);
+        ASSERT_TRUE(db.open()) << db.lastError().toStdString();
+        EXPECT_TRUE(db.getAllBusinessApplications().empty());
+        BusinessApplication fresh;
+        fresh.id = QStringLiteral("fresh");
+        EXPECT_TRUE(db.createBusinessApplication(fresh));
+        ASSERT_FALSE(db.movedAsideTo().isEmpty());
+        EXPECT_TRUE(db.movedAsideTo().startsWith(file + QStringLiteral(".unreadable-")));
+        QFile aside(db.movedAsideTo());
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), damaged);
+
+        // Only the opening that found the damage reports it.
+        AppDatabase next(file, key);
+        ASSERT_TRUE(next.open());
+        EXPECT_TRUE(next.movedAsideTo().isEmpty());
+        EXPECT_EQ(next.getAllBusinessApplications().size(), 1u);
+    }
 }
 
 TEST_F(AppDatabaseTest, EntriesUpsertUpdateDeleteAndKeyHandles) {
