@@ -98,6 +98,8 @@ bool ConfigurationParser::configureDraevo(const QString& serverUrl) {
 
 bool ConfigurationParser::configureKestrin(KestrinBusinessConfiguration& item) {
     const QString host = kestrinHost(item.url.value_or(QString()));
+    if (host.isEmpty())
+        return false;  // "https://" and the like name no instance
     item.url = host;
     bool hasCurrent = false;
     for (const auto& existing : registry_.getAllBusinessApplications()) {
@@ -153,28 +155,42 @@ bool ConfigurationParser::parseConfigurationFile() {
         return false;
     }
     LogHelper::log(QStringLiteral("Processing configuration file..."));
+    // Items that could not be stored keep the import from counting as done, so the next start tries them
+    // again (spaces already stored are not added twice). An item that names no server can never be stored
+    // and does not hold the import back.
+    int notStored = 0;
 
     for (const auto& item : configuration->draevo.value_or(std::vector<DRAEVOConfiguration>{})) {
         if (!item.serverUrl)
             continue;
         LogHelper::log(QStringLiteral("Configuring DRAEVO: ") + *item.serverUrl);
-        if (configureDraevo(*item.serverUrl))
+        if (configureDraevo(*item.serverUrl)) {
             LogHelper::log(QStringLiteral("Successfully configured DRAEVO: ") + *item.serverUrl);
-        else
-            LogHelper::log(QStringLiteral("Error importing DRAEVO space: ") +
-                           QString::fromStdString(
-                               TessaryConfiguration{std::nullopt, std::vector{item}}.toJson()["draevo"][0].dump()));
+            continue;
+        }
+        ++notStored;
+        LogHelper::log(
+            QStringLiteral("Error importing DRAEVO space: ") +
+            QString::fromStdString(TessaryConfiguration{std::nullopt, std::vector{item}}.toJson()["draevo"][0].dump()));
     }
     for (auto item : configuration->kestrins.value_or(std::vector<KestrinBusinessConfiguration>{})) {
         if (!item.url)
             continue;
         LogHelper::log(QStringLiteral("Configuring Kestrin: ") + *item.url);
-        if (configureKestrin(item))
+        const bool named = !kestrinHost(*item.url).isEmpty();
+        if (named && configureKestrin(item)) {
             LogHelper::log(QStringLiteral("Successfully configured Kestrin: ") + item.url.value_or(QString()));
-        else
-            LogHelper::log(QStringLiteral("Error importing Business space: ") +
-                           QString::fromStdString(
-                               TessaryConfiguration{std::vector{item}, std::nullopt}.toJson()["kestrins"][0].dump()));
+            continue;
+        }
+        if (named)
+            ++notStored;
+        LogHelper::log(QStringLiteral("Error importing Business space: ") +
+                       QString::fromStdString(
+                           TessaryConfiguration{std::vector{item}, std::nullopt}.toJson()["kestrins"][0].dump()));
+    }
+    if (notStored > 0) {
+        lastError_ = QStringLiteral("%1 configured spaces could not be stored").arg(notStored);
+        return false;
     }
     return true;
 }

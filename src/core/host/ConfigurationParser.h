@@ -35,8 +35,9 @@ public:
     // Called with the id of each space created, so its object store can be opened.
     std::function<void(const QString& spaceId)> onSpaceCreated;
 
-    // True when a configuration file was found (or copied) and processed, also when single items failed;
-    // false when there is none or it cannot be read (with the reason in lastError()).
+    // True when a configuration file was found (or copied) and every item naming a server was stored; false
+    // when there is none, it cannot be read, or an item could not be stored (with the reason in lastError()).
+    // An item whose address names no host ("https://") is refused and logged like any failed item.
     bool parseConfigurationFile();
     bool copySystemConfigIfExists();
 

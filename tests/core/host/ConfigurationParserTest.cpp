@@ -82,6 +82,33 @@ TEST_F(ConfigurationParserTest, SecondImportAddsNothing) {
     EXPECT_EQ(registry.getAllBusinessApplications().size(), 2u);
 }
 
+TEST_F(ConfigurationParserTest, AddressesThatNameNoInstanceAreRefused) {
+    const char* addresses[] = {"https://", "http://", "https:///path", ""};
+    QDir().mkpath(folder.path() + QStringLiteral("/user"));
+    for (const char* address : addresses) {
+        SCOPED_TRACE(address);
+        write(paths.userFile, QByteArray(R"({"kestrins": [{"url": ")") + address + R"(", "organizationId": "o"}]})");
+        // Refused, not failed: trying again at the next start could not store it either.
+        EXPECT_TRUE(parser.parseConfigurationFile());
+        EXPECT_TRUE(registry.getAllBusinessApplications().empty());
+        LogHelper::flush();
+        EXPECT_TRUE(LogHelper::getContentOfLogFile()->contains(
+            QStringLiteral("Error importing Business space: {\"url\":\"%1\"").arg(QLatin1String(address))));
+    }
+}
+
+TEST_F(ConfigurationParserTest, ItemsThatCouldNotBeStoredFailTheImport) {
+    // The registry cannot be opened: its file name is taken by a folder.
+    QDir().mkpath(folder.path() + QStringLiteral("/blocked/tessary.db"));
+    AppDatabase blocked(folder.path() + QStringLiteral("/blocked/tessary.db"), CryptoUtils::generateKey(32));
+    ConfigurationParser failing(blocked, paths);
+    QDir().mkpath(folder.path() + QStringLiteral("/user"));
+    write(paths.userFile, kBoth);
+    EXPECT_FALSE(failing.parseConfigurationFile());
+    EXPECT_TRUE(failing.lastError().contains(QStringLiteral("4 configured spaces could not be stored")))
+        << failing.lastError().toStdString();
+}
+
 TEST_F(ConfigurationParserTest, MalformedFilesFailClearlyAndCreateNothing) {
     struct Case {
         const char* name;

@@ -67,6 +67,26 @@ TEST_F(HostServicesTest, StartUpStepsAndASecondWindowShareState) {
     EXPECT_TRUE(second.secureStorage.containsKey(QStringLiteral("importExportKey")));
 }
 
+TEST_F(HostServicesTest, ImportIsDoneOnlyOnceItsSpacesAreStored) {
+    QDir().mkpath(folder.path() + QStringLiteral("/support"));
+    QFile config(folder.path() + QStringLiteral("/support/Config.cfg"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"kestrins": [{"url": "https://acme.example"}]})");
+    config.close();
+    // A folder in the registry's place: nothing can be stored.
+    const QString blocker = folder.path() + QStringLiteral("/support/tessary.db");
+    ASSERT_TRUE(QDir().mkpath(blocker));
+
+    HostServices host(shared, settings());
+    EXPECT_FALSE(host.importConfigurationIfNeeded());
+    EXPECT_FALSE(shared.contains(QStringLiteral("configDone")));
+
+    ASSERT_TRUE(QDir(blocker).removeRecursively());
+    EXPECT_TRUE(host.importConfigurationIfNeeded());
+    EXPECT_EQ(shared.getBool(QStringLiteral("configDone")), true);
+    EXPECT_EQ(host.registry->getAllBusinessApplications().size(), 1u);
+}
+
 }  // namespace
 
 namespace {
