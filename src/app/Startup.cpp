@@ -2,6 +2,7 @@
 
 #include "app/SharedKitPreferences.h"
 #include "core/i18n/Translate.h"
+#include "ui/kit/Dialogs.h"
 #include "ui/kit/Theme.h"
 
 #include "core/host/AppUtils.h"
@@ -13,6 +14,7 @@
 #include "ui/tray/QuickAccessWindow.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
@@ -109,6 +111,7 @@ std::optional<int> Startup::runMainWindow() {
         return 0;
     }
     step(QStringLiteral("singleInstance"));
+    warnIfSupportFolderUnwritable();
 
     services_.initHostedBackend();
     step(QStringLiteral("hostedBackend"));
@@ -202,10 +205,45 @@ std::optional<int> Startup::runMainWindow() {
     step(QStringLiteral("startupKeys"));
     services_.createWindowServices(mainWindow_.get());
     step(QStringLiteral("windowServices"));
+    tellOfMovedAsideRegistry();
     createSubWindow();
     // Once the window has had its first layout.
     QTimer::singleShot(0, mainWindow_.get(), [this] { services_.reportStartup(sinceStart_.elapsed()); });
     return std::nullopt;
+}
+
+void Startup::warnIfSupportFolderUnwritable() {
+    const auto folder = services_.unwritableSupportFolder();
+    if (!folder)
+        return;
+    LogHelper::log(QStringLiteral("The support folder cannot be written: ") + *folder);
+    // No window and no language yet: the message needs the user's language first.
+    i18n::activateLocale(preferences_.getString(QStringLiteral("languageCode")).value_or(QString()),
+                         preferences_.getString(QStringLiteral("countryCode")).value_or(QString()));
+    services_.showStartupMessage(translate(QStringLiteral("SupportFolderNotWritable"), QStringList{*folder}));
+    step(QStringLiteral("unwritableFolder"));
+}
+
+void Startup::tellOfMovedAsideRegistry() {
+    const auto aside = services_.takeMovedAsideRegistry();
+    if (!aside)
+        return;
+    auto* text = new QLabel(translate(QStringLiteral("RegistryFileWasDamaged"), QStringList{*aside}));
+    text->setObjectName(QStringLiteral("message"));
+    text->setProperty("kitRole", QStringLiteral("message"));
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the path can be copied
+    // The dialog is sized before the window's style sheet reaches the label: give it the style's text size
+    // now, or the wrapped path is measured a line short.
+    QFont font = text->font();
+    font.setPixelSize(14);
+    text->setFont(font);
+    kit::MessageDialogOptions options;
+    options.contentWidget = text;
+    options.showCancel = false;
+    options.width = 450;
+    kit::showMessageDialog(mainWindow_.get(), options);
+    step(QStringLiteral("registryNotice"));
 }
 
 void Startup::checkFirstOpened() {

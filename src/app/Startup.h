@@ -46,6 +46,10 @@ private:
     std::optional<int> runMainWindow();
     void runSubWindow(int windowId, const QString& argumentText);
     void createSubWindow();
+    // A clear message, before any window, when nothing can be saved in the support folder.
+    void warnIfSupportFolderUnwritable();
+    // Tells the user in the main window that a damaged registry was set aside, and where it is.
+    void tellOfMovedAsideRegistry();
     void checkFirstOpened();
     void startWorkerPool();
     void step(const QString& name) { trace_.append(name); }

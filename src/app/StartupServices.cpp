@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSaveFile>
 #include <QScreen>
@@ -32,14 +33,34 @@ LinuxStartupServices::LinuxStartupServices(SharedPreferences& preferences, HostS
         const auto selected = host->registry->getSelectedApplicationContext();
         return selected ? selected->userID : std::nullopt;
     };
-    const QString folder =
-        host_->settings.supportFolder.isEmpty() ? AppPaths::appSupportDir() : host_->settings.supportFolder;
-    stores_ = std::make_unique<store::ObjectBoxService>(folder, std::move(environment));
+    stores_ = std::make_unique<store::ObjectBoxService>(supportFolder(), std::move(environment));
     // A space the configuration import creates gets its store at once.
     host_->onSpaceCreated = [this](const QString& spaceId) { stores_->openObjectBoxStore(spaceId); };
 }
 
 LinuxStartupServices::~LinuxStartupServices() = default;
+
+QString LinuxStartupServices::supportFolder() const {
+    return host_->settings.supportFolder.isEmpty() ? AppPaths::appSupportDir() : host_->settings.supportFolder;
+}
+
+std::optional<QString> LinuxStartupServices::unwritableSupportFolder() {
+    return AppPaths::unwritableSupportFolder(supportFolder());
+}
+
+void LinuxStartupServices::showStartupMessage(const QString& text) {
+    QMessageBox::critical(nullptr, QStringLiteral("Tessary"), text);
+}
+
+std::optional<QString> LinuxStartupServices::takeMovedAsideRegistry() {
+    // The registry opens on first use; by the time the main window asks it has, or it opens now.
+    host_->registry->open();
+    const QString& aside = host_->registry->movedAsideTo();
+    if (aside.isEmpty() || movedAsideTold_)
+        return std::nullopt;
+    movedAsideTold_ = true;
+    return aside;
+}
 
 void LinuxStartupServices::loadPolicies() {
     host_->loadPolicies();

@@ -48,6 +48,12 @@ public:
     }
     // After the main window's first layout: how long the start took.
     virtual void reportStartup(qint64 milliseconds) { (void)milliseconds; }
+    // The support folder when no file can be written in it (read-only home folder, full disk).
+    virtual std::optional<QString> unwritableSupportFolder() { return std::nullopt; }
+    // Shows a message before any window exists and returns once the user has closed it.
+    virtual void showStartupMessage(const QString& text) { (void)text; }
+    // Where the damaged registry file was moved during this start; given once, nothing afterwards.
+    virtual std::optional<QString> takeMovedAsideRegistry() { return std::nullopt; }
 };
 
 // The services of a Linux desktop, over the host services of the window.
@@ -74,11 +80,17 @@ public:
     Json answerQuickAccessSearch(const QString& keyword) override;
     WindowServices* windowServices() { return windowServices_.get(); }
     void reportStartup(qint64 milliseconds) override;
+    std::optional<QString> unwritableSupportFolder() override;
+    void showStartupMessage(const QString& text) override;
+    std::optional<QString> takeMovedAsideRegistry() override;
 
 private:
+    QString supportFolder() const;
+
     std::unique_ptr<HostServices> host_;
     std::unique_ptr<store::ObjectBoxService> stores_;
     std::unique_ptr<WindowServices> windowServices_;
+    bool movedAsideTold_ = false;
 };
 
 }  // namespace tessary

@@ -2,6 +2,7 @@
 #include "core/host/AppUtils.h"
 #include "core/host/LogHelper.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
+#include "ui/kit/DialogHost.h"
 #include "ui/kit/Notices.h"
 #include "ui/tray/QuickAccessWindow.h"
 
@@ -9,6 +10,9 @@
 #include "support/Screenshots.h"
 
 #include <QDir>
+#include <QLabel>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +39,21 @@ struct RecordingServices : StartupServices {
     bool canUseBiometrics() override { return biometrics; }
     void createImportExportKey() override { calls << QStringLiteral("importExportKey"); }
     void createDraevoKey() override { calls << QStringLiteral("draevoKey"); }
+    std::optional<QString> unwritableFolder;
+    std::optional<QString> unwritableSupportFolder() override { return unwritableFolder; }
+    void showStartupMessage(const QString& text) override { calls << QStringLiteral("message: ") + text; }
+    std::optional<QString> movedAsideRegistry;
+    std::optional<QString> takeMovedAsideRegistry() override { return std::exchange(movedAsideRegistry, {}); }
 };
+
+// The text of the message dialog on top of the window, or nothing when none is open.
+std::optional<QString> topDialogMessage(QWidget* window) {
+    const kit::ModalLayer* layer = kit::DialogHost::of(window).top();
+    if (!layer)
+        return std::nullopt;
+    const auto* message = layer->card()->findChild<QLabel*>(QStringLiteral("message"));
+    return message ? std::optional(message->text()) : std::nullopt;
+}
 
 class StartupTest : public testing::Test {
 protected:
@@ -104,6 +122,34 @@ TEST_F(StartupTest, FailedImportIsTriedAgainNextTime) {
     Startup startup(preferences, services);
     startup.run({});
     EXPECT_FALSE(preferences.contains(QStringLiteral("configDone")));
+}
+
+TEST_F(StartupTest, UnwritableSupportFolderIsToldBeforeAnyWindow) {
+    services.unwritableFolder = QStringLiteral("/home/someone/.local/share/Tessary");
+    Startup startup(preferences, services);
+    ASSERT_EQ(startup.run({}), std::nullopt);
+    ASSERT_FALSE(services.calls.isEmpty());
+    // Told first, in words, before the updater and the window; the start then goes on.
+    EXPECT_TRUE(
+        services.calls.front().startsWith(QStringLiteral("message: Tessary cannot save anything in its "
+                                                         "folder /home/someone/.local/share/Tessary")))
+        << services.calls.front().toStdString();
+    const QStringList& trace = startup.trace();
+    EXPECT_LT(trace.indexOf(QStringLiteral("unwritableFolder")), trace.indexOf(QStringLiteral("window")));
+    EXPECT_TRUE(startup.mainWindow());
+}
+
+TEST_F(StartupTest, MovedAsideRegistryIsToldInTheMainWindow) {
+    const QString aside = QStringLiteral("/home/someone/.local/share/Tessary/tessary.db.unreadable-20260102-030405");
+    services.movedAsideRegistry = aside;
+    Startup startup(preferences, services);
+    ASSERT_EQ(startup.run({}), std::nullopt);
+    EXPECT_TRUE(startup.trace().contains(QStringLiteral("registryNotice")));
+    const auto message = topDialogMessage(startup.mainWindow());
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->contains(QStringLiteral("was damaged")));
+    EXPECT_TRUE(message->contains(aside));
+    test::saveScreenshot(*kit::DialogHost::of(startup.mainWindow()).top(), QStringLiteral("registry-moved-aside"));
 }
 
 TEST_F(StartupTest, LockStateAtStart) {
@@ -268,6 +314,41 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         const auto* notice = kit::Notices::current(startup.mainWindow());
         ASSERT_TRUE(notice);
         EXPECT_EQ(notice->durationMs(), 3000);
+    }
+    LogHelper::dispose();
+}
+
+TEST(LinuxStartup, DamagedRegistryIsSetAsideAndToldOnce) {
+    const QString root = QDir::homePath() + QStringLiteral("/damaged");
+    QDir().mkpath(root + QStringLiteral("/support"));
+    QFile registry(root + QStringLiteral("/support/tessary.db"));
+    ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
+    registry.write(QByteArray(8192, '\x5a'));
+    registry.close();
+    HostSettings settings;
+    settings.policyFolder = root + QStringLiteral("/etc");
+    settings.supportFolder = root + QStringLiteral("/support");
+    settings.telemetryFolder = root + QStringLiteral("/queue");
+    settings.configurationPaths =
+        ConfigurationParser::Paths{root + QStringLiteral("/support/Config.cfg"), root + QStringLiteral("/none.cfg"),
+                                   root + QStringLiteral("/none.ready")};
+    SharedPreferences preferences(root + QStringLiteral("/prefs.json"));
+    for (const bool firstStart : {true, false}) {
+        SCOPED_TRACE(firstStart ? "start that finds the damage" : "next start");
+        LinuxStartupServices services(preferences, settings);
+        Startup startup(preferences, services);
+        ASSERT_EQ(startup.run({}), std::nullopt);
+        const auto message = topDialogMessage(startup.mainWindow());
+        EXPECT_EQ(message.has_value(), firstStart);
+        EXPECT_EQ(startup.trace().contains(QStringLiteral("registryNotice")), firstStart);
+        const QStringList aside =
+            QDir(root + QStringLiteral("/support")).entryList({QStringLiteral("tessary.db.unreadable-*")});
+        ASSERT_EQ(aside.size(), 1);
+        if (message) {
+            EXPECT_TRUE(message->contains(root + QStringLiteral("/support/") + aside.front()));
+        }
+        EXPECT_FALSE(services.takeMovedAsideRegistry());  // told once
+        EXPECT_TRUE(services.host().registry->createBusinessApplication(BusinessApplication{}));
     }
     LogHelper::dispose();
 }
