@@ -124,14 +124,15 @@ void ObjectBoxService::openObjectBoxStore(const QString& spaceId) {
     } catch (const StoreError& error) {
         LogHelper::writeInLog(QStringLiteral("ObjectBoxError: ") + error.message());
         qCritical().noquote() << QStringLiteral("Cannot open ObjectBox store: ") + error.message();
-        if (!error.isSchemaMismatch()) {
+        if (!error.isRecoverable()) {
             throw;
         }
         QDir dir(folder);
         if (dir.exists()) {
             dir.removeRecursively();
             qCritical().noquote() << QStringLiteral("Deleted ObjectBox database for application ID: ") + spaceId +
-                                         QStringLiteral(" store due to schema mismatch");
+                                         (error.isSchemaMismatch() ? QStringLiteral(" store due to schema mismatch")
+                                                                   : QStringLiteral(" store due to a damaged file"));
         }
         store = openAt(folder);
     }
@@ -139,14 +140,16 @@ void ObjectBoxService::openObjectBoxStore(const QString& spaceId) {
 }
 
 bool ObjectBoxService::openObjectBoxStores(const std::vector<QString>& spaceIds) {
+    // One space whose store cannot open (its failure is logged by the open) costs only that space its cache.
+    bool all = true;
     for (const QString& id : spaceIds) {
         try {
             openObjectBoxStore(id);
         } catch (const std::exception&) {
-            return false;
+            all = false;
         }
     }
-    return true;
+    return all;
 }
 
 ObjectStore* ObjectBoxService::getObjectBoxInstance(const std::optional<QString>& appId) {
@@ -252,13 +255,13 @@ int ObjectBoxService::removeEntries(ObjectStore& store, const std::vector<qint64
     return store.box().removeMany(kEntry, ids);
 }
 
-void ObjectBoxService::putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries) {
+bool ObjectBoxService::putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries) {
     if (env_.isOffline()) {
-        return;
+        return false;
     }
     ObjectStore* store = getObjectBoxInstance();
     if (!store) {
-        return;
+        return false;
     }
     const bool draevo = env_.isDraevo();
     const std::optional<QByteArray> key = draevo ? env_.cacheKey() : std::nullopt;
@@ -278,29 +281,34 @@ void ObjectBoxService::putEntries(const std::optional<QString>& vaultId, std::ve
         object.set(kCreationDate, millisOf(entry.offlineCreationDate));
         objects.push_back(std::move(object));
     }
-    // One transaction: the vault's old entries go and the new ones come in together, so a failure leaves the
-    // previous cache as it was and the vault is never marked cached over a half-written list.
+    // One transaction: the vault's old entries go, the new ones come in and the vault is marked cached together,
+    // so a failure leaves the previous cache and flag as they were.
+    bool marked = false;
     try {
         box.write([&] {
             if (vaultId && !vaultId->isEmpty()) {
                 box.removeMany(kEntry, box.findIds(StoreQuery(kEntry).equal(kVaultIdProperty, *vaultId)));
             }
             box.putMany(objects);
+            if (vaultId) {
+                marked = setVaultCachedFlag(box, *vaultId, true);
+            }
         });
     } catch (const StoreError& error) {
-        // A full store, for one: the vault keeps the entries it had, and is not marked as freshly cached.
+        // A full store, or a lock held past the busy timeout: the caller learns that the vault is not cached.
         LogHelper::writeInLog(QStringLiteral("Error in putEntries: ") + error.message());
-        return;
+        return false;
     }
-    if (vaultId) {
-        markVaultCached(*store, *vaultId, true);
+    if (marked && env_.vaultCachedChanged) {
+        env_.vaultCachedChanged(*vaultId, true);
     }
+    return true;
 }
 
-void ObjectBoxService::putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline) {
+bool ObjectBoxService::putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline) {
     ObjectStore* store = getObjectBoxInstance();
     if (!store || !mayCacheOffline) {
-        return;
+        return false;
     }
     entry.vaultId = vaultId;
     entry.offlineCreationDate = DateTime::fromQDateTime(env_.now());
@@ -314,18 +322,24 @@ void ObjectBoxService::putEntry(const std::optional<QString>& vaultId, models::E
     StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson());
     object.set(kVaultIdProperty, vaultId.value_or(QString(QLatin1String(""))));
     object.set(kCreationDate, millisOf(entry.offlineCreationDate));
-    box.write([&] {
-        const QString entryId = entry.id.value_or(QString());
-        if (!entryId.isEmpty()) {
-            StoreQuery query(kEntry);
-            query.equal(kEntryIdProperty, entryId);
-            if (vaultId && !vaultId->isEmpty()) {
-                query.equal(kVaultIdProperty, *vaultId);
+    try {
+        box.write([&] {
+            const QString entryId = entry.id.value_or(QString());
+            if (!entryId.isEmpty()) {
+                StoreQuery query(kEntry);
+                query.equal(kEntryIdProperty, entryId);
+                if (vaultId && !vaultId->isEmpty()) {
+                    query.equal(kVaultIdProperty, *vaultId);
+                }
+                box.removeMany(kEntry, box.findIds(query));
             }
-            box.removeMany(kEntry, box.findIds(query));
-        }
-        box.put(object);
-    });
+            box.put(object);
+        });
+    } catch (const StoreError& error) {
+        LogHelper::writeInLog(QStringLiteral("Error in putEntry: ") + error.message());
+        return false;
+    }
+    return true;
 }
 
 bool ObjectBoxService::deleteEntryById(const std::optional<QString>& entryId, const std::optional<QString>& vaultId) {
@@ -541,15 +555,19 @@ std::vector<ObjectBoxService::KeywordMatch> ObjectBoxService::findEntriesByKeywo
 
 // ---- vaults and settings ---------------------------------------------------------------------------------
 
-void ObjectBoxService::markVaultCached(ObjectStore& store, const QString& vaultId, bool cached) {
+bool ObjectBoxService::setVaultCachedFlag(StoreConnection& box, const QString& vaultId, bool cached) {
     const QString entity = env_.isDraevo() ? QStringLiteral("OBDraevoVault") : QStringLiteral("OBVault");
-    auto vault = store.box().findFirst(StoreQuery(entity).equal(kVaultIdProperty, vaultId));
+    auto vault = box.findFirst(StoreQuery(entity).equal(kVaultIdProperty, vaultId));
     if (!vault) {
-        return;
+        return false;
     }
     vault->set(QStringLiteral("offlineEntriesLoaded"), cached);
-    store.box().put(*vault);
-    if (env_.vaultCachedChanged) {
+    box.put(*vault);
+    return true;
+}
+
+void ObjectBoxService::markVaultCached(ObjectStore& store, const QString& vaultId, bool cached) {
+    if (setVaultCachedFlag(store.box(), vaultId, cached) && env_.vaultCachedChanged) {
         env_.vaultCachedChanged(vaultId, cached);
     }
 }
