@@ -78,8 +78,8 @@ std::optional<DateTime> storedDate(const StoreObject& object, const QString& pro
 }
 // A cached vault read back, with the members only the cache keeps.
 template <typename VaultRecord>
-std::optional<VaultRecord> vaultFromObject(const StoreObject& object) {
-    auto vault = record::tryFromJson<VaultRecord>(jsonFromObject(object));
+std::optional<VaultRecord> vaultFromObject(const StoreObject& object, const std::optional<QByteArray>& sealKey) {
+    auto vault = record::tryFromJson<VaultRecord>(jsonFromObject(object, sealKey));
     if (!vault) {
         return vault;
     }
@@ -102,6 +102,10 @@ ObjectBoxService::ObjectBoxService(QString baseDirectory, StoreEnvironment envir
       maxSizeKiB_(maxSizeKiB) {}
 
 ObjectBoxService::~ObjectBoxService() = default;
+
+std::optional<QByteArray> ObjectBoxService::sealKey() {
+    return env_.isDraevo() ? env_.cacheKey() : std::nullopt;
+}
 
 QString ObjectBoxService::storeFolder(const QString& baseDirectory, const QString& spaceId) {
     return baseDirectory + QStringLiteral("/objectbox_") + spaceId;
@@ -276,7 +280,7 @@ bool ObjectBoxService::putEntries(const std::optional<QString>& vaultId, std::ve
             const auto cipher = CryptoUtils::encryptToBase64(plain, *key);
             entry.data = cipher ? std::optional<QString>(*cipher) : std::nullopt;
         }
-        StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson());
+        StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson(), key);
         object.set(kVaultIdProperty, vaultId.value_or(QString(QLatin1String(""))));
         object.set(kCreationDate, millisOf(entry.offlineCreationDate));
         objects.push_back(std::move(object));
@@ -319,7 +323,7 @@ bool ObjectBoxService::putEntry(const std::optional<QString>& vaultId, models::E
         }
     }
     StoreConnection& box = store->box();
-    StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson());
+    StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson(), sealKey());
     object.set(kVaultIdProperty, vaultId.value_or(QString(QLatin1String(""))));
     object.set(kCreationDate, millisOf(entry.offlineCreationDate));
     try {
@@ -380,7 +384,7 @@ std::optional<qint64> ObjectBoxService::validityDays(ObjectStore& store, bool dr
 
 models::Entry ObjectBoxService::entryFromObject(StoreConnection& box, StoreObject object) {
     box.loadGraph(object);
-    auto entry = record::tryFromJson<models::Entry>(jsonFromObject(object));
+    auto entry = record::tryFromJson<models::Entry>(jsonFromObject(object, sealKey()));
     models::Entry result = entry ? std::move(*entry) : models::Entry();
     if (!entry) {
         result.id = object.text(kEntryIdProperty);
@@ -578,7 +582,7 @@ void ObjectBoxService::putRecord(const QString& entity, const QString& keyProper
     if (!store) {
         return;
     }
-    StoreObject object = objectFromJson(store->box().model(), entity, document);
+    StoreObject object = objectFromJson(store->box().model(), entity, document, sealKey());
     if (adjust) {
         adjust(object);
     }
@@ -671,7 +675,7 @@ std::optional<models::DraevoAccountInfoEntity> ObjectBoxService::getDraevoUserBy
     if (!object) {
         return std::nullopt;
     }
-    auto account = record::tryFromJson<models::DraevoAccountInfoEntity>(jsonFromObject(*object));
+    auto account = record::tryFromJson<models::DraevoAccountInfoEntity>(jsonFromObject(*object, sealKey()));
     if (account) {
         account->address = object->text(QStringLiteral("address"));
     }
@@ -690,7 +694,7 @@ void ObjectBoxService::putLoginAccessEntity(const std::optional<Json>& loginAcce
     StoreConnection& box = store->box();
     std::optional<StoreObject> object;
     if (loginAccess) {
-        object = objectFromJson(box.model(), entity, *loginAccess);
+        object = objectFromJson(box.model(), entity, *loginAccess, sealKey());
     }
     box.write([&] {
         box.removeAll(entity);
@@ -738,7 +742,8 @@ void ObjectBoxService::putDraevoVaults(const std::vector<models::DraevoVault>& v
     }
     std::vector<StoreObject> objects;
     for (const models::DraevoVault& vault : vaults) {
-        objects.push_back(objectFromJson(store->box().model(), QStringLiteral("OBDraevoVault"), vaultDocument(vault)));
+        objects.push_back(
+            objectFromJson(store->box().model(), QStringLiteral("OBDraevoVault"), vaultDocument(vault), sealKey()));
     }
     store->box().putMany(objects);
 }
@@ -748,7 +753,7 @@ std::vector<models::Vault> ObjectBoxService::getAllBusinessVaults() {
     if (ObjectStore* store = getObjectBoxInstance()) {
         for (StoreObject& object : store->box().getAll(QStringLiteral("OBVault"))) {
             store->box().loadGraph(object);
-            if (auto vault = vaultFromObject<models::Vault>(object)) {
+            if (auto vault = vaultFromObject<models::Vault>(object, sealKey())) {
                 result.push_back(std::move(*vault));
             }
         }
@@ -761,7 +766,7 @@ std::vector<models::DraevoVault> ObjectBoxService::getAllDraevoVaults() {
     if (ObjectStore* store = getObjectBoxInstance()) {
         for (StoreObject& object : store->box().getAll(QStringLiteral("OBDraevoVault"))) {
             store->box().loadGraph(object);
-            if (auto vault = vaultFromObject<models::DraevoVault>(object)) {
+            if (auto vault = vaultFromObject<models::DraevoVault>(object, sealKey())) {
                 result.push_back(std::move(*vault));
             }
         }
@@ -775,8 +780,8 @@ void ObjectBoxService::putPartialConnection(const models::PartialConnectionModel
     if (!store || !mayCacheOffline) {
         return;
     }
-    StoreObject object =
-        objectFromJson(store->box().model(), QStringLiteral("OBPartialConnectionModelCollection"), tree.toJson());
+    StoreObject object = objectFromJson(store->box().model(), QStringLiteral("OBPartialConnectionModelCollection"),
+                                        tree.toJson(), sealKey());
     object.set(kCreationDate, millisOf(tree.offlineCreationDate));
     store->box().put(object);
 }
@@ -805,7 +810,8 @@ std::optional<models::PartialConnectionModel> ObjectBoxService::getPartialConnec
     }
     box.loadGraph(*object, true);
     std::optional<record::RecordError> error;
-    auto tree = record::tryFromJson<models::PartialConnectionModelCollection>(jsonFromObject(*object), &error);
+    auto tree =
+        record::tryFromJson<models::PartialConnectionModelCollection>(jsonFromObject(*object, sealKey()), &error);
     if (!tree) {
         LogHelper::writeInLog(QStringLiteral("Cached tree could not be read: ") +
                               QString::fromUtf8(error ? error->what() : ""));
@@ -834,7 +840,7 @@ std::optional<Json> ObjectBoxService::getDocument(const QString& entity, const Q
     if (!object) {
         return std::nullopt;
     }
-    return jsonFromObject(*object);
+    return jsonFromObject(*object, sealKey());
 }
 
 void ObjectBoxService::putVault(const models::Vault& vault, const std::optional<QString>& appId) {
@@ -846,7 +852,7 @@ std::optional<models::Vault> ObjectBoxService::getVault(const QString& vaultId, 
     if (!object) {
         return std::nullopt;
     }
-    return vaultFromObject<models::Vault>(*object);
+    return vaultFromObject<models::Vault>(*object, sealKey());
 }
 
 void ObjectBoxService::putDraevoVault(const models::DraevoVault& vault, const std::optional<QString>& appId) {
@@ -859,7 +865,7 @@ std::optional<models::DraevoVault> ObjectBoxService::getDraevoVault(const QStrin
     if (!object) {
         return std::nullopt;
     }
-    return vaultFromObject<models::DraevoVault>(*object);
+    return vaultFromObject<models::DraevoVault>(*object, sealKey());
 }
 
 void ObjectBoxService::putSystemSettings(const models::SystemSettings& settings, const std::optional<QString>& appId) {
@@ -871,7 +877,7 @@ std::optional<models::SystemSettings> ObjectBoxService::getSystemSettings(const 
     if (!object) {
         return std::nullopt;
     }
-    return record::tryFromJson<models::SystemSettings>(jsonFromObject(*object));
+    return record::tryFromJson<models::SystemSettings>(jsonFromObject(*object, sealKey()));
 }
 
 void ObjectBoxService::putDataSourceSettings(const models::DataSourceSettings& settings,
@@ -885,7 +891,7 @@ void ObjectBoxService::putDataSourceSettings(const models::DataSourceSettings& s
     }
     const QString entity = QStringLiteral("OBDataSourceSettings");
     StoreConnection& box = store->box();
-    StoreObject object = objectFromJson(box.model(), entity, settings.toJson());
+    StoreObject object = objectFromJson(box.model(), entity, settings.toJson(), sealKey());
     box.write([&] {
         box.removeAll(entity);
         box.put(object);
@@ -897,7 +903,7 @@ std::optional<models::DataSourceSettings> ObjectBoxService::getDataSourceSetting
     if (!object) {
         return std::nullopt;
     }
-    return record::tryFromJson<models::DataSourceSettings>(jsonFromObject(*object));
+    return record::tryFromJson<models::DataSourceSettings>(jsonFromObject(*object, sealKey()));
 }
 
 }  // namespace tessary::store

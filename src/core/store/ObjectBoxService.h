@@ -177,6 +177,9 @@ public:
 
 private:
     std::unique_ptr<ObjectStore> openAt(const QString& folder);
+    // The key that seals the secret members of cached records: the Draevo cache key in a Draevo space; without
+    // one, secret members are not stored at all.
+    std::optional<QByteArray> sealKey();
     models::Entry entryFromObject(StoreConnection& box, StoreObject object);
     void markVaultCached(ObjectStore& store, const QString& vaultId, bool cached);
     // Sets the cached flag of the stored vault of the space's edition; false when no such vault is stored.

@@ -2,9 +2,11 @@
 #include "core/models/draevo/UserEntity.h"
 #include "core/store/LocalDatabaseService.h"
 #include "core/store/ObjectBoxService.h"
+#include "core/store/bindings/ModelMapper.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -596,6 +598,87 @@ TEST_F(ObjectBoxServiceTest, DraevoTreeIsCachedReplacedAndExpiredByItsVault) {
     EXPECT_EQ(box.count(QStringLiteral("OBPartialConnectionModelCollection")), 0);
     EXPECT_EQ(box.count(QStringLiteral("OBPartialConnectionModel")), 0);
     EXPECT_EQ(box.count(QStringLiteral("OBSummaryModel")), 0);
+}
+
+// Every member a record marks secret, planted with a marker and written through the store, is found in clear in
+// none of the store's files: left out in a space without a cache key, sealed with the key in a Draevo space
+// (and read back through it). The same marker in plain members is found, so the search does see the data.
+TEST_F(ObjectBoxServiceTest, SecretMembersAreNeverInClearInTheStoreFiles) {
+    const std::string marker = "S3CR3T-MARK";
+    struct Case {
+        const char* name;
+        const char* spaceId;
+        bool draevo;
+        std::optional<QByteArray> key;
+    };
+    const Case cases[] = {
+        {"space without a cache key", "plain-space", false, std::nullopt},
+        {"Draevo space with its cache key", "draevo-space", true, QByteArray(32, '\x42')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        draevo = c.draevo;
+        key = c.key;
+        selected = QString::fromLatin1(c.spaceId);
+        service->openObjectBoxStore(*selected);
+        const StoreModel& model = service->getObjectBoxInstance()->box().model();
+
+        // Every entity holding a secret member, written with each of them set.
+        int secrets = 0;
+        for (const EntityInfo& entity : model.entities()) {
+            Json doc = Json::object();
+            for (const PropertyInfo& p : entity.properties) {
+                if (isSecretProperty(entity, p)) {
+                    doc[documentKey(entity, p).toStdString()] = marker + "-" + p.name.toStdString();
+                    ++secrets;
+                }
+            }
+            if (!doc.empty()) {
+                service->putDocument(entity.name, doc);
+            }
+        }
+        EXPECT_GE(secrets, 12);  // a tree node's and a tree root's password and five sensitive custom fields
+
+        // A cached tree whose root and nested nodes hold every secret, and a plain member with the marker.
+        Json secretMembers = {{"password", marker}, {"customField1Value", "plain " + marker}};
+        for (int n = 1; n <= 5; ++n) {
+            secretMembers["customField" + std::to_string(n) + "ValueSensitive"] = marker + std::to_string(n);
+        }
+        Json node = secretMembers;
+        node["id"] = "leaf";
+        Json root = secretMembers;
+        root.update({{"id", "root"}, {"repositoryId", "vault-1"}, {"partialConnections", {node}}});
+        auto collection = models::PartialConnectionModelCollection::fromJson(root);
+        collection.offlineCreationDate = DateTime::fromQDateTime(now);
+        service->putDataSourceSettings(
+            models::DataSourceSettings::fromJson(Json{{"dbid", "db"}, {"offlineModeExpiration", 7}}));
+        service->putPartialConnection(collection, true);
+
+        const auto read = service->getPartialConnectionTree(QStringLiteral("vault-1"));
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->partialConnections.size(), 1u);
+        const auto& leaf = *read->partialConnections.at(0);
+        if (c.key) {
+            EXPECT_EQ(leaf.customField1ValueSensitive, QString::fromStdString(marker + "1"));
+            EXPECT_EQ(leaf.customField5ValueSensitive, QString::fromStdString(marker + "5"));
+        } else {
+            EXPECT_EQ(leaf.customField5ValueSensitive.value_or(QString()), QString());
+        }
+
+        // The database and its write-ahead log, as they are on disk now.
+        QByteArray files;
+        const QDir folder(ObjectBoxService::storeFolder(dir.path(), *selected));
+        for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile in(file.filePath());
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            files += in.readAll();
+        }
+        const QByteArray needle = QByteArray::fromStdString(marker);
+        const QByteArray plain = QByteArray("plain ") + needle;
+        EXPECT_GT(files.count(plain), 0);
+        // Every copy of the marker on disk (pages may be in the log more than once) is the plain member's.
+        EXPECT_EQ(files.count(needle), files.count(plain));
+    }
 }
 
 }  // namespace
