@@ -15,11 +15,12 @@ public:
     void openBusinessInstance(const std::optional<QString>& spaceId);
     void expireEntries() { service_.expireAllEntries(); }
 
-    void putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries) {
-        service_.putEntries(vaultId, entries);
+    // Whether the store took the write (see ObjectBoxService).
+    bool putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries) {
+        return service_.putEntries(vaultId, entries);
     }
-    void putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline) {
-        service_.putEntry(vaultId, entry, mayCacheOffline);
+    bool putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline) {
+        return service_.putEntry(vaultId, entry, mayCacheOffline);
     }
     // Whether anything was removed is not told.
     void deleteEntryById(const std::optional<QString>& entryId, const std::optional<QString>& vaultId) {

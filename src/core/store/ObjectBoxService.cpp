@@ -78,8 +78,8 @@ std::optional<DateTime> storedDate(const StoreObject& object, const QString& pro
 }
 // A cached vault read back, with the members only the cache keeps.
 template <typename VaultRecord>
-std::optional<VaultRecord> vaultFromObject(const StoreObject& object) {
-    auto vault = record::tryFromJson<VaultRecord>(jsonFromObject(object));
+std::optional<VaultRecord> vaultFromObject(const StoreObject& object, const std::optional<QByteArray>& sealKey) {
+    auto vault = record::tryFromJson<VaultRecord>(jsonFromObject(object, sealKey));
     if (!vault) {
         return vault;
     }
@@ -103,6 +103,10 @@ ObjectBoxService::ObjectBoxService(QString baseDirectory, StoreEnvironment envir
 
 ObjectBoxService::~ObjectBoxService() = default;
 
+std::optional<QByteArray> ObjectBoxService::sealKey() {
+    return env_.isDraevo() ? env_.cacheKey() : std::nullopt;
+}
+
 QString ObjectBoxService::storeFolder(const QString& baseDirectory, const QString& spaceId) {
     return baseDirectory + QStringLiteral("/objectbox_") + spaceId;
 }
@@ -124,14 +128,15 @@ void ObjectBoxService::openObjectBoxStore(const QString& spaceId) {
     } catch (const StoreError& error) {
         LogHelper::writeInLog(QStringLiteral("ObjectBoxError: ") + error.message());
         qCritical().noquote() << QStringLiteral("Cannot open ObjectBox store: ") + error.message();
-        if (!error.isSchemaMismatch()) {
+        if (!error.isRecoverable()) {
             throw;
         }
         QDir dir(folder);
         if (dir.exists()) {
             dir.removeRecursively();
             qCritical().noquote() << QStringLiteral("Deleted ObjectBox database for application ID: ") + spaceId +
-                                         QStringLiteral(" store due to schema mismatch");
+                                         (error.isSchemaMismatch() ? QStringLiteral(" store due to schema mismatch")
+                                                                   : QStringLiteral(" store due to a damaged file"));
         }
         store = openAt(folder);
     }
@@ -139,14 +144,16 @@ void ObjectBoxService::openObjectBoxStore(const QString& spaceId) {
 }
 
 bool ObjectBoxService::openObjectBoxStores(const std::vector<QString>& spaceIds) {
+    // One space whose store cannot open (its failure is logged by the open) costs only that space its cache.
+    bool all = true;
     for (const QString& id : spaceIds) {
         try {
             openObjectBoxStore(id);
         } catch (const std::exception&) {
-            return false;
+            all = false;
         }
     }
-    return true;
+    return all;
 }
 
 ObjectStore* ObjectBoxService::getObjectBoxInstance(const std::optional<QString>& appId) {
@@ -252,13 +259,13 @@ int ObjectBoxService::removeEntries(ObjectStore& store, const std::vector<qint64
     return store.box().removeMany(kEntry, ids);
 }
 
-void ObjectBoxService::putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries) {
+bool ObjectBoxService::putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries) {
     if (env_.isOffline()) {
-        return;
+        return false;
     }
     ObjectStore* store = getObjectBoxInstance();
     if (!store) {
-        return;
+        return false;
     }
     const bool draevo = env_.isDraevo();
     const std::optional<QByteArray> key = draevo ? env_.cacheKey() : std::nullopt;
@@ -273,34 +280,39 @@ void ObjectBoxService::putEntries(const std::optional<QString>& vaultId, std::ve
             const auto cipher = CryptoUtils::encryptToBase64(plain, *key);
             entry.data = cipher ? std::optional<QString>(*cipher) : std::nullopt;
         }
-        StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson());
+        StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson(), key);
         object.set(kVaultIdProperty, vaultId.value_or(QString(QLatin1String(""))));
         object.set(kCreationDate, millisOf(entry.offlineCreationDate));
         objects.push_back(std::move(object));
     }
-    // One transaction: the vault's old entries go and the new ones come in together, so a failure leaves the
-    // previous cache as it was and the vault is never marked cached over a half-written list.
+    // One transaction: the vault's old entries go, the new ones come in and the vault is marked cached together,
+    // so a failure leaves the previous cache and flag as they were.
+    bool marked = false;
     try {
         box.write([&] {
             if (vaultId && !vaultId->isEmpty()) {
                 box.removeMany(kEntry, box.findIds(StoreQuery(kEntry).equal(kVaultIdProperty, *vaultId)));
             }
             box.putMany(objects);
+            if (vaultId) {
+                marked = setVaultCachedFlag(box, *vaultId, true);
+            }
         });
     } catch (const StoreError& error) {
-        // A full store, for one: the vault keeps the entries it had, and is not marked as freshly cached.
+        // A full store, or a lock held past the busy timeout: the caller learns that the vault is not cached.
         LogHelper::writeInLog(QStringLiteral("Error in putEntries: ") + error.message());
-        return;
+        return false;
     }
-    if (vaultId) {
-        markVaultCached(*store, *vaultId, true);
+    if (marked && env_.vaultCachedChanged) {
+        env_.vaultCachedChanged(*vaultId, true);
     }
+    return true;
 }
 
-void ObjectBoxService::putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline) {
+bool ObjectBoxService::putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline) {
     ObjectStore* store = getObjectBoxInstance();
     if (!store || !mayCacheOffline) {
-        return;
+        return false;
     }
     entry.vaultId = vaultId;
     entry.offlineCreationDate = DateTime::fromQDateTime(env_.now());
@@ -311,21 +323,27 @@ void ObjectBoxService::putEntry(const std::optional<QString>& vaultId, models::E
         }
     }
     StoreConnection& box = store->box();
-    StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson());
+    StoreObject object = objectFromJson(box.model(), kEntry, entry.toJson(), sealKey());
     object.set(kVaultIdProperty, vaultId.value_or(QString(QLatin1String(""))));
     object.set(kCreationDate, millisOf(entry.offlineCreationDate));
-    box.write([&] {
-        const QString entryId = entry.id.value_or(QString());
-        if (!entryId.isEmpty()) {
-            StoreQuery query(kEntry);
-            query.equal(kEntryIdProperty, entryId);
-            if (vaultId && !vaultId->isEmpty()) {
-                query.equal(kVaultIdProperty, *vaultId);
+    try {
+        box.write([&] {
+            const QString entryId = entry.id.value_or(QString());
+            if (!entryId.isEmpty()) {
+                StoreQuery query(kEntry);
+                query.equal(kEntryIdProperty, entryId);
+                if (vaultId && !vaultId->isEmpty()) {
+                    query.equal(kVaultIdProperty, *vaultId);
+                }
+                box.removeMany(kEntry, box.findIds(query));
             }
-            box.removeMany(kEntry, box.findIds(query));
-        }
-        box.put(object);
-    });
+            box.put(object);
+        });
+    } catch (const StoreError& error) {
+        LogHelper::writeInLog(QStringLiteral("Error in putEntry: ") + error.message());
+        return false;
+    }
+    return true;
 }
 
 bool ObjectBoxService::deleteEntryById(const std::optional<QString>& entryId, const std::optional<QString>& vaultId) {
@@ -366,7 +384,7 @@ std::optional<qint64> ObjectBoxService::validityDays(ObjectStore& store, bool dr
 
 models::Entry ObjectBoxService::entryFromObject(StoreConnection& box, StoreObject object) {
     box.loadGraph(object);
-    auto entry = record::tryFromJson<models::Entry>(jsonFromObject(object));
+    auto entry = record::tryFromJson<models::Entry>(jsonFromObject(object, sealKey()));
     models::Entry result = entry ? std::move(*entry) : models::Entry();
     if (!entry) {
         result.id = object.text(kEntryIdProperty);
@@ -541,15 +559,19 @@ std::vector<ObjectBoxService::KeywordMatch> ObjectBoxService::findEntriesByKeywo
 
 // ---- vaults and settings ---------------------------------------------------------------------------------
 
-void ObjectBoxService::markVaultCached(ObjectStore& store, const QString& vaultId, bool cached) {
+bool ObjectBoxService::setVaultCachedFlag(StoreConnection& box, const QString& vaultId, bool cached) {
     const QString entity = env_.isDraevo() ? QStringLiteral("OBDraevoVault") : QStringLiteral("OBVault");
-    auto vault = store.box().findFirst(StoreQuery(entity).equal(kVaultIdProperty, vaultId));
+    auto vault = box.findFirst(StoreQuery(entity).equal(kVaultIdProperty, vaultId));
     if (!vault) {
-        return;
+        return false;
     }
     vault->set(QStringLiteral("offlineEntriesLoaded"), cached);
-    store.box().put(*vault);
-    if (env_.vaultCachedChanged) {
+    box.put(*vault);
+    return true;
+}
+
+void ObjectBoxService::markVaultCached(ObjectStore& store, const QString& vaultId, bool cached) {
+    if (setVaultCachedFlag(store.box(), vaultId, cached) && env_.vaultCachedChanged) {
         env_.vaultCachedChanged(vaultId, cached);
     }
 }
@@ -560,7 +582,7 @@ void ObjectBoxService::putRecord(const QString& entity, const QString& keyProper
     if (!store) {
         return;
     }
-    StoreObject object = objectFromJson(store->box().model(), entity, document);
+    StoreObject object = objectFromJson(store->box().model(), entity, document, sealKey());
     if (adjust) {
         adjust(object);
     }
@@ -653,7 +675,7 @@ std::optional<models::DraevoAccountInfoEntity> ObjectBoxService::getDraevoUserBy
     if (!object) {
         return std::nullopt;
     }
-    auto account = record::tryFromJson<models::DraevoAccountInfoEntity>(jsonFromObject(*object));
+    auto account = record::tryFromJson<models::DraevoAccountInfoEntity>(jsonFromObject(*object, sealKey()));
     if (account) {
         account->address = object->text(QStringLiteral("address"));
     }
@@ -672,7 +694,7 @@ void ObjectBoxService::putLoginAccessEntity(const std::optional<Json>& loginAcce
     StoreConnection& box = store->box();
     std::optional<StoreObject> object;
     if (loginAccess) {
-        object = objectFromJson(box.model(), entity, *loginAccess);
+        object = objectFromJson(box.model(), entity, *loginAccess, sealKey());
     }
     box.write([&] {
         box.removeAll(entity);
@@ -720,7 +742,8 @@ void ObjectBoxService::putDraevoVaults(const std::vector<models::DraevoVault>& v
     }
     std::vector<StoreObject> objects;
     for (const models::DraevoVault& vault : vaults) {
-        objects.push_back(objectFromJson(store->box().model(), QStringLiteral("OBDraevoVault"), vaultDocument(vault)));
+        objects.push_back(
+            objectFromJson(store->box().model(), QStringLiteral("OBDraevoVault"), vaultDocument(vault), sealKey()));
     }
     store->box().putMany(objects);
 }
@@ -730,7 +753,7 @@ std::vector<models::Vault> ObjectBoxService::getAllBusinessVaults() {
     if (ObjectStore* store = getObjectBoxInstance()) {
         for (StoreObject& object : store->box().getAll(QStringLiteral("OBVault"))) {
             store->box().loadGraph(object);
-            if (auto vault = vaultFromObject<models::Vault>(object)) {
+            if (auto vault = vaultFromObject<models::Vault>(object, sealKey())) {
                 result.push_back(std::move(*vault));
             }
         }
@@ -743,7 +766,7 @@ std::vector<models::DraevoVault> ObjectBoxService::getAllDraevoVaults() {
     if (ObjectStore* store = getObjectBoxInstance()) {
         for (StoreObject& object : store->box().getAll(QStringLiteral("OBDraevoVault"))) {
             store->box().loadGraph(object);
-            if (auto vault = vaultFromObject<models::DraevoVault>(object)) {
+            if (auto vault = vaultFromObject<models::DraevoVault>(object, sealKey())) {
                 result.push_back(std::move(*vault));
             }
         }
@@ -757,8 +780,8 @@ void ObjectBoxService::putPartialConnection(const models::PartialConnectionModel
     if (!store || !mayCacheOffline) {
         return;
     }
-    StoreObject object =
-        objectFromJson(store->box().model(), QStringLiteral("OBPartialConnectionModelCollection"), tree.toJson());
+    StoreObject object = objectFromJson(store->box().model(), QStringLiteral("OBPartialConnectionModelCollection"),
+                                        tree.toJson(), sealKey());
     object.set(kCreationDate, millisOf(tree.offlineCreationDate));
     store->box().put(object);
 }
@@ -787,7 +810,8 @@ std::optional<models::PartialConnectionModel> ObjectBoxService::getPartialConnec
     }
     box.loadGraph(*object, true);
     std::optional<record::RecordError> error;
-    auto tree = record::tryFromJson<models::PartialConnectionModelCollection>(jsonFromObject(*object), &error);
+    auto tree =
+        record::tryFromJson<models::PartialConnectionModelCollection>(jsonFromObject(*object, sealKey()), &error);
     if (!tree) {
         LogHelper::writeInLog(QStringLiteral("Cached tree could not be read: ") +
                               QString::fromUtf8(error ? error->what() : ""));
@@ -816,7 +840,7 @@ std::optional<Json> ObjectBoxService::getDocument(const QString& entity, const Q
     if (!object) {
         return std::nullopt;
     }
-    return jsonFromObject(*object);
+    return jsonFromObject(*object, sealKey());
 }
 
 void ObjectBoxService::putVault(const models::Vault& vault, const std::optional<QString>& appId) {
@@ -828,7 +852,7 @@ std::optional<models::Vault> ObjectBoxService::getVault(const QString& vaultId, 
     if (!object) {
         return std::nullopt;
     }
-    return vaultFromObject<models::Vault>(*object);
+    return vaultFromObject<models::Vault>(*object, sealKey());
 }
 
 void ObjectBoxService::putDraevoVault(const models::DraevoVault& vault, const std::optional<QString>& appId) {
@@ -841,7 +865,7 @@ std::optional<models::DraevoVault> ObjectBoxService::getDraevoVault(const QStrin
     if (!object) {
         return std::nullopt;
     }
-    return vaultFromObject<models::DraevoVault>(*object);
+    return vaultFromObject<models::DraevoVault>(*object, sealKey());
 }
 
 void ObjectBoxService::putSystemSettings(const models::SystemSettings& settings, const std::optional<QString>& appId) {
@@ -853,7 +877,7 @@ std::optional<models::SystemSettings> ObjectBoxService::getSystemSettings(const 
     if (!object) {
         return std::nullopt;
     }
-    return record::tryFromJson<models::SystemSettings>(jsonFromObject(*object));
+    return record::tryFromJson<models::SystemSettings>(jsonFromObject(*object, sealKey()));
 }
 
 void ObjectBoxService::putDataSourceSettings(const models::DataSourceSettings& settings,
@@ -867,7 +891,7 @@ void ObjectBoxService::putDataSourceSettings(const models::DataSourceSettings& s
     }
     const QString entity = QStringLiteral("OBDataSourceSettings");
     StoreConnection& box = store->box();
-    StoreObject object = objectFromJson(box.model(), entity, settings.toJson());
+    StoreObject object = objectFromJson(box.model(), entity, settings.toJson(), sealKey());
     box.write([&] {
         box.removeAll(entity);
         box.put(object);
@@ -879,7 +903,7 @@ std::optional<models::DataSourceSettings> ObjectBoxService::getDataSourceSetting
     if (!object) {
         return std::nullopt;
     }
-    return record::tryFromJson<models::DataSourceSettings>(jsonFromObject(*object));
+    return record::tryFromJson<models::DataSourceSettings>(jsonFromObject(*object, sealKey()));
 }
 
 }  // namespace tessary::store

@@ -64,12 +64,12 @@ public:
     StoreEnvironment& environment() { return env_; }
 
     // ---- stores ----
-    // Opens the space's store unless it is open. A folder written under another model is deleted and an empty
-    // store opened in its place; other errors propagate.
+    // Opens the space's store unless it is open. A folder written under another model, or whose file is
+    // damaged, is deleted and an empty store opened in its place; other errors propagate.
     void openObjectBoxStore(const QString& spaceId);
     // Start-up: opens the stores of the given spaces one after the other (Kestrin Business spaces first, then
-    // Draevo spaces). A failure is logged by the open and ends the walk; the spaces after it stay without a
-    // store for this run. Returns whether every store opened.
+    // Draevo spaces). A space that fails is logged by the open and skipped; the others still open. Returns
+    // whether every store opened.
     bool openObjectBoxStores(const std::vector<QString>& spaceIds);
     ObjectStore* getObjectBoxInstance(const std::optional<QString>& appId = std::nullopt);
     std::vector<QString> openSpaceIds() const;
@@ -84,13 +84,15 @@ public:
     void removeSpace(const QString& spaceId);
 
     // ---- entries ----
-    // Replaces a vault's cached entries in one transaction, then marks the vault as cached. The entries are
+    // Replaces a vault's cached entries and marks the vault as cached, in one transaction. The entries are
     // changed in place (vault id, cache date, and the Draevo data encrypted under the cache key). Nothing
-    // happens offline. A write the store refuses (a full store) is logged and leaves the vault's cache as it
-    // was.
-    void putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries);
-    // `mayCacheOffline`: the signed-in user's offline right; without it nothing is written.
-    void putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline);
+    // happens offline. Whether the entries were stored: false offline, without a store, or when the store
+    // refused the write (full, or locked past the busy timeout); then the failure is logged and the vault's
+    // cache and flag stay as they were.
+    bool putEntries(const std::optional<QString>& vaultId, std::vector<models::Entry>& entries);
+    // `mayCacheOffline`: the signed-in user's offline right; without it nothing is written. Whether the entry
+    // was stored (a refused write is logged).
+    bool putEntry(const std::optional<QString>& vaultId, models::Entry& entry, bool mayCacheOffline);
     bool deleteEntryById(const std::optional<QString>& entryId, const std::optional<QString>& vaultId);
     std::vector<models::Entry> getEntriesFromVaultId(const QString& vaultId);
     std::optional<std::vector<models::Entry>> getAllEntries();
@@ -175,8 +177,13 @@ public:
 
 private:
     std::unique_ptr<ObjectStore> openAt(const QString& folder);
+    // The key that seals the secret members of cached records: the Draevo cache key in a Draevo space; without
+    // one, secret members are not stored at all.
+    std::optional<QByteArray> sealKey();
     models::Entry entryFromObject(StoreConnection& box, StoreObject object);
     void markVaultCached(ObjectStore& store, const QString& vaultId, bool cached);
+    // Sets the cached flag of the stored vault of the space's edition; false when no such vault is stored.
+    bool setVaultCachedFlag(StoreConnection& box, const QString& vaultId, bool cached);
     std::vector<models::Entry> decrypted(std::vector<models::Entry> entries);
     void putRecord(const QString& entity, const QString& keyProperty, const Json& document,
                    const std::optional<QString>& appId, const std::function<void(StoreObject&)>& adjust = {});

@@ -57,18 +57,26 @@ StoreConnection::StoreConnection(const QString& filePath, std::shared_ptr<const 
         QSqlDatabase::removeDatabase(connectionName_);
         throw StoreError(StoreError::Kind::Other, QStringLiteral("Cannot open store: ") + error.text());
     }
-    execSql(QStringLiteral("PRAGMA page_size = %1").arg(kPageSize));
-    execSql(QStringLiteral("PRAGMA journal_mode = WAL"));
-    execSql(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    const qint64 pages = std::max<qint64>(1, maxSizeKiB * 1024 / kPageSize);
-    execSql(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    try {
+        execSql(QStringLiteral("PRAGMA page_size = %1").arg(kPageSize));
+        execSql(QStringLiteral("PRAGMA journal_mode = WAL"));
+        execSql(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        const qint64 pages = std::max<qint64>(1, maxSizeKiB * 1024 / kPageSize);
+        execSql(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    } catch (...) {
+        // A file that is no database fails here; the connection must not outlive the throw.
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        throw;
+    }
 }
 
 StoreConnection::~StoreConnection() {
     statements_.clear();
     if (db_.isOpen()) {
         if (depth_ > 0) {
-            db_.rollback();
+            endTransaction();
         }
         db_.close();
     }
@@ -85,8 +93,14 @@ const EntityInfo& StoreConnection::entity(const QString& name) const {
 }
 
 void StoreConnection::fail(const QSqlError& error, const QString& what) {
-    if (error.nativeErrorCode() == QLatin1String("13")) {
+    // SQLite's primary result codes: SQLITE_FULL, SQLITE_CORRUPT ("database disk image is malformed") and
+    // SQLITE_NOTADB ("file is not a database").
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == 13) {
         throw StoreError(StoreError::Kind::Full, QStringLiteral("database full (%1)").arg(what));
+    }
+    if (code == 11 || code == 26) {
+        throw StoreError(StoreError::Kind::Corrupt, what + QStringLiteral(": ") + error.text());
     }
     throw StoreError(StoreError::Kind::Other, what + QStringLiteral(": ") + error.text());
 }
@@ -120,26 +134,50 @@ void StoreConnection::execSql(const QString& sql) {
 }
 
 void StoreConnection::begin() {
-    if (depth_++ == 0 && !db_.transaction()) {
-        depth_ = 0;
-        fail(db_.lastError(), QStringLiteral("begin"));
+    if (depth_ == 0) {
+        // A statement left stepping would pin a read snapshot, and SQLite does not wait for the write lock of a
+        // connection that already reads: it fails at once with "database is locked".
+        resetStatements();
+        // IMMEDIATE takes the write lock before the first read, so another writer (the background connection,
+        // another process) is waited for under the busy timeout. A deferred begin would ask for it only at the
+        // first write, after the reads, where SQLite gives up at once instead of waiting.
+        QSqlQuery query(db_);
+        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            fail(query.lastError(), QStringLiteral("begin"));
+        }
     }
+    ++depth_;
 }
 
 void StoreConnection::commit() {
-    if (--depth_ == 0 && !db_.commit()) {
-        const QSqlError error = db_.lastError();
-        db_.rollback();
+    if (--depth_ > 0) {
+        return;
+    }
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        const QSqlError error = query.lastError();
+        endTransaction();
         fail(error, QStringLiteral("commit"));
     }
 }
 
 void StoreConnection::rollback() {
     if (depth_ > 0 && --depth_ == 0) {
-        for (QSqlQuery& query : statements_) {
+        endTransaction();
+    }
+}
+
+void StoreConnection::endTransaction() {
+    resetStatements();
+    QSqlQuery query(db_);
+    query.exec(QStringLiteral("ROLLBACK"));  // fails harmlessly when SQLite already ended the transaction
+}
+
+void StoreConnection::resetStatements() {
+    for (QSqlQuery& query : statements_) {
+        if (query.isActive()) {
             query.finish();
         }
-        db_.rollback();
     }
 }
 

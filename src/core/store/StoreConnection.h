@@ -87,6 +87,8 @@ private:
     void begin();
     void commit();
     void rollback();
+    void endTransaction();
+    void resetStatements();
     QSqlQuery& prepared(const QString& sql);
     void exec(QSqlQuery& query);
     void execSql(const QString& sql);

@@ -2,9 +2,12 @@
 #include "core/models/draevo/UserEntity.h"
 #include "core/store/LocalDatabaseService.h"
 #include "core/store/ObjectBoxService.h"
+#include "core/store/bindings/ModelMapper.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <map>
@@ -331,13 +334,75 @@ TEST_F(ObjectBoxServiceTest, KeywordSearchFoldsNamesAndTrimsOnlyForKestrin) {
     EXPECT_TRUE(service->findEntriesByKeyword(QStringLiteral("nowhere"), false, QStringLiteral("ete")).empty());
 }
 
-TEST_F(ObjectBoxServiceTest, StartUpOpensInOrderAndStopsAtAFailure) {
-    // A plain file where a store folder should be: that space cannot open, and the walk ends there.
+// Entry writes on the main connection while the background connection writes vault lists: every write waits
+// for the other instead of failing, and each says that it was stored.
+TEST_F(ObjectBoxServiceTest, WritersOnBothConnectionsLoseNothing) {
+    constexpr int kRounds = 40;
+    constexpr int kVaultsPerList = 40;
+    std::vector<QFuture<void>> lists;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<models::Vault> vaults;
+        for (int i = 0; i < kVaultsPerList; ++i) {
+            vaults.push_back(models::Vault::fromJson(
+                Json{{"id", QStringLiteral("list%1-%2").arg(round).arg(i).toStdString()}, {"name", "V"}}));
+        }
+        lists.push_back(service->putBusinessVaults(vaults, true));
+        const QString vaultId = QStringLiteral("v%1").arg(round);
+        std::vector<models::Entry> entries{entry(vaultId + QStringLiteral("-a")),
+                                           entry(vaultId + QStringLiteral("-b"))};
+        EXPECT_TRUE(service->putEntries(vaultId, entries)) << round;
+    }
+    for (QFuture<void>& list : lists) {
+        EXPECT_NO_THROW(list.waitForFinished());
+    }
+    StoreConnection& box = service->getObjectBoxInstance()->box();
+    EXPECT_EQ(box.count(QStringLiteral("OBVault")), kRounds * kVaultsPerList);
+    EXPECT_EQ(box.count(QStringLiteral("OBEntry")), kRounds * 2);
+}
+
+// Two other processes open the store this process writes, and all three write it at once.
+TEST_F(ObjectBoxServiceTest, WritersInSeveralProcessesLoseNothing) {
+    constexpr int kWrites = 40;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const char* tag : {"first", "second"}) {
+        auto writer = std::make_unique<QProcess>();
+        writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer->start(QStringLiteral(TESSARY_STORE_WRITER),
+                      {dir.path(), QStringLiteral("space1"), QLatin1String(tag), QString::number(kWrites)});
+        ASSERT_TRUE(writer->waitForStarted());
+        writers.push_back(std::move(writer));
+    }
+    for (int i = 0; i < kWrites; ++i) {
+        const QString vaultId = QStringLiteral("here-%1").arg(i);
+        std::vector<models::Entry> entries{entry(vaultId + QStringLiteral("-a"))};
+        EXPECT_TRUE(service->putEntries(vaultId, entries)) << i;
+    }
+    for (auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(240000));
+        EXPECT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(writer->exitCode(), 0);
+    }
+    StoreConnection& box = service->getObjectBoxInstance()->box();
+    for (const char* tag : {"first", "second"}) {
+        for (int i = 0; i < kWrites; ++i) {
+            const QString vaultId = QStringLiteral("%1-%2").arg(QLatin1String(tag)).arg(i);
+            EXPECT_EQ(box.find(StoreQuery(QStringLiteral("OBEntry")).equal(QStringLiteral("vaultId"), vaultId)).size(),
+                      3u)
+                << vaultId.toStdString();
+        }
+    }
+    EXPECT_EQ(box.count(QStringLiteral("OBEntry")), kWrites * (1 + 2 * 3));
+}
+
+TEST_F(ObjectBoxServiceTest, StartUpSkipsASpaceThatCannotOpenAndOpensTheOthers) {
+    // A plain file where a store folder should be: that space cannot open, the spaces after it still do.
     QFile blocker(dir.filePath(QStringLiteral("objectbox_broken")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(service->openObjectBoxStores({QStringLiteral("a"), QStringLiteral("broken"), QStringLiteral("b")}));
-    EXPECT_EQ(service->openSpaceIds(), (std::vector<QString>{QStringLiteral("space1"), QStringLiteral("a")}));
+    EXPECT_EQ(service->openSpaceIds(),
+              (std::vector<QString>{QStringLiteral("space1"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_FALSE(service->getObjectBoxInstance(QStringLiteral("broken")));
     EXPECT_TRUE(service->openObjectBoxStores({QStringLiteral("b")}));
 }
 
@@ -349,34 +414,66 @@ TEST_F(ObjectBoxServiceTest, OpeningAnOpenSpaceDoesNothing) {
     EXPECT_EQ(service->openSpaceIds().size(), 1u);
 }
 
-TEST_F(ObjectBoxServiceTest, FolderOfAnotherModelIsReplacedByAnEmptyStore) {
-    const QString folder = ObjectBoxService::storeFolder(dir.path(), QStringLiteral("space9"));
-    {
-        std::vector<EntityInfo> entities = StoreModel::standard()->entities();
-        auto newer = std::make_shared<StoreModel>(entities, kLastEntityId + 1, kLastIndexId, kLastRelationId);
-        ObjectStore store(folder, newer);
-        StoreObject audit = store.box().create(QStringLiteral("OBAudit"));
-        store.box().put(audit);
+// A store folder the program cannot use is a cache that can be fetched again: it is replaced by an empty store,
+// and the start-up walk goes on to the next space.
+TEST_F(ObjectBoxServiceTest, UnusableFolderIsReplacedByAnEmptyStore) {
+    auto writtenWith = [](int lastEntity, int lastIndex) {
+        return [=](const QString& folder) {
+            auto model = std::make_shared<StoreModel>(StoreModel::standard()->entities(), lastEntity, lastIndex,
+                                                      kLastRelationId);
+            ObjectStore store(folder, model);
+            StoreObject audit = store.box().create(QStringLiteral("OBAudit"));
+            store.box().put(audit);
+        };
+    };
+    auto damaged = [](const std::function<void(QFile&)>& damage) {
+        return [damage](const QString& folder) {
+            {
+                ObjectStore store(folder);
+                for (int i = 0; i < 200; ++i) {
+                    StoreObject audit = store.box().create(QStringLiteral("OBAudit"));
+                    audit.set(QStringLiteral("createdBy"), QString(500, QLatin1Char('u')));
+                    store.box().put(audit);
+                }
+            }
+            QFile file(QDir(folder).filePath(QLatin1String(ObjectStore::kFileName)));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            damage(file);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"newer model (last entity ID)", writtenWith(kLastEntityId + 1, kLastIndexId)},
+        {"other indexes (last index ID)", writtenWith(kLastEntityId, kLastIndexId + 1)},
+        {"random bytes", damaged([](QFile& file) {
+             QByteArray noise(64 * 1024, Qt::Uninitialized);
+             for (int i = 0; i < noise.size(); ++i) {
+                 noise[i] = char((i * 7919 + 13) % 251);
+             }
+             file.resize(0);
+             file.write(noise);
+         })},
+        {"truncated", damaged([](QFile& file) { file.resize(file.size() / 3); })},
+        {"pages overwritten", damaged([](QFile& file) {
+             file.seek(4096);
+             file.write(QByteArray(int(file.size()) - 4096, '\xa5'));
+         })},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString spaceId = QStringLiteral("damaged%1").arg(n++);
+        c.make(ObjectBoxService::storeFolder(dir.path(), spaceId));
+        EXPECT_TRUE(service->openObjectBoxStores({spaceId, QStringLiteral("next") + spaceId})) << c.name;
+        ObjectStore* store = service->getObjectBoxInstance(spaceId);
+        ASSERT_TRUE(store) << c.name;
+        EXPECT_EQ(store->box().count(QStringLiteral("OBAudit")), 0) << c.name;
+        StoreObject audit = store->box().create(QStringLiteral("OBAudit"));
+        EXPECT_GT(store->box().put(audit), 0) << c.name;
+        EXPECT_TRUE(service->getObjectBoxInstance(QStringLiteral("next") + spaceId)) << c.name;
     }
-    service->openObjectBoxStore(QStringLiteral("space9"));
-    ObjectStore* store = service->getObjectBoxInstance(QStringLiteral("space9"));
-    ASSERT_TRUE(store);
-    EXPECT_EQ(store->box().count(QStringLiteral("OBAudit")), 0);
-}
-
-TEST_F(ObjectBoxServiceTest, FolderWithOtherIndexesIsReplacedToo) {
-    const QString folder = ObjectBoxService::storeFolder(dir.path(), QStringLiteral("space8"));
-    {
-        std::vector<EntityInfo> entities = StoreModel::standard()->entities();
-        auto newer = std::make_shared<StoreModel>(entities, kLastEntityId, kLastIndexId + 1, kLastRelationId);
-        ObjectStore store(folder, newer);
-        StoreObject audit = store.box().create(QStringLiteral("OBAudit"));
-        store.box().put(audit);
-    }
-    service->openObjectBoxStore(QStringLiteral("space8"));
-    ObjectStore* store = service->getObjectBoxInstance(QStringLiteral("space8"));
-    ASSERT_TRUE(store);
-    EXPECT_EQ(store->box().count(QStringLiteral("OBAudit")), 0);
 }
 
 TEST_F(ObjectBoxServiceTest, CleanEmptiesEveryStoreAndRemovedSpaceLosesItsFolder) {
@@ -501,6 +598,87 @@ TEST_F(ObjectBoxServiceTest, DraevoTreeIsCachedReplacedAndExpiredByItsVault) {
     EXPECT_EQ(box.count(QStringLiteral("OBPartialConnectionModelCollection")), 0);
     EXPECT_EQ(box.count(QStringLiteral("OBPartialConnectionModel")), 0);
     EXPECT_EQ(box.count(QStringLiteral("OBSummaryModel")), 0);
+}
+
+// Every member a record marks secret, planted with a marker and written through the store, is found in clear in
+// none of the store's files: left out in a space without a cache key, sealed with the key in a Draevo space
+// (and read back through it). The same marker in plain members is found, so the search does see the data.
+TEST_F(ObjectBoxServiceTest, SecretMembersAreNeverInClearInTheStoreFiles) {
+    const std::string marker = "S3CR3T-MARK";
+    struct Case {
+        const char* name;
+        const char* spaceId;
+        bool draevo;
+        std::optional<QByteArray> key;
+    };
+    const Case cases[] = {
+        {"space without a cache key", "plain-space", false, std::nullopt},
+        {"Draevo space with its cache key", "draevo-space", true, QByteArray(32, '\x42')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        draevo = c.draevo;
+        key = c.key;
+        selected = QString::fromLatin1(c.spaceId);
+        service->openObjectBoxStore(*selected);
+        const StoreModel& model = service->getObjectBoxInstance()->box().model();
+
+        // Every entity holding a secret member, written with each of them set.
+        int secrets = 0;
+        for (const EntityInfo& entity : model.entities()) {
+            Json doc = Json::object();
+            for (const PropertyInfo& p : entity.properties) {
+                if (isSecretProperty(entity, p)) {
+                    doc[documentKey(entity, p).toStdString()] = marker + "-" + p.name.toStdString();
+                    ++secrets;
+                }
+            }
+            if (!doc.empty()) {
+                service->putDocument(entity.name, doc);
+            }
+        }
+        EXPECT_GE(secrets, 12);  // a tree node's and a tree root's password and five sensitive custom fields
+
+        // A cached tree whose root and nested nodes hold every secret, and a plain member with the marker.
+        Json secretMembers = {{"password", marker}, {"customField1Value", "plain " + marker}};
+        for (int n = 1; n <= 5; ++n) {
+            secretMembers["customField" + std::to_string(n) + "ValueSensitive"] = marker + std::to_string(n);
+        }
+        Json node = secretMembers;
+        node["id"] = "leaf";
+        Json root = secretMembers;
+        root.update({{"id", "root"}, {"repositoryId", "vault-1"}, {"partialConnections", {node}}});
+        auto collection = models::PartialConnectionModelCollection::fromJson(root);
+        collection.offlineCreationDate = DateTime::fromQDateTime(now);
+        service->putDataSourceSettings(
+            models::DataSourceSettings::fromJson(Json{{"dbid", "db"}, {"offlineModeExpiration", 7}}));
+        service->putPartialConnection(collection, true);
+
+        const auto read = service->getPartialConnectionTree(QStringLiteral("vault-1"));
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->partialConnections.size(), 1u);
+        const auto& leaf = *read->partialConnections.at(0);
+        if (c.key) {
+            EXPECT_EQ(leaf.customField1ValueSensitive, QString::fromStdString(marker + "1"));
+            EXPECT_EQ(leaf.customField5ValueSensitive, QString::fromStdString(marker + "5"));
+        } else {
+            EXPECT_EQ(leaf.customField5ValueSensitive.value_or(QString()), QString());
+        }
+
+        // The database and its write-ahead log, as they are on disk now.
+        QByteArray files;
+        const QDir folder(ObjectBoxService::storeFolder(dir.path(), *selected));
+        for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile in(file.filePath());
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            files += in.readAll();
+        }
+        const QByteArray needle = QByteArray::fromStdString(marker);
+        const QByteArray plain = QByteArray("plain ") + needle;
+        EXPECT_GT(files.count(plain), 0);
+        // Every copy of the marker on disk (pages may be in the log more than once) is the plain member's.
+        EXPECT_EQ(files.count(needle), files.count(plain));
+    }
 }
 
 }  // namespace

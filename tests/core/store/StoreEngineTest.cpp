@@ -3,6 +3,7 @@
 #include "support/Await.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUnhandledException>
 
@@ -298,6 +299,45 @@ TEST_F(StoreTest, StandardLimitIsSevenHundredSixtyEightMebibytes) {
     qint64 pages = query.value(0).toLongLong();
     ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
     EXPECT_EQ(pages * query.value(0).toLongLong(), 805306368LL);
+}
+
+// The cache holds what the servers sent: its folder and every file SQLite makes in it are the user's alone,
+// also for a store made before with wider modes.
+TEST_F(StoreTest, StoreFolderAndFilesAreOwnerOnly) {
+    // Owner, group and other bits (Qt's "user" bits repeat the owner's for the running user).
+    const QFileDevice::Permissions kModeBits(0x7077);
+    const QString path = folder(QStringLiteral("s"));
+    auto filesOf = [&] { return QDir(path).entryInfoList(QDir::Files | QDir::Hidden); };
+    auto expectPrivate = [&](const char* when) {
+        EXPECT_EQ(QFileInfo(path).permissions() & kModeBits,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+            << when;
+        for (const QFileInfo& file : filesOf()) {
+            EXPECT_EQ(file.permissions() & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                << when << " " << file.fileName().toStdString();
+        }
+    };
+    {
+        ObjectStore store(path);
+        StoreObject audit = store.box().create(QStringLiteral("OBAudit"));
+        store.box().put(audit);
+        store.runInBackground([](StoreConnection& box) { box.count(QStringLiteral("OBAudit")); }).waitForFinished();
+        QStringList names;
+        for (const QFileInfo& file : filesOf()) {
+            names << file.fileName();
+        }
+        // The write-ahead log and shared memory files are there, and take the database file's mode.
+        EXPECT_TRUE(names.contains(QStringLiteral("data.db-wal"))) << names.join(',').toStdString();
+        expectPrivate("new store");
+    }
+    const auto wide =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(path, wide | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    for (const QFileInfo& file : filesOf()) {
+        QFile::setPermissions(file.filePath(), wide);
+    }
+    ObjectStore reopened(path);
+    expectPrivate("store made before with wider modes");
 }
 
 StoreModel variant(const std::function<void(std::vector<EntityInfo>&)>& change, int lastEntity = kLastEntityId,

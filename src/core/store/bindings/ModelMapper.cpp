@@ -1,9 +1,13 @@
 #include "core/store/bindings/ModelMapper.h"
 
 #include "core/common/DateTime.h"
+#include "core/crypto/CryptoUtils.h"
+#include "core/record/RecordRegistry.h"
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
+#include <unordered_map>
 
 namespace tessary::store {
 
@@ -160,17 +164,6 @@ bool isNullable(const EntityInfo& entity, const PropertyInfo& property) {
     });
 }
 
-// Secrets the cache never keeps in the clear: stored as the kind's default whatever the record holds. A tree
-// node's password is never read back from the cache, so it is not written either.
-struct NotStored {
-    const char* entity;
-    const char* property;
-};
-constexpr NotStored kNotStored[] = {
-    {"OBPartialConnectionModel", "password"},
-    {"OBPartialConnectionModelCollection", "password"},
-};
-
 // To-many relations whose document key differs from their name.
 struct RelationKey {
     const char* entity;
@@ -202,10 +195,33 @@ constexpr ReadExtra kReadExtras[] = {
     {"OBPartialConnectionModel", "isFavorite", false},
 };
 
-bool notStored(const EntityInfo& entity, const PropertyInfo& property) {
-    return std::any_of(std::begin(kNotStored), std::end(kNotStored), [&](const NotStored& item) {
-        return entity.name == QLatin1String(item.entity) && property.name == QLatin1String(item.property);
-    });
+// The service record an entity caches: the registered record named as the entity without its "OB" prefix
+// (assignments and the recently viewed list are the cache's own and have none).
+const record::RecordInfo* recordOf(const EntityInfo& entity) {
+    if (!entity.name.startsWith(QLatin1String("OB"))) {
+        return nullptr;
+    }
+    return record::findRecord(entity.name.mid(2).toStdString());
+}
+
+// Per entity, which properties hold a member the record marks secret, worked out once per entity.
+const std::vector<bool>& secretProperties(const EntityInfo& entity) {
+    static std::mutex mutex;
+    static std::unordered_map<const EntityInfo*, std::vector<bool>> known;
+    std::lock_guard lock(mutex);
+    auto it = known.find(&entity);
+    if (it == known.end()) {
+        std::vector<bool> secret(entity.properties.size(), false);
+        if (const record::RecordInfo* info = recordOf(entity)) {
+            for (size_t i = 1; i < entity.properties.size(); ++i) {
+                const std::string key = documentKey(entity, entity.properties[i]).toStdString();
+                const record::Field* field = info->field(key);
+                secret[i] = field && field->has(record::F::Secret);
+            }
+        }
+        it = known.emplace(&entity, std::move(secret)).first;
+    }
+    return it->second;
 }
 
 QString relationKey(const EntityInfo& entity, const ToManyInfo& relation) {
@@ -317,7 +333,13 @@ Json textFromMillis(std::optional<qint64> millis) {
     return DateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(*millis).toLocalTime()).toIsoUtf8();
 }
 
-StoreObject objectFromJson(const StoreModel& model, const QString& entityName, const Json& document) {
+bool isSecretProperty(const EntityInfo& entity, const PropertyInfo& property) {
+    const int index = entity.propertyIndex(property.name);
+    return index > 0 && secretProperties(entity)[size_t(index)];
+}
+
+StoreObject objectFromJson(const StoreModel& model, const QString& entityName, const Json& document,
+                           const std::optional<QByteArray>& sealKey) {
     const EntityInfo* entity = model.entity(entityName);
     StoreObject object(entity);
     const Json empty = Json::object();
@@ -328,9 +350,22 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
         return it == doc.end() ? null : *it;
     };
     static const Json absent;
+    const std::vector<bool>& secret = secretProperties(*entity);
     for (size_t i = 1; i < entity->properties.size(); ++i) {
         const PropertyInfo& p = entity->properties[i];
-        const Json& value = notStored(*entity, p) ? absent : find(documentKey(*entity, p));
+        if (secret[i]) {
+            // Never in clear: a secret text is sealed with the space's cache key, or left out without one.
+            const Json& value = find(documentKey(*entity, p));
+            if (sealKey && p.kind == PropertyKind::Text && value.is_string() && !value.get<std::string>().empty()) {
+                const auto sealed =
+                    CryptoUtils::encryptToBase64(QByteArray::fromStdString(value.get<std::string>()), *sealKey);
+                if (sealed) {
+                    object.setAt(int(i), *sealed);
+                    continue;
+                }
+            }
+        }
+        const Json& value = secret[i] ? absent : find(documentKey(*entity, p));
         switch (p.kind) {
             case PropertyKind::Text:
                 if (!value.is_null() || !isNullable(*entity, p)) {
@@ -374,7 +409,7 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
             }
             case PropertyKind::ToOne:
                 if (p.is(PropertyFlag::Owned) && value.is_object()) {
-                    object.setTarget(p.name, objectFromJson(model, p.target, value));
+                    object.setTarget(p.name, objectFromJson(model, p.target, value, sealKey));
                 } else if (p.is(PropertyFlag::Owned) && hasDefaultTarget(*entity, p)) {
                     object.setTarget(p.name, objectFromJson(model, p.target, Json::object()));
                 }
@@ -390,7 +425,7 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
         if (value.is_array()) {
             for (const Json& item : value) {
                 if (item.is_object()) {
-                    members.push_back(objectFromJson(model, relation.target, item));
+                    members.push_back(objectFromJson(model, relation.target, item, sealKey));
                 }
             }
         } else if (value.is_object()) {
@@ -405,7 +440,8 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
                 assignment.set(QStringLiteral("key"), QString::fromStdString(it.key()));
                 if (role) {
                     assignment.setTarget(
-                        role->name, objectFromJson(model, role->target, it.value().is_object() ? it.value() : empty));
+                        role->name,
+                        objectFromJson(model, role->target, it.value().is_object() ? it.value() : empty, sealKey));
                 }
                 members.push_back(std::move(assignment));
             }
@@ -421,7 +457,7 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
         std::vector<StoreObject> members;
         for (const Json& item : value) {
             if (item.is_object()) {
-                members.push_back(objectFromJson(model, backlink.source, item));
+                members.push_back(objectFromJson(model, backlink.source, item, sealKey));
             }
         }
         object.setLinks(backlink.name, std::move(members));
@@ -429,13 +465,22 @@ StoreObject objectFromJson(const StoreModel& model, const QString& entityName, c
     return object;
 }
 
-Json jsonFromObject(const StoreObject& object) {
+Json jsonFromObject(const StoreObject& object, const std::optional<QByteArray>& sealKey) {
     const EntityInfo& entity = object.entity();
     Json doc = Json::object();
+    const std::vector<bool>& secret = secretProperties(entity);
     for (size_t i = 1; i < entity.properties.size(); ++i) {
         const PropertyInfo& p = entity.properties[i];
         const std::string key = documentKey(entity, p).toStdString();
-        const QVariant value = object.valueAt(int(i));
+        QVariant value = object.valueAt(int(i));
+        if (secret[i]) {
+            // Only what the cache key unseals comes back; without the key a secret reads as absent.
+            std::optional<QString> plain;
+            if (sealKey && p.kind == PropertyKind::Text && !value.toString().isEmpty()) {
+                plain = CryptoUtils::decryptText(value.toString(), *sealKey);
+            }
+            value = plain ? QVariant(*plain) : QVariant();
+        }
         switch (p.kind) {
             case PropertyKind::Text:
                 if (const JsonText* item = jsonText(entity, p)) {
@@ -472,7 +517,7 @@ Json jsonFromObject(const StoreObject& object) {
             }
             case PropertyKind::ToOne:
                 if (const StoreObject* target = object.target(p.name)) {
-                    doc[key] = jsonFromObject(*target);
+                    doc[key] = jsonFromObject(*target, sealKey);
                 } else if (readsWithDefaultTarget(entity, p)) {
                     doc[key] = jsonFromObject(objectFromJson(*StoreModel::standard(), p.target, Json::object()));
                 }
@@ -496,7 +541,7 @@ Json jsonFromObject(const StoreObject& object) {
             for (const StoreObject& member : *members) {
                 const std::string key = member.text(QStringLiteral("key")).toStdString();
                 if (const StoreObject* roleObject = member.target(role->name)) {
-                    map[key] = jsonFromObject(*roleObject);
+                    map[key] = jsonFromObject(*roleObject, sealKey);
                 } else if (keepsRightless) {
                     map[key] = jsonFromObject(objectFromJson(*StoreModel::standard(), role->target, Json::object()));
                 }
@@ -505,7 +550,7 @@ Json jsonFromObject(const StoreObject& object) {
         } else {
             Json list = Json::array();
             for (const StoreObject& member : *members) {
-                list.push_back(jsonFromObject(member));
+                list.push_back(jsonFromObject(member, sealKey));
             }
             doc[relationDocKey] = list;
         }
@@ -519,7 +564,7 @@ Json jsonFromObject(const StoreObject& object) {
         if (const auto* members = object.links(backlink.name)) {
             Json list = Json::array();
             for (const StoreObject& member : *members) {
-                list.push_back(jsonFromObject(member));
+                list.push_back(jsonFromObject(member, sealKey));
             }
             doc[backlink.name.toStdString()] = list;
         }
