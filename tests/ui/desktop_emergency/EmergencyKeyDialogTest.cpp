@@ -166,10 +166,12 @@ TEST_F(EmergencyKeyDialogTest, TheBottomBarFollowsTheLastTest) {
         EXPECT_EQ(page->lastResult(), c.valid);
         EXPECT_EQ(notifier.state().isKeyValid, c.valid);
         EXPECT_EQ(page->bottomBar()->buttonKeys(), c.buttons);
-        // Replaced buttons wait for the event loop to be deleted; none of them may still show.
+        // Replaced buttons wait for the event loop to be deleted; none of them may still show. Only the
+        // queued showing of the new buttons runs here, not the deferred deletions.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         int shown = 0;
         for (QPushButton* button : page->bottomBar()->findChildren<QPushButton*>())
-            shown += button->isVisibleTo(page->bottomBar()) ? 1 : 0;
+            shown += button->isVisible() ? 1 : 0;
         EXPECT_EQ(shown, c.buttons.size());
         EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("resultIcon"))->toolTip(), c.tooltip);
         EXPECT_TRUE(page->validateButton()->isEnabled());
