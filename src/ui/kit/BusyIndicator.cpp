@@ -1,5 +1,6 @@
 #include "ui/kit/BusyIndicator.h"
 
+#include "core/i18n/Translate.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -10,7 +11,7 @@ namespace tessary::kit {
 BusyIndicator::BusyIndicator(int diameter, QWidget* parent, QColor color)
     : QWidget(parent), diameter_(diameter), color_(color), spin_(new QVariantAnimation(this)) {
     setFixedSize(diameter, diameter);
-    setAccessibleName(QStringLiteral("busy"));
+    setAccessibleName(translate(QStringLiteral("lblPleaseWait")));
     spin_->setStartValue(0);
     spin_->setEndValue(360);
     spin_->setDuration(1000);

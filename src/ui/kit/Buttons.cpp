@@ -63,8 +63,8 @@ int iconSize(ButtonSize size) {
 }  // namespace
 
 void setButtonStyle(QPushButton* button, ButtonVariant variant, ButtonSize size) {
-    button->setProperty("variant", variantName(variant));
-    button->setProperty("size", sizeName(size));
+    button->setProperty("kitVariant", variantName(variant));
+    button->setProperty("kitSize", sizeName(size));
     button->setCursor(Qt::PointingHandCursor);
     button->style()->unpolish(button);
     button->style()->polish(button);
@@ -76,18 +76,19 @@ QPushButton* makeButton(const QString& labelKey, ButtonVariant variant, ButtonSi
     button->setAccessibleName(translate(labelKey));
     setButtonStyle(button, variant, size);
     if (!icon.isNull()) {
-        const Theme& theme = Theme::of(parent);
-        // Filled families draw white labels in both themes.
-        const QColor color = (variant == ButtonVariant::Filled || variant == ButtonVariant::Destructive)
-                                 ? QColor(Qt::white)
-                                 : theme.color(labelToken(variant));
-        QIcon glyph = Icons::icon(icon, iconSize(size), color);
-        // Disabled buttons draw their icon in the disabled label colour, as their text.
-        const QColor disabled = theme.color(Token::textDisabled);
-        glyph.addPixmap(Icons::pixmap(icon, iconSize(size), disabled, 1.0), QIcon::Disabled);
-        glyph.addPixmap(Icons::pixmap(icon, iconSize(size), disabled, 2.0), QIcon::Disabled);
-        button->setIcon(glyph);
         button->setIconSize(QSize(iconSize(size), iconSize(size)));
+        Theme::follow(button, [button, icon, variant, size](const Theme& theme) {
+            // Filled families draw white labels in both themes.
+            const QColor color = (variant == ButtonVariant::Filled || variant == ButtonVariant::Destructive)
+                                     ? QColor(Qt::white)
+                                     : theme.color(labelToken(variant));
+            QIcon glyph = Icons::icon(icon, iconSize(size), color);
+            // Disabled buttons draw their icon in the disabled label colour, as their text.
+            const QColor disabled = theme.color(Token::textDisabled);
+            glyph.addPixmap(Icons::pixmap(icon, iconSize(size), disabled, 1.0), QIcon::Disabled);
+            glyph.addPixmap(Icons::pixmap(icon, iconSize(size), disabled, 2.0), QIcon::Disabled);
+            button->setIcon(glyph);
+        });
     }
     return button;
 }

@@ -9,7 +9,7 @@ class QBoxLayout;
 
 namespace tessary::kit {
 
-// Button families and sizes of the kit. The style sheet draws them from the "variant" and "size"
+// Button families and sizes of the kit. The style sheet draws them from the "kitVariant" and "kitSize"
 // dynamic properties, so a screen only names the family it wants.
 enum class ButtonVariant { Filled, Elevated, Outlined, Text, Secondary, Destructive, OutlinedDestructive, Link };
 enum class ButtonSize { Small, Medium, Large };

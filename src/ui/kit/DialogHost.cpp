@@ -113,14 +113,19 @@ DialogHost::DialogHost(QWidget* window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("dialogHost"));
 }
 
-DialogHost& DialogHost::of(QWidget* widget) {
-    // A widget inside a modal layer belongs to the window under the layer.
+QWidget* DialogHost::baseWindow(QWidget* widget) {
+    // A widget inside a modal layer belongs to the window under the layer (layers may be stacked).
     QWidget* window = widget->window();
     while (auto* layer = qobject_cast<ModalLayer*>(window)) {
         if (!layer->parentWidget())
             break;
         window = layer->parentWidget()->window();
     }
+    return window;
+}
+
+DialogHost& DialogHost::of(QWidget* widget) {
+    QWidget* window = baseWindow(widget);
     if (auto* host = window->findChild<DialogHost*>(QStringLiteral("dialogHost"), Qt::FindDirectChildrenOnly))
         return *host;
     return *new DialogHost(window);

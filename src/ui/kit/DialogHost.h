@@ -62,6 +62,8 @@ class DialogHost : public QObject {
     Q_OBJECT
 public:
     static DialogHost& of(QWidget* widget);
+    // The window under the dialogs: for a widget inside a modal layer, the window the layer covers.
+    static QWidget* baseWindow(QWidget* widget);
 
     ModalLayer* show(QWidget* card, const QString& tag = {}, bool barrierDismissible = true,
                      ModalLayer::Placement placement = ModalLayer::Placement::Centre);

@@ -8,6 +8,7 @@
 #include "ui/kit/TextCase.h"
 
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -17,16 +18,6 @@
 namespace tessary::kit {
 
 namespace {
-
-QWidget* topWindow(QWidget* widget) {
-    QWidget* window = widget->window();
-    while (auto* layer = qobject_cast<ModalLayer*>(window)) {
-        if (!layer->parentWidget())
-            break;
-        window = layer->parentWidget()->window();
-    }
-    return window;
-}
 
 QFrame* makeCard(const QString& name) {
     auto* card = new QFrame;
@@ -63,8 +54,15 @@ bool enterRunsPrimary(bool hasPrimary, bool primaryEnabled) {
 }
 
 QFuture<bool> showMessageDialog(QWidget* window, MessageDialogOptions options) {
-    QWidget* top = topWindow(window);
+    QWidget* top = DialogHost::baseWindow(window);
     QFrame* card = makeCard(QStringLiteral("messageDialog"));
+    card->setProperty("kitRole", QStringLiteral("messageDialog"));  // rounder corners than the forms
+    // Raised above the barrier by a black shadow, as an elevation of 5 would cast it.
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setColor(QColor(0, 0, 0, 110));
+    shadow->setBlurRadius(14);
+    shadow->setOffset(0, 3);
+    card->setGraphicsEffect(shadow);
     card->setFixedWidth(options.width);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(15, 15, 15, 15);
@@ -124,7 +122,7 @@ QSizeF formSize(const QSizeF& available, std::optional<double> width, std::optio
 }
 
 QFuture<QVariant> showForm(QWidget* window, const QString& titleKey, QWidget* content, FormOptions options) {
-    QWidget* top = topWindow(window);
+    QWidget* top = DialogHost::baseWindow(window);
     QFrame* card = makeCard(QStringLiteral("desktopForm"));
     const QSizeF size = formSize(top->size(), options.width, options.height);
     card->setFixedSize(size.toSize());
@@ -203,7 +201,7 @@ static void addInsetDivider(QVBoxLayout* column, QWidget* card) {
 
 QFuture<QVariant> showFormDynamic(QWidget* window, const QString& titleKey, QWidget* content,
                                   DynamicFormOptions options) {
-    QWidget* top = topWindow(window);
+    QWidget* top = DialogHost::baseWindow(window);
     QFrame* card = makeCard(QStringLiteral("dynamicForm"));
     const int width = qMin(options.width, top->width());
     card->setFixedWidth(width);
@@ -266,7 +264,7 @@ QFuture<QVariant> showFormDynamic(QWidget* window, const QString& titleKey, QWid
 
 QFuture<std::optional<bool>> showOkCancelForm(QWidget* window, const QString& titleKey, QWidget* content, int height,
                                               int width, OkCancelOptions options) {
-    QWidget* top = topWindow(window);
+    QWidget* top = DialogHost::baseWindow(window);
     QFrame* card = makeCard(QStringLiteral("okCancelForm"));
     card->setFixedSize(width, height);
     auto* column = new QVBoxLayout(card);
@@ -346,7 +344,7 @@ int drawerWidth(int windowWidth, const DrawerOptions& options) {
 }
 
 QFuture<QVariant> showMenuDrawer(QWidget* window, QWidget* content, DrawerOptions options) {
-    QWidget* top = topWindow(window);
+    QWidget* top = DialogHost::baseWindow(window);
     QFrame* card = makeCard(QStringLiteral("menuDrawer"));
     card->setFixedSize(drawerWidth(top->width(), options), top->height());
     auto* column = new QVBoxLayout(card);
@@ -358,7 +356,7 @@ QFuture<QVariant> showMenuDrawer(QWidget* window, QWidget* content, DrawerOption
 
 QFuture<QVariant> showEditDynamic(QWidget* window, const QString& titleKey, QWidget* content,
                                   EditDynamicOptions options) {
-    QWidget* top = topWindow(window);
+    QWidget* top = DialogHost::baseWindow(window);
     QFrame* card = makeCard(options.tag.isEmpty() ? QStringLiteral("editDialog") : options.tag);
     const int width = qMin(options.width, top->width());
     card->setFixedWidth(width);
@@ -405,7 +403,7 @@ QFuture<QVariant> showEditDynamic(QWidget* window, const QString& titleKey, QWid
 
 QFuture<QVariant> showOverlay(QWidget* window, const QString& titleKey, QWidget* content, int height, int width,
                               OverlayOptions options) {
-    QWidget* top = topWindow(window);
+    QWidget* top = DialogHost::baseWindow(window);
     QFrame* card = makeCard(QStringLiteral("overlayDialog"));
     card->setFixedSize(width, height);
     auto* column = new QVBoxLayout(card);
@@ -431,7 +429,7 @@ QFuture<QVariant> showOverlay(QWidget* window, const QString& titleKey, QWidget*
 
 QFuture<QVariant> showWithResult(QWidget* window, const QString& titleKey, QWidget* content, int height,
                                  const QString& tag) {
-    QWidget* top = topWindow(window);
+    QWidget* top = DialogHost::baseWindow(window);
     QFrame* card = makeCard(QStringLiteral("resultDialog"));
     card->setFixedSize(700, height);
     auto* column = new QVBoxLayout(card);

@@ -35,7 +35,9 @@ Dropdown::Dropdown(QList<DropdownEntry> entries, Options options, QWidget* paren
     face_->setEnabled(options_.enabled);
     face_->setMinimumHeight(40);
     face_->setLayoutDirection(Qt::RightToLeft);  // the arrow at the right end
-    face_->setIcon(Icons::icon(qIcon(59788), 16, Theme::of(parent).color(Token::icon200)));
+    Theme::follow(face_, [face = face_](const Theme& theme) {
+        face->setIcon(Icons::icon(qIcon(59788), 16, theme.color(Token::icon200)));
+    });
     column->addWidget(face_);
     if (mode_ == Mode::Multi) {
         chips_ = new QWidget(this);
@@ -127,10 +129,7 @@ void Dropdown::openMenu() {
     if (!menu_) {
         menu_ = new QFrame(this, Qt::Popup);
         menu_->setObjectName(QStringLiteral("dropdownMenu"));
-        menu_->setStyleSheet(
-            QStringLiteral("#dropdownMenu { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                .arg(Theme::of(this).color(Token::fillApp).name(QColor::HexArgb),
-                     Theme::of(this).color(Token::borderDefault).name(QColor::HexArgb)));
+        menu_->setProperty("kitRole", QStringLiteral("dropdownMenu"));
         auto* column = new QVBoxLayout(menu_);
         column->setContentsMargins(4, 4, 4, 4);
         column->setSpacing(2);
@@ -221,12 +220,12 @@ void Dropdown::buildRows() {
         if (mode_ == Mode::Multi) {
             row->setCheckable(true);
             row->setChecked(DropdownLogic::isChecked(selection_, value));
-            row->setProperty("selected", row->isChecked());
+            row->setProperty("kitSelected", row->isChecked());
             row->setText((row->isChecked() ? QStringLiteral("\u2611  ") : QStringLiteral("\u2610  ")) + row->text());
             connect(row, &QPushButton::clicked, this,
                     [this, value] { Q_EMIT selectionChanged(DropdownLogic::toggle(selection_, entries_, value)); });
         } else {
-            row->setProperty("selected", value_.isValid() && entry.value == value_);
+            row->setProperty("kitSelected", value_.isValid() && entry.value == value_);
             const QVariant chosen = entry.value;
             connect(row, &QPushButton::clicked, this, [this, chosen] {
                 value_ = chosen;

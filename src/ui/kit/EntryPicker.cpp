@@ -1,5 +1,6 @@
 #include "ui/kit/EntryPicker.h"
 
+#include "core/i18n/Translate.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Theme.h"
 
@@ -57,7 +58,7 @@ QList<PickerItem> EntryPickerLogic::items(const QList<PickableEntry>& entries,
 
 EntryPickerTree::EntryPickerTree(const QList<PickerItem>& items, QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("entryPickerTree"));
-    setAccessibleName(QStringLiteral("entries"));
+    setAccessibleName(translate(QStringLiteral("lblEntries")));
     setHeaderHidden(true);
     setColumnCount(1);
     const Theme& theme = Theme::of(parent);

@@ -132,7 +132,7 @@ QFuture<std::optional<QStringList>> showNumberMatchingDialog(QWidget* window, co
     column->addWidget(message);
     auto* number = new QLineEdit(prefilledNumber, card);
     number->setObjectName(QStringLiteral("number"));
-    number->setAccessibleName(QStringLiteral("number"));
+    number->setAccessibleName(translate(QStringLiteral("Enter number")));
     number->setPlaceholderText(translate(QStringLiteral("Enter number")));
     number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), number));
     column->addWidget(number);

@@ -22,12 +22,13 @@ namespace tessary::kit {
 EmptyData::EmptyData(const QString& message, QWidget* parent, int iconSize, int fontSize, double scale)
     : QWidget(parent) {
     setObjectName(QStringLiteral("emptyData"));
-    const Theme& theme = Theme::of(parent);
     auto* column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignCenter);
     auto* icon = new QLabel(this);
-    const QColor faint = QColor::fromRgba(ColorMath::withOpacity(theme.color(Token::text300).rgba(), 0.1));
-    icon->setPixmap(Icons::pixmap(qIcon(60791), int(iconSize * scale), faint));
+    Theme::follow(icon, [icon, size = int(iconSize * scale)](const Theme& theme) {
+        const QColor faint = QColor::fromRgba(ColorMath::withOpacity(theme.color(Token::text300).rgba(), 0.1));
+        icon->setPixmap(Icons::pixmap(qIcon(60791), size, faint, icon->devicePixelRatioF()));
+    });
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto* text = new QLabel(message, this);
@@ -35,8 +36,7 @@ EmptyData::EmptyData(const QString& message, QWidget* parent, int iconSize, int 
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     text->setFont(kitFont(int(fontSize * scale), 600));
-    text->setStyleSheet(
-        QStringLiteral("color: %1;").arg(ColorMath::toHex(theme.color(Pair::getPlatformSubtitleColor).rgba())));
+    text->setProperty("kitRole", QStringLiteral("platformSubtitle"));
     column->addWidget(text);
 }
 
@@ -44,13 +44,12 @@ BannerMessage::BannerMessage(const QString& messageKey, Options options, QWidget
     : QFrame(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("banner"));
     setMaximumWidth(640);
-    const Theme& theme = Theme::of(parent);
-    const QColor accent = options_.accent.value_or(theme.color(Token::borderActive));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
-    auto* icon = new QLabel(this);
-    icon->setPixmap(Icons::pixmap(options_.icon, 20, accent));
+    icon_ = new QLabel(this);
+    QLabel* icon = icon_;
+    Theme::follow(icon, [this](const Theme&) { paintIcon(); });
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* text = new QLabel(translate(messageKey), this);
     text->setWordWrap(true);
@@ -58,6 +57,18 @@ BannerMessage::BannerMessage(const QString& messageKey, Options options, QWidget
     row->addWidget(text, 1);
     if (options_.trailing)
         row->addWidget(options_.trailing);
+}
+
+void BannerMessage::setColors(std::optional<QColor> accent, std::optional<QColor> background) {
+    options_.accent = accent;
+    options_.background = background;
+    paintIcon();
+    update();
+}
+
+void BannerMessage::paintIcon() {
+    const QColor accent = options_.accent.value_or(Theme::of(this).color(Token::borderActive));
+    icon_->setPixmap(Icons::pixmap(options_.icon, 20, accent, devicePixelRatioF()));
 }
 
 void BannerMessage::paintEvent(QPaintEvent*) {
@@ -141,51 +152,39 @@ ProductLoadingWidget::ProductLoadingWidget(QWidget* parent) : QWidget(parent) {
     column->addWidget(box);
 }
 
+namespace {
+// The tile's fixed light blue (border, idle icon and busy ring) is the same in both themes.
+constexpr QRgb tileBlue = 0xFF88C8FF;
+constexpr int tileIcon = 30;
+constexpr int tileArrow = 24;
+}  // namespace
+
 DialogTile::DialogTile(Icon icon, const QString& titleKey, const QString& subtitleKey, bool showLoading,
                        std::function<QFuture<void>()> onTap, QWidget* parent)
-    : QFrame(parent), showLoading_(showLoading), onTap_(std::move(onTap)), glyph_(icon) {
-    setObjectName(QStringLiteral("dialogTile"));
-    setAccessibleName(translate(titleKey));
-    setCursor(Qt::PointingHandCursor);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 5, 10, 5);
-    row->setSpacing(12);
-    icon_ = new QLabel(this);
-    icon_->setFixedSize(30, 30);
-    row->addWidget(icon_);
-    spinner_ = new BusyIndicator(30, this, QColor::fromRgba(0xFF88C8FF));
-    spinner_->hide();
-    row->addWidget(spinner_);
-    auto* texts = new QVBoxLayout;
+    : TapTile(translate(titleKey), parent), showLoading_(showLoading), onTap_(std::move(onTap)), glyph_(icon) {
+    setObjectName(QStringLiteral("tile_") + titleKey);
+    // Icon and arrow are painted at paint time in the margins; the texts are labels the sheet colours.
+    auto* texts = new QVBoxLayout(this);
+    texts->setContentsMargins(20 + tileIcon + 16, 10, 10 + tileArrow + 16, 10);
+    texts->setSpacing(2);
     auto* title = new QLabel(translate(titleKey), this);
-    title->setFont(kitFont(16, 600));
-    title->setStyleSheet(
-        QStringLiteral("color: %1;").arg(Theme::of(parent).color(Pair::getMessageSectionAccentColor).name()));
+    title->setObjectName(QStringLiteral("tileTitle"));
+    title->setProperty("kitRole", QStringLiteral("dialogTileTitle"));
+    title->setWordWrap(true);
     texts->addWidget(title);
-    if (!subtitleKey.isNull()) {
+    if (!subtitleKey.isEmpty()) {
         auto* subtitle = new QLabel(translate(subtitleKey), this);
+        subtitle->setObjectName(QStringLiteral("tileSubtitle"));
+        subtitle->setProperty("kitRole", QStringLiteral("dialogTileSubtitle"));
         subtitle->setWordWrap(true);
-        subtitle->setStyleSheet(
-            QStringLiteral("font-size: 14px; color: %1;")
-                .arg(Theme::of(parent).color(Pair::getPlatformSubtitleColor).name(QColor::HexArgb)));
+        // At most two lines.
+        subtitle->setMaximumHeight(subtitle->fontMetrics().lineSpacing() * 2 + 2);
         texts->addWidget(subtitle);
     }
-    row->addLayout(texts, 1);
-    auto* arrow = new QLabel(this);
-    arrow->setPixmap(
-        Icons::pixmap(materialIcon(58824), 24, Theme::of(parent).color(Pair::getMessageSectionAccentColor)));
-    row->addWidget(arrow);
-    restyle();
-}
-
-void DialogTile::restyle() {
-    const Theme& theme = Theme::of(this);
-    const QColor border = QColor::fromRgba(ColorMath::withOpacity(0xFF88C8FF, 0.6));
-    const QColor fill = hovered_ && !busy_ ? theme.color(Pair::getDesktopNewTileColor) : QColor(Qt::transparent);
-    setStyleSheet(QStringLiteral("#dialogTile { border: 1px solid %1; border-radius: 10px; background: %2; }")
-                      .arg(border.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
-    icon_->setPixmap(Icons::pixmap(
-        glyph_, 30, hovered_ ? theme.color(Pair::getMessageSectionAccentColor) : QColor::fromRgba(0xFF88C8FF)));
+    setMinimumHeight(tileIcon + 20);
+    spinner_ = new BusyIndicator(tileIcon, this, QColor::fromRgba(tileBlue));
+    spinner_->setObjectName(QStringLiteral("tileSpinner"));
+    spinner_->hide();
 }
 
 void DialogTile::setBusy(bool busy) {
@@ -193,23 +192,13 @@ void DialogTile::setBusy(bool busy) {
     if (!showLoading_)
         return;
     busy_ = busy;
-    icon_->setVisible(!busy);
+    spinner_->move(20, (height() - tileIcon) / 2);
     spinner_->setVisible(busy);
-    restyle();
+    update();
 }
 
-void DialogTile::enterEvent(QEnterEvent*) {
-    hovered_ = true;
-    restyle();
-}
-
-void DialogTile::leaveEvent(QEvent*) {
-    hovered_ = false;
-    restyle();
-}
-
-void DialogTile::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || busy_ || !onTap_)
+void DialogTile::activate() {
+    if (running_ || !onTap_)
         return;
     setBusy(true);
     QPointer<DialogTile> self(this);
@@ -217,6 +206,27 @@ void DialogTile::mouseReleaseEvent(QMouseEvent* event) {
         if (self)
             self->setBusy(false);
     });
+}
+
+void DialogTile::paintEvent(QPaintEvent*) {
+    const Theme& theme = Theme::of(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath box;
+    box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    if (isHovered() && !busy_)
+        p.fillPath(box, theme.color(Pair::getDesktopNewTileColor));
+    p.setPen(QPen(QColor::fromRgba(ColorMath::withOpacity(tileBlue, 0.6)), 0.5));
+    p.drawPath(box);
+    const QColor accent = theme.color(Pair::getMessageSectionAccentColor);
+    if (!busy_) {
+        const QColor iconColor = isHovered() ? accent : QColor::fromRgba(tileBlue);
+        p.drawPixmap(QPointF(20, (height() - tileIcon) / 2.0),
+                     Icons::pixmap(glyph_, tileIcon, iconColor, devicePixelRatioF()));
+    }
+    p.drawPixmap(QPointF(width() - 10 - tileArrow, (height() - tileArrow) / 2.0),
+                 Icons::pixmap(materialIcon(58824), tileArrow, accent, devicePixelRatioF()));
+    drawFocusRing(p, this, rect(), 10);
 }
 
 QString offlineBannerKey(bool forcedOffline, bool spaceUnreachable) {
@@ -229,15 +239,16 @@ QString offlineBannerKey(bool forcedOffline, bool spaceUnreachable) {
 
 OfflineBanner::OfflineBanner(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("offlineBanner"));
-    const Theme& theme = Theme::of(parent);
-    setStyleSheet(QStringLiteral("#offlineBanner { background: %1; }")
-                      .arg(ColorMath::toHex(theme.color(Pair::getPlatformHintThemeColor).rgba())));
+    setProperty("kitRole", QStringLiteral("offlineBanner"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(5, 5, 5, 5);
     row->setSpacing(5);
     row->addStretch(1);
     auto* icon = new QLabel(this);
-    icon->setPixmap(Icons::pixmap(communityIcon(983396), 13, theme.color(Token::text300)));
+    Theme::follow(icon, [icon](const Theme& theme) {
+        icon->setPixmap(
+            Icons::pixmap(communityIcon(983396), 13, theme.color(Token::text300), icon->devicePixelRatioF()));
+    });
     row->addWidget(icon);
     text_ = new QLabel(this);
     text_->setFont(kitFont(11));
@@ -271,12 +282,16 @@ QString loadingLogoFile(LoadingProduct product, bool personal, bool free, bool d
 }
 
 DesktopLoadingView::DesktopLoadingView(LoadingProduct product, bool personal, bool free, QWidget* parent)
-    : QWidget(parent), logo_(loadingLogoFile(product, personal, free, Theme::of(parent).isDark())) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("desktopLoadingView"));
     auto* column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignCenter);
     auto* logo = new QLabel(this);
-    logo->setPixmap(AssetManager::svg(logo_, 0, 320));
+    // The logo has a light and a dark file; a theme switch swaps them.
+    Theme::follow(logo, [this, logo, product, personal, free](const Theme& theme) {
+        logo_ = loadingLogoFile(product, personal, free, theme.isDark());
+        logo->setPixmap(AssetManager::svg(logo_, 0, 320));
+    });
     logo->setAlignment(Qt::AlignCenter);
     column->addWidget(logo);
     auto* text = new QLabel(translate(QStringLiteral("Loading")), this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/Icons.h"
+#include "ui/kit/TapTile.h"
 
 #include <QColor>
 #include <QFrame>
@@ -36,12 +37,17 @@ public:
         QWidget* trailing = nullptr;
     };
     BannerMessage(const QString& messageKey, Options options, QWidget* parent = nullptr);
+    // New accent and background (none: the theme's defaults), for callers that follow the theme.
+    void setColors(std::optional<QColor> accent, std::optional<QColor> background);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintIcon();
+
     Options options_;
+    QLabel* icon_ = nullptr;
 };
 
 // A centred busy indicator with the please-wait text.
@@ -91,9 +97,10 @@ public:
     explicit ProductLoadingWidget(QWidget* parent = nullptr);
 };
 
-// The large tappable choice tile of the emergency-kit dialog: icon, title, subtitle and an arrow; while
-// its action runs (when asked to show it) a busy indicator replaces the icon and further taps are ignored.
-class DialogTile : public QFrame {
+// The large tappable choice tile of the emergency-kit dialog: icon, title, subtitle (text keys) and an
+// arrow. While its action runs the tile ignores further taps, and when asked to show loading a busy
+// indicator replaces the icon. Object name "tile_" and the title key.
+class DialogTile : public TapTile {
     Q_OBJECT
 public:
     DialogTile(Icon icon, const QString& titleKey, const QString& subtitleKey, bool showLoading,
@@ -101,20 +108,16 @@ public:
     bool isBusy() const { return busy_; }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void activate() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setBusy(bool busy);
-    void restyle();
 
     bool showLoading_;
     std::function<QFuture<void>()> onTap_;
     bool busy_ = false;
     bool running_ = false;
-    bool hovered_ = false;
-    QLabel* icon_;
     QWidget* spinner_;
     Icon glyph_;
 };

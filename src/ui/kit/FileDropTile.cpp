@@ -3,6 +3,7 @@
 #include "core/i18n/Translate.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/IconButton.h"
+#include "ui/kit/TapTile.h"
 #include "ui/kit/TextStyles.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/TileTitle.h"
@@ -50,39 +51,24 @@ std::optional<QString> droppedLocalFile(const QMimeData* data) {
 namespace {
 
 // The drop zone: a rounded box with a dashed frame (dashes 8, gaps 4) inset by half the stroke.
-class DropZone : public QWidget {
+class DropZone : public TapTile {
 public:
     DropZone(FileDropTile* tile, bool clickable, std::function<void()> onClick)
-        : QWidget(tile), tile_(tile), clickable_(clickable), onClick_(std::move(onClick)) {
+        : TapTile(translate(QStringLiteral("lblUploadFile")), tile), tile_(tile), onClick_(std::move(onClick)) {
         setObjectName(QStringLiteral("dropZone"));
-        setAccessibleName(translate(QStringLiteral("lblUploadFile")));
         setMinimumHeight(120);
-        setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setTapEnabled(clickable && onClick_);
     }
-    bool hovered = false;
 
 protected:
-    void enterEvent(QEnterEvent*) override {
-        if (clickable_ && !tile_->isDragging()) {
-            hovered = true;
-            update();
-        }
-    }
-    void leaveEvent(QEvent*) override {
-        hovered = false;
-        update();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (clickable_ && onClick_ && event->button() == Qt::LeftButton)
-            onClick_();
-    }
+    void activate() override { onClick_(); }
     void paintEvent(QPaintEvent*) override {
         const Theme& theme = Theme::of(this);
         const bool dragging = tile_->isDragging();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QColor fill = theme.color(Token::accentInformation200);
-        fill.setAlpha(dragging || hovered ? 120 : 80);
+        fill.setAlpha(dragging || isHovered() || hasFocus() ? 120 : 80);
         const double stroke = dragging ? 3 : 2;
         const QRectF box = QRectF(rect()).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
         QPainterPath outline;
@@ -108,11 +94,11 @@ protected:
         p.drawText(
             QRectF(0, 16 + 35 + 12 + 28, width(), 18), Qt::AlignHCenter,
             dragging ? QStringLiteral("Release to upload file") : translate(QStringLiteral("lblDragAndDropOrClick")));
+        drawFocusRing(p, this, rect(), 8);
     }
 
 private:
     FileDropTile* tile_;
-    bool clickable_;
     std::function<void()> onClick_;
 };
 
@@ -122,7 +108,6 @@ FileDropTile::FileDropTile(const QString& filePath, Options options, QWidget* pa
     : QWidget(parent), path_(filePath), options_(std::move(options)) {
     setObjectName(QStringLiteral("fileDropTile"));
     setAcceptDrops(true);
-    const Theme& theme = Theme::of(parent);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 0, 20, 10);
     column->setSpacing(0);
@@ -149,7 +134,9 @@ FileDropTile::FileDropTile(const QString& filePath, Options options, QWidget* pa
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 12, 12, 12);
     auto* icon = new QLabel(box);
-    icon->setPixmap(Icons::pixmap(qIcon(59766), 24, theme.color(Token::accentBrand400)));
+    Theme::follow(icon, [icon](const Theme& theme) {
+        icon->setPixmap(Icons::pixmap(qIcon(59766), 24, theme.color(Token::accentBrand400), icon->devicePixelRatioF()));
+    });
     row->addWidget(icon);
     auto* texts = new QVBoxLayout;
     auto* fileName = new QLabel(name, box);

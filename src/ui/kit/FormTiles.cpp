@@ -101,14 +101,12 @@ FormExpansionTile::FormExpansionTile(const QString& titleKey, const QList<QWidge
     toggle->setChecked(true);
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toggle->setCursor(Qt::PointingHandCursor);
-    toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 8px 16px; "
-                                         "font-weight: 600; color: %1; }")
-                              .arg(Theme::of(parent).color(Pair::getPrimaryColor).name()));
-    const auto setArrow = [toggle, this](bool open) {
+    toggle->setProperty("kitRole", QStringLiteral("sectionToggle"));
+    const auto setArrow = [toggle](bool open) {
         toggle->setIcon(
-            Icons::icon(materialIcon(open ? 0xE5CF : 0xE5CC), 18, Theme::of(this).color(Pair::getPrimaryColor)));
+            Icons::icon(materialIcon(open ? 0xE5CF : 0xE5CC), 18, Theme::of(toggle).color(Pair::getPrimaryColor)));
     };
-    setArrow(true);
+    Theme::follow(toggle, [toggle, setArrow](const Theme&) { setArrow(toggle->isChecked()); });
     header_ = toggle;
     column->addWidget(toggle);
     content_ = new QWidget(this);
@@ -132,36 +130,20 @@ void FormExpansionTile::setExpanded(bool expanded) {
 }
 
 EntryFormMenuTile::EntryFormMenuTile(Icon icon, const QString& labelKey, bool selected, QWidget* parent)
-    : QWidget(parent), icon_(icon), label_(translate(labelKey)), selected_(selected) {
-    setAccessibleName(label_);
-    setCursor(Qt::PointingHandCursor);
+    : TapTile(translate(labelKey), parent), icon_(icon), label_(translate(labelKey)), selected_(selected) {
     setMinimumHeight(36);
-}
-
-void EntryFormMenuTile::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        Q_EMIT tapped();
-}
-
-void EntryFormMenuTile::enterEvent(QEnterEvent*) {
-    hovered_ = true;
-    update();
-}
-
-void EntryFormMenuTile::leaveEvent(QEvent*) {
-    hovered_ = false;
-    update();
 }
 
 void EntryFormMenuTile::paintEvent(QPaintEvent*) {
     const Theme& theme = Theme::of(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (selected_ || hovered_) {
+    if (selected_ || isHovered()) {
         p.setPen(Qt::NoPen);
         p.setBrush(selected_ ? theme.color(Token::fillBrand300) : theme.color(Token::overlayHover));
         p.drawRoundedRect(rect(), 4, 4);
     }
+    drawFocusRing(p, this, rect(), 4);
     const QColor fg = selected_ ? theme.color(Token::text400) : theme.color(Token::icon300);
     p.drawPixmap(16, (height() - 18) / 2, Icons::pixmap(icon_, 18, fg, devicePixelRatioF()));
     p.setPen(fg);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/TapTile.h"
+
 #include "ui/kit/Debouncer.h"
 #include "ui/kit/Icons.h"
 
@@ -68,7 +70,7 @@ private:
 };
 
 // An entry of the side menu of a desktop entry form.
-class EntryFormMenuTile : public QWidget {
+class EntryFormMenuTile : public TapTile {
     Q_OBJECT
 public:
     EntryFormMenuTile(Icon icon, const QString& labelKey, bool selected, QWidget* parent = nullptr);
@@ -78,20 +80,13 @@ public:
     }
     bool isSelected() const { return selected_; }
 
-Q_SIGNALS:
-    void tapped();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     Icon icon_;
     QString label_;
     bool selected_;
-    bool hovered_ = false;
 };
 
 // One character-class row of the password generator: a checkbox that includes the class and a minimum

@@ -1,5 +1,6 @@
 #include "ui/kit/IconButton.h"
 
+#include "core/i18n/Translate.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/Theme.h"
 
@@ -12,7 +13,7 @@ IconButton::IconButton(Icon icon, const QString& message, QWidget* parent, int s
     : QPushButton(parent), icon_(icon), size_(size) {
     setProperty("kitRole", QStringLiteral("iconButton"));
     setToolTip(message);
-    setAccessibleName(message.isEmpty() ? QStringLiteral("icon") : message);
+    setAccessibleName(message.isEmpty() ? translate(QStringLiteral("lblIcon")) : message);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(size + 12, size + 12);
     setFocusPolicy(Qt::TabFocus);

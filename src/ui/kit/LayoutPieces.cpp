@@ -39,7 +39,9 @@ DesktopLayout::DesktopLayout(QWidget* child, Options options, QWidget* parent) :
         }
         if (!options.avatarIcon.isNull()) {
             auto* icon = new QLabel(header);
-            icon->setPixmap(Icons::pixmap(options.avatarIcon, 32, Theme::of(parent).color(Token::text300)));
+            Theme::follow(icon, [icon, glyph = options.avatarIcon](const Theme& theme) {
+                icon->setPixmap(Icons::pixmap(glyph, 32, theme.color(Token::text300), icon->devicePixelRatioF()));
+            });
             row->addWidget(icon);
         }
         if (options.leading)
@@ -82,13 +84,15 @@ HeaderContainer::HeaderContainer(Icon icon, const QString& titleKey, const QStri
     row->setContentsMargins(16, 10, 16, 10);
     row->setSpacing(8);
     auto* iconLabel = new QLabel(this);
-    iconLabel->setPixmap(Icons::pixmap(icon, 24, Theme::of(parent).color(Token::text300)));
+    Theme::follow(iconLabel, [iconLabel, icon](const Theme& theme) {
+        iconLabel->setPixmap(Icons::pixmap(icon, 24, theme.color(Token::text300), iconLabel->devicePixelRatioF()));
+    });
     row->addWidget(iconLabel);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
     auto* title = new QLabel(translate(titleKey), this);
     title->setFont(kitFont(18, 600));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::of(parent).color(Token::text200).name()));
+    title->setProperty("kitRole", QStringLiteral("headerTitle"));
     titles->addWidget(title);
     if (!subtitleKey.isEmpty()) {
         auto* subtitle = new QLabel(translate(subtitleKey), this);
@@ -101,27 +105,9 @@ HeaderContainer::HeaderContainer(Icon icon, const QString& titleKey, const QStri
 }
 
 SectionIcon::SectionIcon(const QString& title, Icon icon, bool disabled, QWidget* parent)
-    : QWidget(parent), title_(title), icon_(icon), disabled_(disabled) {
+    : TapTile(title, parent), title_(title), icon_(icon), disabled_(disabled) {
     setFixedSize(130, 140);
-    setAccessibleName(title);
-    setCursor(disabled ? Qt::ArrowCursor : Qt::PointingHandCursor);
-}
-
-void SectionIcon::enterEvent(QEnterEvent*) {
-    if (disabled_)
-        return;
-    hovered_ = true;
-    update();
-}
-
-void SectionIcon::leaveEvent(QEvent*) {
-    hovered_ = false;
-    update();
-}
-
-void SectionIcon::mouseReleaseEvent(QMouseEvent* event) {
-    if (!disabled_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT tapped();
+    setTapEnabled(!disabled);
 }
 
 void SectionIcon::paintEvent(QPaintEvent*) {
@@ -129,16 +115,17 @@ void SectionIcon::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(5, 5, 110, 130);
-    if (hovered_) {
+    if (isHovered() || hasFocus()) {
         p.setPen(Qt::NoPen);
         p.setBrush(theme.color(Token::fill400));
         p.drawRoundedRect(box, 5, 5);
     }
+    drawFocusRing(p, this, box, 5);
     const QColor iconColor = disabled_ ? theme.color(Token::textDisabled) : QColor::fromRgba(0xFF0068C3);
     p.drawPixmap(QPointF(box.center().x() - 32, 15), Icons::pixmap(icon_, 64, iconColor, devicePixelRatioF()));
-    p.setPen(disabled_  ? theme.color(Token::textDisabled)
-             : hovered_ ? theme.color(Token::text300)
-                        : theme.color(Token::text200));
+    p.setPen(disabled_     ? theme.color(Token::textDisabled)
+             : isHovered() ? theme.color(Token::text300)
+                           : theme.color(Token::text200));
     p.setFont(kitFont(12, 600));
     p.drawText(QRectF(box.left() + 4, 90, box.width() - 8, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                title_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/Icons.h"
+#include "ui/kit/TapTile.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -44,27 +45,19 @@ public:
 
 // A large tile of the report and administration menus: a 64-point icon over a title; disabled tiles
 // neither highlight nor react.
-class SectionIcon : public QWidget {
+class SectionIcon : public TapTile {
     Q_OBJECT
 public:
     SectionIcon(const QString& title, Icon icon, bool disabled = false, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {130, 140}; }
-    bool isHovered() const { return hovered_; }
-
-Q_SIGNALS:
-    void tapped();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString title_;
     Icon icon_;
     bool disabled_;
-    bool hovered_ = false;
 };
 
 // Tabs inside forms: a strip of translated titles over their views.

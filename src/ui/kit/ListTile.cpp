@@ -3,15 +3,13 @@
 #include "ui/kit/TextStyles.h"
 #include "ui/kit/Theme.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace tessary::kit {
 
 ListTile::ListTile(const QString& title, Options options, QWidget* parent)
-    : QWidget(parent), title_(title), options_(std::move(options)) {
-    setAccessibleName(title);
-    setCursor(options_.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    : TapTile(title, parent), title_(title), options_(std::move(options)) {
+    setTapEnabled(options_.enabled);
     setMinimumHeight(sizeHint().height());
 }
 
@@ -29,21 +27,6 @@ void ListTile::setSelected(bool selected) {
     update();
 }
 
-void ListTile::enterEvent(QEnterEvent*) {
-    hovered_ = options_.enabled;
-    update();
-}
-
-void ListTile::leaveEvent(QEvent*) {
-    hovered_ = false;
-    update();
-}
-
-void ListTile::mouseReleaseEvent(QMouseEvent* event) {
-    if (options_.enabled && event->button() == Qt::LeftButton)
-        Q_EMIT tapped();
-}
-
 void ListTile::paintEvent(QPaintEvent*) {
     const Theme& theme = Theme::of(this);
     QPainter p(this);
@@ -53,13 +36,14 @@ void ListTile::paintEvent(QPaintEvent*) {
         fill = theme.color(Token::fillBrand300);
     else if (options_.large)
         fill = theme.color(Token::fillTile);
-    if (hovered_ && !options_.selected)
+    if (isHovered() && !options_.selected)
         fill = theme.color(Token::overlayHover);
     if (fill.isValid()) {
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawRoundedRect(rect(), 8, 8);
     }
+    drawFocusRing(p, this, rect(), 8);
     const int padding = options_.large ? 16 : 8;
     const QColor iconColor = options_.selected ? theme.color(Token::text400) : theme.color(Token::icon300);
     int x = padding;

@@ -2,13 +2,13 @@
 
 #include "ui/kit/Icons.h"
 
-#include <QWidget>
+#include "ui/kit/TapTile.h"
 
 namespace tessary::kit {
 
 // A list row of the kit's list-tile styles: leading and trailing icons, a title and an optional subtitle;
 // selected rows take the brand fill, dense rows are lower, large rows are the start-page style.
-class ListTile : public QWidget {
+class ListTile : public TapTile {
     Q_OBJECT
 public:
     struct Options {
@@ -24,19 +24,12 @@ public:
     QSize sizeHint() const override;
     void setSelected(bool selected);
 
-Q_SIGNALS:
-    void tapped();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString title_;
     Options options_;
-    bool hovered_ = false;
 };
 
 }  // namespace tessary::kit

@@ -81,20 +81,10 @@ private:
     bool dismissible_;
 };
 
-QWidget* overlayHost(QWidget* widget) {
-    QWidget* window = widget->window();
-    while (auto* layer = qobject_cast<ModalLayer*>(window)) {
-        if (!layer->parentWidget())
-            break;
-        window = layer->parentWidget()->window();
-    }
-    return window;
-}
-
 }  // namespace
 
 void Loader::show(QWidget* window, bool dismissible) {
-    QWidget* host = overlayHost(window);
+    QWidget* host = DialogHost::baseWindow(window);
     IdleLockTimer::shared().pause();
     if (isShown(host))
         return;
@@ -102,7 +92,7 @@ void Loader::show(QWidget* window, bool dismissible) {
 }
 
 void Loader::hide(QWidget* window) {
-    QWidget* host = overlayHost(window);
+    QWidget* host = DialogHost::baseWindow(window);
     for (QWidget* overlay : host->findChildren<QWidget*>(QStringLiteral("loaderOverlay"), Qt::FindDirectChildrenOnly)) {
         overlay->hide();
         overlay->setObjectName(QString());
@@ -112,8 +102,8 @@ void Loader::hide(QWidget* window) {
 }
 
 bool Loader::isShown(QWidget* window) {
-    return overlayHost(window)->findChild<QWidget*>(QStringLiteral("loaderOverlay"), Qt::FindDirectChildrenOnly) !=
-           nullptr;
+    return DialogHost::baseWindow(window)->findChild<QWidget*>(QStringLiteral("loaderOverlay"),
+                                                               Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 }  // namespace tessary::kit

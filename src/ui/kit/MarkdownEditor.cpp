@@ -65,7 +65,8 @@ MarkdownEditor::MarkdownEditor(QWidget* parent, bool isDraevo) : QFrame(parent),
     if (!isDraevo_) {
         auto* image = new IconButton(qIcon(60434), QString(), toolbar, 16);
         image->setObjectName(QStringLiteral("addImage"));
-        image->setAccessibleName(QStringLiteral("addImage"));
+        image->setAccessibleName(translate(QStringLiteral("lblAddImage")));
+        image->setToolTip(image->accessibleName());
         image->setFocusPolicy(Qt::NoFocus);
         connect(image, &QPushButton::clicked, this, &MarkdownEditor::addImage);
         tools->addWidget(image);
@@ -73,7 +74,8 @@ MarkdownEditor::MarkdownEditor(QWidget* parent, bool isDraevo) : QFrame(parent),
     }
     toggle_ = new IconButton(qIcon(60171), QString(), toolbar, 16);
     toggle_->setObjectName(QStringLiteral("modeToggle"));
-    toggle_->setAccessibleName(QStringLiteral("modeToggle"));
+    toggle_->setAccessibleName(translate(QStringLiteral("lblPreview")));
+    toggle_->setToolTip(toggle_->accessibleName());
     toggle_->setFocusPolicy(Qt::NoFocus);
     connect(toggle_, &QPushButton::clicked, this, [this] { setPreview(!previewMode_); });
     tools->addWidget(toggle_);
@@ -83,7 +85,7 @@ MarkdownEditor::MarkdownEditor(QWidget* parent, bool isDraevo) : QFrame(parent),
     stack_ = new QStackedWidget(this);
     editor_ = new QPlainTextEdit(stack_);
     editor_->setObjectName(QStringLiteral("markdownText"));
-    editor_->setAccessibleName(QStringLiteral("markdown"));
+    editor_->setAccessibleName(translate(QStringLiteral("lblNotes")));
     editor_->setMinimumHeight(8 * 20);
     editor_->setMaximumHeight(15 * 20 + 16);
     editor_->installEventFilter(this);
@@ -138,13 +140,13 @@ void MarkdownEditor::insertSnippet(const QString& name) {
         editor_->setFocus();
         const QTextCursor current = editor_->textCursor();
         // A field that never had a cursor appends; an editor always has one once it was focused or typed in.
-        const int start = editor_->property("hadCursor").toBool() ? current.selectionStart() : -1;
+        const int start = editor_->property("kitHadCursor").toBool() ? current.selectionStart() : -1;
         const SnippetResult result = MarkdownText::insert(text(), start, snippet);
         editor_->setPlainText(result.text);
         QTextCursor cursor = editor_->textCursor();
         cursor.setPosition(qBound(0, result.cursor, int(result.text.size())));
         editor_->setTextCursor(cursor);
-        editor_->setProperty("hadCursor", true);
+        editor_->setProperty("kitHadCursor", true);
         return;
     }
 }
@@ -182,8 +184,8 @@ void MarkdownEditor::addImage() {
 bool MarkdownEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         if (event->type() == QEvent::FocusIn)
-            editor_->setProperty("hadCursor", true);
-        setProperty("focused", event->type() == QEvent::FocusIn);
+            editor_->setProperty("kitHadCursor", true);
+        setProperty("kitFocused", event->type() == QEvent::FocusIn);
         style()->unpolish(this);
         style()->polish(this);
     }

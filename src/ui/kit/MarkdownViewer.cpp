@@ -1,9 +1,13 @@
 #include "ui/kit/MarkdownViewer.h"
 
+#include "core/i18n/Translate.h"
 #include "ui/kit/MarkdownText.h"
 #include "ui/kit/Theme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,7 +16,7 @@ namespace tessary::kit {
 
 MarkdownViewer::MarkdownViewer(QWidget* parent) : QTextBrowser(parent) {
     setObjectName(QStringLiteral("markdownViewer"));
-    setAccessibleName(QStringLiteral("markdown"));
+    setAccessibleName(translate(QStringLiteral("lblNotes")));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -63,7 +67,6 @@ void MarkdownViewer::decorate() {
     heading.setFontWeight(QFont::Bold);
     QTextCharFormat code;
     code.setFontFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
-    code.setBackground(theme.color(Token::fill400));
     code.setForeground(theme.color(Token::text400));
     // First collect what to restyle, then restyle: changing formats splits the fragments being walked.
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -90,11 +93,12 @@ void MarkdownViewer::decorate() {
     }
     QTextCursor cursor(document());
     cursor.beginEditBlock();
+    // A block's own background starts where its text starts, so the bars are painted behind the text
+    // (paintEvent) and the margins make room for their padding.
     for (const QTextBlock& block : codeBlocks) {
         QTextBlockFormat format = block.blockFormat();
-        format.setBackground(theme.color(Token::fill400));
-        format.setLeftMargin(12);
-        format.setRightMargin(12);
+        format.setLeftMargin(codePadding);
+        format.setRightMargin(codePadding);
         QTextCursor blockCursor(block);
         blockCursor.setBlockFormat(format);
     }
@@ -104,6 +108,30 @@ void MarkdownViewer::decorate() {
         cursor.mergeCharFormat(range.format);
     }
     cursor.endEditBlock();
+}
+
+void MarkdownViewer::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(viewport());
+        const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        const QColor bar = Theme::of(this).color(Token::fill400);
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (!block.blockFormat().hasProperty(QTextFormat::BlockCodeFence))
+                continue;
+            const QRectF text = layout->blockBoundingRect(block).translated(offset);
+            painter.fillRect(
+                QRectF(text.left() - codePadding, text.top(), text.width() + 2 * codePadding, text.height()), bar);
+        }
+    }
+    QTextBrowser::paintEvent(event);
+}
+
+void MarkdownViewer::changeEvent(QEvent* event) {
+    QTextBrowser::changeEvent(event);
+    // Formats hold colours and sizes: a theme switch or a new font lays the text out again.
+    if ((event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) && !markdown_.isNull())
+        setMarkdownText(markdown_);
 }
 
 }  // namespace tessary::kit

@@ -25,6 +25,13 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+    // The padding between a code block's bar and its text.
+    static constexpr int codePadding = 8;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void decorate();
     void onAnchor(const QUrl& url);

@@ -149,25 +149,9 @@ QFuture<QVariant> showAboutDialog(QWidget* window, const QString& version, int y
 }
 
 VaultRow::VaultRow(const QString& name, bool enabled, bool selected, QWidget* parent)
-    : QWidget(parent), name_(name), enabled_(enabled), selected_(selected) {
-    setAccessibleName(name);
+    : TapTile(name, parent), name_(name), enabled_(enabled), selected_(selected) {
     setMinimumHeight(28);
-    setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void VaultRow::enterEvent(QEnterEvent*) {
-    hovered_ = true;
-    update();
-}
-
-void VaultRow::leaveEvent(QEvent*) {
-    hovered_ = false;
-    update();
-}
-
-void VaultRow::mouseReleaseEvent(QMouseEvent* event) {
-    if (enabled_ && event->button() == Qt::LeftButton)
-        Q_EMIT tapped();
+    setTapEnabled(enabled);
 }
 
 void VaultRow::paintEvent(QPaintEvent*) {
@@ -175,11 +159,12 @@ void VaultRow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0, 2, 0, -2);
-    if (selected_ || hovered_) {
+    if (selected_ || isHovered()) {
         p.setPen(Qt::NoPen);
         p.setBrush(selected_ ? theme.color(Token::fillBrand300) : theme.color(Token::overlayHover));
         p.drawRoundedRect(box, 4, 4);
     }
+    drawFocusRing(p, this, box, 4);
     QColor circle = ThemeHelper::avatarColor(name_);
     if (!enabled_)
         circle.setAlphaF(0.4f);
@@ -190,9 +175,9 @@ void VaultRow::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     p.setFont(kitFont(8, 600));
     p.drawText(avatar, Qt::AlignCenter, avatarInitials(name_));
-    p.setPen(!enabled_                 ? theme.color(Token::textDisabled)
-             : (hovered_ || selected_) ? theme.color(Token::text400)
-                                       : theme.color(Token::text300));
+    p.setPen(!enabled_                    ? theme.color(Token::textDisabled)
+             : (isHovered() || selected_) ? theme.color(Token::text400)
+                                          : theme.color(Token::text300));
     p.setFont(kitFont(12));
     const QRectF text(avatar.right() + 8, box.top(), box.right() - avatar.right() - 12, box.height());
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/NumberFieldTile.h"
+#include "ui/kit/TapTile.h"
 #include "ui/kit/TextFieldTile.h"
 
 #include <QFuture>
@@ -75,26 +76,19 @@ QFuture<QVariant> showAboutDialog(QWidget* window, const QString& version, int y
 
 // A vault row of the main window's vault list: avatar, name; brand fill when selected, hover fill
 // otherwise; disabled rows are faint and ignore taps.
-class VaultRow : public QWidget {
+class VaultRow : public TapTile {
     Q_OBJECT
 public:
     VaultRow(const QString& name, bool enabled, bool selected, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {260, 28}; }
 
-Q_SIGNALS:
-    void tapped();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString name_;
     bool enabled_;
     bool selected_;
-    bool hovered_ = false;
 };
 
 // The authenticator's empty state with its two calls to action.

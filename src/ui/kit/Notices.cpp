@@ -18,16 +18,6 @@ namespace tessary::kit {
 
 namespace {
 
-QWidget* hostWindow(QWidget* widget) {
-    QWidget* window = widget->window();
-    while (auto* layer = qobject_cast<ModalLayer*>(window)) {
-        if (!layer->parentWidget())
-            break;
-        window = layer->parentWidget()->window();
-    }
-    return window;
-}
-
 const char* const noticeName = "noticeCard";
 
 }  // namespace
@@ -103,22 +93,26 @@ QString Notices::titleForColor(const QColor& color, const Theme& theme) {
 }
 
 NoticeCard* Notices::current(QWidget* window) {
-    return hostWindow(window)->findChild<NoticeCard*>(QString::fromLatin1(noticeName), Qt::FindDirectChildrenOnly);
+    // Recursively: a notice raised while a dialog was open lives on that dialog's layer.
+    return DialogHost::baseWindow(window)->findChild<NoticeCard*>(QString::fromLatin1(noticeName));
 }
 
 NoticeCard* Notices::show(QWidget* window, const QString& messageKey, const QColor& color,
                           const NoticeOptions& options) {
-    QWidget* host = hostWindow(window);
+    QWidget* host = DialogHost::baseWindow(window);
     // A new notice always replaces the one on screen.
-    for (NoticeCard* old :
-         host->findChildren<NoticeCard*>(QString::fromLatin1(noticeName), Qt::FindDirectChildrenOnly)) {
+    for (NoticeCard* old : host->findChildren<NoticeCard*>(QString::fromLatin1(noticeName))) {
         old->hide();
         old->setObjectName(QString());
         old->deleteLater();
     }
     const QString titleKey = options.title.isNull() ? titleForColor(color, Theme::of(host)) : options.title;
     const QString title = options.showTitle && !titleKey.isEmpty() ? translate(titleKey) : QString();
-    return new NoticeCard(host, translate(messageKey), color, title, options);
+    // Over an open dialog the notice goes on the topmost layer, above its barrier; the layer covers the
+    // whole window, so the notice keeps its place in the top right corner.
+    ModalLayer* layer = DialogHost::of(host).top();
+    QWidget* parent = layer ? static_cast<QWidget*>(layer) : host;
+    return new NoticeCard(parent, translate(messageKey), color, title, options);
 }
 
 }  // namespace tessary::kit

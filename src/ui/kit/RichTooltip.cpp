@@ -18,9 +18,7 @@ namespace tessary::kit {
 RichTooltip::RichTooltip(QWidget* target, QWidget* content, int showDelayMs) : QObject(target), target_(target) {
     bubble_ = new QFrame(target->window(), Qt::ToolTip | Qt::FramelessWindowHint);
     bubble_->setObjectName(QStringLiteral("richTooltip"));
-    bubble_->setStyleSheet(QStringLiteral("#richTooltip { background: %1; border-radius: 6px; border: 1px solid %2; }")
-                               .arg(Theme::of(target).color(Token::fillTooltip).name(QColor::HexArgb),
-                                    Theme::of(target).color(Token::borderDefault).name(QColor::HexArgb)));
+    bubble_->setProperty("kitRole", QStringLiteral("richTooltip"));
     auto* column = new QVBoxLayout(bubble_);
     column->setContentsMargins(8, 8, 8, 8);
     auto* scroll = new QScrollArea(bubble_);
@@ -99,7 +97,7 @@ SplitFilledButton::SplitFilledButton(const QString& labelKey, const QList<QActio
         QStringLiteral("QPushButton { border-top-right-radius: 0px; border-bottom-right-radius: 0px; }"));
     menu_ = new QPushButton(this);
     menu_->setObjectName(QStringLiteral("splitMenu"));
-    menu_->setAccessibleName(QStringLiteral("more actions"));
+    menu_->setAccessibleName(translate(QStringLiteral("lblMoreActions")));
     setButtonStyle(menu_, ButtonVariant::Filled);
     menu_->setStyleSheet(
         QStringLiteral("QPushButton { border-top-left-radius: 0px; border-bottom-left-radius: 0px; "
@@ -118,8 +116,7 @@ QWidget* makeKeyChip(const QString& key, QWidget* parent) {
     auto* chip = new QLabel(translate(key), parent);
     chip->setAlignment(Qt::AlignCenter);
     chip->setMinimumWidth(12 + 12);
-    chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px; padding: 2px 6px; font-size: 10px;")
-                            .arg(Theme::of(parent).color(Pair::getNotificationBackgroundColor).name(QColor::HexArgb)));
+    chip->setProperty("kitRole", QStringLiteral("keyChip"));
     return chip;
 }
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStyle>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -38,7 +39,10 @@ private:
 // Keywords, variables, strings, numbers and comments of PowerShell, coloured from the theme.
 class PowerShellHighlighter : public QSyntaxHighlighter {
 public:
-    PowerShellHighlighter(QTextDocument* document, const Theme& theme) : QSyntaxHighlighter(document) {
+    explicit PowerShellHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
+
+    // Takes the colours of a theme and colours the text again.
+    void setTheme(const Theme& theme) {
         QTextCharFormat keyword;
         keyword.setForeground(theme.color(Token::textBrand));
         keyword.setFontWeight(QFont::DemiBold);
@@ -61,6 +65,7 @@ public:
             {QRegularExpression(QStringLiteral("\"[^\"]*\"|'[^']*'")), string},
             {QRegularExpression(QStringLiteral("#[^\\n]*$")), comment_},
         };
+        rehighlight();
     }
 
 protected:
@@ -94,13 +99,14 @@ private:
 
 CodeEditor::CodeEditor(QWidget* parent) : QPlainTextEdit(parent), gutter_(new Gutter(this)) {
     setObjectName(QStringLiteral("codeEditor"));
-    setAccessibleName(QStringLiteral("script"));
+    setAccessibleName(translate(QStringLiteral("lblScript")));
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(14);
     setFont(mono);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    new PowerShellHighlighter(document(), Theme::of(parent));
+    auto* highlighter = new PowerShellHighlighter(document());
+    Theme::follow(this, [highlighter](const Theme& theme) { highlighter->setTheme(theme); });
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(gutterWidth(), 0, 0, 0); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
         if (dy)
@@ -174,11 +180,38 @@ void CodeEditor::toggleComment() {
 }
 
 void CodeEditor::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Slash && event->modifiers().testFlag(Qt::ControlModifier)) {
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    if (event->key() == Qt::Key_Slash && control) {
         toggleComment();
         return;
     }
+    // Tab indents the script; Ctrl+Tab and Ctrl+Shift+Tab leave the editor, so the keyboard is never trapped.
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        // The plain text edit refuses to move the focus while it is editable; its base moves it.
+        QAbstractScrollArea::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                                !event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void CodeEditor::focusInEvent(QFocusEvent* event) {
+    markFrame(true);
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void CodeEditor::focusOutEvent(QFocusEvent* event) {
+    markFrame(false);
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void CodeEditor::markFrame(bool focused) {
+    // The editor is borderless inside its box: the box shows the focus.
+    if (QWidget* frame = parentWidget()) {
+        frame->setProperty("kitFocused", focused);
+        frame->style()->unpolish(frame);
+        frame->style()->polish(frame);
+    }
 }
 
 ScriptFieldTile::ScriptFieldTile(const QString& labelKey, PathChooser openPath, PathChooser savePath, QWidget* parent)

@@ -1,8 +1,10 @@
 #include "ui/kit/SplitView.h"
 
+#include "core/i18n/Translate.h"
 #include "ui/kit/KitPreferences.h"
 #include "ui/kit/Theme.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -33,8 +35,10 @@ class SplitHandle : public QWidget {
 public:
     explicit SplitHandle(SplitView* view) : QWidget(view), view_(view) {
         setObjectName(QStringLiteral("splitHandle"));
-        setAccessibleName(QStringLiteral("splitHandle"));
+        setAccessibleName(translate(QStringLiteral("lblResizePanel")));
         setCursor(Qt::SplitHCursor);
+        // Left and Right move the divider from the keyboard.
+        setFocusPolicy(Qt::StrongFocus);
         setFixedWidth(16);
         setMouseTracking(true);
     }
@@ -68,11 +72,22 @@ protected:
         view_->endDrag();
         update();
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? 50 : 10;
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+            view_->dragBy(event->key() == Qt::Key_Left ? -step : step);
+            view_->endDrag();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const Theme& theme = Theme::of(this);
         p.fillRect(QRectF(width() / 2.0 - 0.5, 0, 1, height()), theme.color(Token::borderSection));
-        if (hovered_)
+        if (hasFocus())
+            p.fillRect(QRectF(width() / 2.0 - 2, 0, 4, height()), theme.color(Token::borderFocus));
+        else if (hovered_)
             p.fillRect(QRectF(width() / 2.0 - 2, 0, 4, height()), theme.color(Token::accentPrimary));
     }
 

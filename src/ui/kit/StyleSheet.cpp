@@ -2,6 +2,7 @@
 
 #include "ui/kit/AssetManager.h"
 #include "ui/kit/ColorMath.h"
+#include "ui/kit/HelperColors.h"
 #include "ui/kit/SemanticColors.h"
 #include "ui/kit/TextStyles.h"
 
@@ -14,12 +15,13 @@ namespace {
 const char* const sheetTemplate = R"QSS(
 * { font-family: "{fontFamily}"; }
 QWidget { color: {text300}; }
-QMainWindow, QDialog, QWidget[kitRole="page"], QWidget[tessaryWindow="true"] { background: {fillApp}; }
+QMainWindow, QDialog, QWidget[kitRole="page"], QWidget[kitWindow="true"] { background: {fillApp}; }
 QToolTip { background: {fillTooltip}; color: {text400}; border: 1px solid {borderDefault}; border-radius: 6px;
     padding: 4px 6px; font-size: 12px; }
 
 QFrame[kitRole="card"] { background: {fillSurface}; border: 1px solid {borderDefault}; border-radius: 8px; }
 QFrame[kitRole="dialog"] { background: {fillSurface}; border: 1px solid {borderDefault}; border-radius: 8px; }
+QFrame[kitRole="messageDialog"] { background: {fillSurface}; border: 1px solid {borderDefault}; border-radius: 15px; }
 QFrame[kitRole="bar"] { background: {fillSurface}; border-top: 1px solid {borderDefault};
     border-bottom-left-radius: 12px; border-bottom-right-radius: 12px; }
 QFrame[kitRole="divider"] { background: {borderDivider}; border: none; min-height: 1px; max-height: 1px; }
@@ -30,8 +32,16 @@ QFrame[kitRole="panel"] { background: {fillPanel}; border: none; }
 QFrame[kitRole="toolbar"] { background: {fill400}; border: none; border-radius: 8px; }
 QFrame[kitRole="preview"] { background: {fill200}; border: 1px solid {borderDefault}; border-radius: 8px; }
 QFrame[kitRole="editorFrame"] { border: 1px solid {borderSection}; border-radius: 8px; background: transparent; }
-QFrame[kitRole="editorFrame"][focused="true"] { border: 1px solid {borderFocus}; }
+QFrame[kitRole="editorFrame"][kitFocused="true"] { border: 1px solid {borderFocus}; }
 QFrame[kitRole="fileBox"] { background: {fill200}; border: 1px solid {borderDefault}; border-radius: 8px; }
+QFrame[kitRole="fileBox"][kitFocused="true"] { border: 1px solid {borderFocus}; }
+QFrame[kitRole="dropdownMenu"] { background: {fillApp}; border: 1px solid {borderDefault}; border-radius: 8px; }
+QFrame[kitRole="richTooltip"] { background: {fillTooltip}; border: 1px solid {borderDefault}; border-radius: 6px; }
+QLabel[kitRole="keyChip"] { background: {getNotificationBackgroundColor}; border-radius: 10px; padding: 2px 6px;
+    font-size: 10px; }
+QToolButton[kitRole="sectionToggle"] { border: none; background: transparent; padding: 8px 16px; font-weight: 600;
+    color: {getPrimaryColor}; }
+QToolButton[kitRole="sectionToggle"]:focus { border: 2px solid {borderFocus}; border-radius: 6px; padding: 6px 14px; }
 QFrame[kitRole="chip"] { background: {fillSurface}; border: 1px solid {borderDefault}; border-radius: 6px; }
 
 QLabel { background: transparent; }
@@ -46,49 +56,55 @@ QLabel[kitRole="message"] { color: {text300}; font-size: 14px; }
 QLabel[kitRole="noticeTitle"] { color: {text300}; font-weight: 600; font-size: 14px; }
 QLabel[kitRole="noticeMessage"] { color: {text200}; font-size: 13px; }
 QLabel[kitRole="link"] { color: {textBrand}; }
+QLabel[kitRole="dialogTileTitle"] { color: {getMessageSectionAccentColor}; font-size: 16px; font-weight: 600; }
+QLabel[kitRole="dialogTileSubtitle"] { color: {getPlatformSubtitleColor}; font-size: 14px; }
+QLabel[kitRole="platformSubtitle"] { color: {getPlatformSubtitleColor}; }
+QLabel[kitRole="strong"] { color: {text400}; }
+QLabel[kitRole="muted"] { color: {text200}; }
+QLabel[kitRole="headerTitle"] { color: {text200}; }
+QFrame[kitRole="offlineBanner"] { background: {getPlatformHintThemeColor}; border: none; }
 
 QPushButton { font-size: 14px; font-weight: 600; border-radius: 6px; padding: 6px 12px; min-height: 22px;
     min-width: 56px; border: 1px solid transparent; background: {accentPrimary}; color: #FFFFFFFF; }
 QPushButton:hover { background: {accentInformation500}; }
 QPushButton:pressed { background: {accentPrimary}; border: 1px solid {borderDisabled}; }
 QPushButton:disabled { background: {fill500}; color: {textDisabled}; border: 1px solid {borderDisabled}; }
-QPushButton:focus { outline: none; }
-QPushButton[variant="elevated"] { background: {fillBrand200}; color: {textBrand}; border: 1px solid {borderBrandSubtle}; }
-QPushButton[variant="elevated"]:pressed { background: {fillPressed}; }
-QPushButton[variant="elevated"]:hover { background: {fillBrand100}; }
-QPushButton[variant="elevated"]:disabled { background: {fill500}; color: {textDisabled}; border: 1px solid {borderDisabled}; }
-QPushButton[variant="outlined"] { background: transparent; color: {textBrand}; border: 1px solid {borderDefault}; }
-QPushButton[variant="outlined"]:hover { background: {fillBrand100}; }
-QPushButton[variant="outlined"]:pressed { background: {overlayPressed}; }
-QPushButton[variant="outlined"]:disabled { background: {fill500}; color: {textDisabled}; border: 1px solid {borderDisabled}; }
-QPushButton[variant="text"] { background: transparent; color: {textBrand}; border: 1px solid transparent; }
-QPushButton[variant="text"]:hover { background: {overlayHover}; }
-QPushButton[variant="text"]:pressed { background: {overlayPressed}; border: 1px solid {borderDisabled}; }
-QPushButton[variant="text"]:disabled { background: {fill500}; color: {textDisabled}; }
-QPushButton[variant="secondary"] { background: {fillBrand200}; color: {textBrand}; border: 1px solid {borderBrand}; }
-QPushButton[variant="secondary"]:hover { background: {fillBrand100}; }
-QPushButton[variant="secondary"]:pressed { background: {overlayPressed}; color: {accentInformation600}; }
-QPushButton[variant="secondary"]:disabled { background: {fill500}; color: {textDisabled}; border: 1px solid {borderDisabled}; }
-QPushButton[variant="destructive"] { background: {accentDanger400}; color: #FFFFFFFF; }
-QPushButton[variant="destructive"]:hover { background: {fillDangerHover}; }
-QPushButton[variant="destructive"]:pressed { background: {accentDanger400}; border: 1px solid {borderDisabled}; }
-QPushButton[variant="destructive"]:disabled { background: {fill500}; color: {textDisabled}; }
-QPushButton[variant="outlinedDestructive"] { background: transparent; color: {textDanger}; border: 1px solid {borderDangerSubtle}; }
-QPushButton[variant="outlinedDestructive"]:hover { background: {overlayDangerHover}; }
-QPushButton[variant="outlinedDestructive"]:disabled { background: {fill500}; color: {textDisabled}; border: 1px solid {borderDisabled}; }
-QPushButton[variant="link"], QPushButton[variant="link"]:hover, QPushButton[variant="link"]:pressed,
-QPushButton[variant="link"]:disabled { background: transparent; color: {textBrand}; border: 1px solid transparent; }
-QPushButton[variant="link"]:hover { text-decoration: underline; }
-QPushButton[variant="link"]:disabled { color: {textDisabled}; }
-QPushButton[size="small"] { font-size: 12px; padding: 4px 10px; min-height: 16px; min-width: 28px; }
-QPushButton[size="large"] { font-size: 16px; padding: 8px 16px; min-height: 26px; min-width: 66px; }
+QPushButton[kitVariant="elevated"] { background: {fillBrand200}; color: {textBrand}; border: 1px solid {borderBrandSubtle}; }
+QPushButton[kitVariant="elevated"]:pressed { background: {fillPressed}; }
+QPushButton[kitVariant="elevated"]:hover { background: {fillBrand100}; }
+QPushButton[kitVariant="elevated"]:disabled { background: {fill500}; color: {textDisabled}; border: 1px solid {borderDisabled}; }
+QPushButton[kitVariant="outlined"] { background: transparent; color: {textBrand}; border: 1px solid {borderDefault}; }
+QPushButton[kitVariant="outlined"]:hover { background: {fillBrand100}; }
+QPushButton[kitVariant="outlined"]:pressed { background: {overlayPressed}; }
+QPushButton[kitVariant="outlined"]:disabled { background: {fill500}; color: {textDisabled}; border: 1px solid {borderDisabled}; }
+QPushButton[kitVariant="text"] { background: transparent; color: {textBrand}; border: 1px solid transparent; }
+QPushButton[kitVariant="text"]:hover { background: {overlayHover}; }
+QPushButton[kitVariant="text"]:pressed { background: {overlayPressed}; border: 1px solid {borderDisabled}; }
+QPushButton[kitVariant="text"]:disabled { background: {fill500}; color: {textDisabled}; }
+QPushButton[kitVariant="secondary"] { background: {fillBrand200}; color: {textBrand}; border: 1px solid {borderBrand}; }
+QPushButton[kitVariant="secondary"]:hover { background: {fillBrand100}; }
+QPushButton[kitVariant="secondary"]:pressed { background: {overlayPressed}; color: {accentInformation600}; }
+QPushButton[kitVariant="secondary"]:disabled { background: {fill500}; color: {textDisabled}; border: 1px solid {borderDisabled}; }
+QPushButton[kitVariant="destructive"] { background: {accentDanger400}; color: #FFFFFFFF; }
+QPushButton[kitVariant="destructive"]:hover { background: {fillDangerHover}; }
+QPushButton[kitVariant="destructive"]:pressed { background: {accentDanger400}; border: 1px solid {borderDisabled}; }
+QPushButton[kitVariant="destructive"]:disabled { background: {fill500}; color: {textDisabled}; }
+QPushButton[kitVariant="outlinedDestructive"] { background: transparent; color: {textDanger}; border: 1px solid {borderDangerSubtle}; }
+QPushButton[kitVariant="outlinedDestructive"]:hover { background: {overlayDangerHover}; }
+QPushButton[kitVariant="outlinedDestructive"]:disabled { background: {fill500}; color: {textDisabled}; border: 1px solid {borderDisabled}; }
+QPushButton[kitVariant="link"], QPushButton[kitVariant="link"]:hover, QPushButton[kitVariant="link"]:pressed,
+QPushButton[kitVariant="link"]:disabled { background: transparent; color: {textBrand}; border: 1px solid transparent; }
+QPushButton[kitVariant="link"]:hover { text-decoration: underline; }
+QPushButton[kitVariant="link"]:disabled { color: {textDisabled}; }
+QPushButton[kitSize="small"] { font-size: 12px; padding: 4px 10px; min-height: 16px; min-width: 28px; }
+QPushButton[kitSize="large"] { font-size: 16px; padding: 8px 16px; min-height: 26px; min-width: 66px; }
 QPushButton[kitRole="iconButton"] { background: transparent; border: none; border-radius: 6px; padding: 4px;
     min-width: 0px; min-height: 0px; }
 QPushButton[kitRole="iconButton"]:hover { background: {fillActive}; }
 QPushButton[kitRole="iconButton"]:disabled { background: transparent; }
 QPushButton[kitRole="fab"] { border-radius: 20px; padding: 8px; min-width: 24px; min-height: 24px; }
-QPushButton[kitRole="fab"][size="small"] { border-radius: 16px; }
-QPushButton[kitRole="fab"][size="large"] { border-radius: 28px; padding: 16px; }
+QPushButton[kitRole="fab"][kitSize="small"] { border-radius: 16px; }
+QPushButton[kitRole="fab"][kitSize="large"] { border-radius: 28px; padding: 16px; }
 QPushButton[kitRole="toggle"] { background: transparent; color: {text300}; border: 1px solid {borderDefault};
     border-radius: 0px; min-width: 24px; padding: 6px; }
 QPushButton[kitRole="toggle"]:checked { background: {fillBrand300}; color: {textBrand}; }
@@ -100,7 +116,21 @@ QPushButton[kitRole="menuRow"] { background: transparent; color: {text400}; bord
     text-align: left; font-weight: 400; font-size: 13px; padding: 6px 8px; min-height: 18px; }
 QPushButton[kitRole="menuRow"]:hover { background: {fillBrand400}; }
 QPushButton[kitRole="menuRow"]:disabled { color: {textDisabled}; }
-QPushButton[kitRole="menuRow"][selected="true"] { background: {fillBrand300}; font-weight: 600; }
+QPushButton[kitRole="menuRow"][kitSelected="true"] { background: {fillBrand300}; font-weight: 600; }
+/* Keyboard focus: a 2 px ring in place of the 1 px border, the padding one pixel smaller so the button keeps
+   its size. Filled families take the text colour, which stands out on their fill; the others the focus blue. */
+QPushButton:focus, QPushButton[kitVariant]:focus, QPushButton[kitVariant]:focus:hover,
+QPushButton[kitVariant]:focus:pressed { border: 2px solid {text400}; padding: 5px 11px; }
+QPushButton[kitVariant="elevated"]:focus, QPushButton[kitVariant="outlined"]:focus, QPushButton[kitVariant="text"]:focus,
+QPushButton[kitVariant="secondary"]:focus, QPushButton[kitVariant="outlinedDestructive"]:focus,
+QPushButton[kitVariant="link"]:focus { border: 2px solid {borderFocus}; }
+QPushButton[kitSize="small"]:focus { padding: 3px 9px; }
+QPushButton[kitSize="large"]:focus { padding: 7px 15px; }
+QPushButton[kitRole="fab"]:focus { padding: 7px; }
+QPushButton[kitRole="fab"][kitSize="large"]:focus { padding: 15px; }
+QPushButton[kitRole="toggle"]:focus { border: 2px solid {borderFocus}; padding: 5px; }
+QPushButton[kitRole="dropdownFace"]:focus { border: 2px solid {borderFocus}; padding: 5px 11px; }
+QPushButton[kitRole="menuRow"]:focus { border: 2px solid {borderFocus}; padding: 4px 6px; }
 
 QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QComboBox {
     background: {fill200}; color: {text400}; border: 1px solid {borderDefault}; border-radius: 8px;
@@ -110,12 +140,13 @@ QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QComboBo
     border: 1px solid {accentInformation300}; }
 QLineEdit:disabled, QPlainTextEdit:disabled, QSpinBox:disabled { border: 1px solid {borderDisabled}; color: {textDisabled}; }
 QLineEdit[readOnly="true"], QPlainTextEdit[readOnly="true"] { background: {fill500}; color: {textDisabled}; }
-QLineEdit[error="true"], QPlainTextEdit[error="true"] { border: 1px solid {borderDanger}; }
-QLineEdit[error="true"]:focus { border: 1px solid {borderDefault}; }
+QLineEdit[kitError="true"], QPlainTextEdit[kitError="true"] { border: 1px solid {borderDanger}; }
+QLineEdit[kitError="true"]:focus { border: 1px solid {borderDefault}; }
 QLineEdit[kitRole="filter"] { border: none; border-bottom: 1px solid {borderDefault}; border-radius: 0px;
     border-top-left-radius: 4px; border-top-right-radius: 4px; padding: 6px 12px; }
 QLineEdit[kitRole="filter"]:focus { border-bottom: 2px solid {borderFocus}; }
-QTextBrowser { background: transparent; border: none; padding: 0px; }
+QTextBrowser { background: transparent; border: 1px solid transparent; border-radius: 4px; padding: 0px; }
+QTextBrowser:focus { border: 1px solid {borderFocus}; }
 QLabel[kitRole="fieldError"] { color: {textError}; font-size: 12px; }
 
 QCheckBox { spacing: 8px; color: {text300}; font-size: 14px; }
@@ -124,8 +155,9 @@ QCheckBox::indicator:hover { background: {overlayHover}; }
 QCheckBox::indicator:checked { background: {accentPrimary}; border: 2px solid {accentPrimary};
     image: url(:/tessary/kit/check.svg); }
 QCheckBox::indicator:disabled { background: {fill500}; border: 2px solid {fill500}; }
-QCheckBox[error="true"]::indicator:checked { background: {accentDanger400}; border: 2px solid {accentDanger400}; }
-QCheckBox[error="true"]::indicator { border: 2px solid {accentDanger400}; }
+QCheckBox[kitError="true"]::indicator:checked { background: {accentDanger400}; border: 2px solid {accentDanger400}; }
+QCheckBox[kitError="true"]::indicator { border: 2px solid {accentDanger400}; }
+QCheckBox::indicator:focus, QCheckBox::indicator:checked:focus { border: 2px solid {text400}; }
 QRadioButton { color: {text300}; }
 
 QMenu { background: {fillMenu}; border: 1px solid {borderDefault}; border-radius: 8px; padding: 4px; }
@@ -146,15 +178,18 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 QTableView { background: {fillSurface}; alternate-background-color: {fill400}; color: {text300};
     gridline-color: {borderSection}; border: none; border-bottom: 2px solid {borderDefault}; font-size: 12px;
     selection-background-color: {fillBrand300}; selection-color: {text400}; }
+QTableView::item { border: none; padding-left: 7px; padding-right: 7px; }
 QHeaderView { background: {fill300}; border: none; }
 QHeaderView::section { background: {fill300}; color: {text300}; font-weight: 700; font-size: 12px; border: none;
     border-bottom: 1px solid {borderSection}; padding: 8px 10px; min-height: 19px; }
+QTableView:focus { border: 1px solid {borderFocus}; border-bottom: 2px solid {borderFocus}; }
 QTableCornerButton::section { background: {fill300}; border: none; }
 
 QTabBar::tab { background: transparent; color: {text300}; padding: 6px 12px; min-height: 18px;
     border-bottom: 2px solid transparent; font-size: 14px; }
 QTabBar::tab:selected { color: {textBrand}; border-bottom: 2px solid {textBrand}; }
 QTabBar::tab:hover { background: {overlayHover}; }
+QTabBar::tab:focus { background: {overlayHover}; border-bottom: 2px solid {borderFocus}; }
 QTabWidget::pane { border: none; border-top: 1px solid {borderDefault}; }
 
 QProgressBar { background: {fill400}; border: none; border-radius: 3px; max-height: 6px; text-align: center; }
@@ -168,6 +203,11 @@ QString StyleSheet::fill(QString text, bool dark) {
     for (std::size_t i = 0; i < tokenCount; ++i) {
         const Token token = static_cast<Token>(i);
         text.replace(QLatin1Char('{') + tokenName(token) + QLatin1Char('}'), ColorMath::toHex(tokenColor(token, dark)));
+    }
+    // The theme helper's fixed pairs are named after their getters, so "{getPlatformSubtitleColor}" works too.
+    for (const PairRow& row : pairTable) {
+        text.replace(QLatin1Char('{') + QLatin1String(row.name) + QLatin1Char('}'),
+                     ColorMath::toHex(dark ? row.dark : row.light));
     }
     return text;
 }

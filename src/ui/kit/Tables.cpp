@@ -16,8 +16,9 @@ namespace tessary::kit {
 
 namespace {
 
-IconButton* pagerButton(char32_t glyph, const QString& name, QWidget* parent) {
-    auto* button = new IconButton(materialIcon(glyph), name, parent, 20);
+// Object names are ids for code; tooltips and accessible names are the texts of the keys.
+IconButton* pagerButton(char32_t glyph, const QString& name, const QString& textKey, QWidget* parent) {
+    auto* button = new IconButton(materialIcon(glyph), translate(textKey), parent, 20);
     button->setObjectName(name);
     return button;
 }
@@ -33,6 +34,9 @@ void styleTable(QTableView* view, bool viewSorts) {
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     view->horizontalHeader()->setHighlightSections(false);
     view->setFrameShape(QFrame::NoFrame);
+    // Arrows move between cells; Tab and Backtab leave the table for the next control.
+    view->setTabKeyNavigation(false);
+    view->setWordWrap(false);  // one line per row; long texts end in an ellipsis
 }
 
 }  // namespace
@@ -62,13 +66,13 @@ SimplePager::SimplePager(int currentPage, int totalNumberOfResults, int totalPag
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(10);
     row->addStretch(1);
-    first_ = pagerButton(0xE5DC, QStringLiteral("firstPage"), this);
-    previous_ = pagerButton(0xE5CB, QStringLiteral("previousPage"), this);
+    first_ = pagerButton(0xE5DC, QStringLiteral("firstPage"), QStringLiteral("lblFirstPage"), this);
+    previous_ = pagerButton(0xE5CB, QStringLiteral("previousPage"), QStringLiteral("lblPreviousPage"), this);
     page_ = new QLabel(this);
     page_->setObjectName(QStringLiteral("pageText"));
     page_->setProperty("kitRole", QStringLiteral("subtitle"));
-    next_ = pagerButton(0xE5CC, QStringLiteral("nextPage"), this);
-    last_ = pagerButton(0xE5DD, QStringLiteral("lastPage"), this);
+    next_ = pagerButton(0xE5CC, QStringLiteral("nextPage"), QStringLiteral("lblNextPage"), this);
+    last_ = pagerButton(0xE5DD, QStringLiteral("lastPage"), QStringLiteral("lblLastPage"), this);
     for (QWidget* w : {static_cast<QWidget*>(first_), static_cast<QWidget*>(previous_), static_cast<QWidget*>(page_),
                        static_cast<QWidget*>(next_), static_cast<QWidget*>(last_)})
         row->addWidget(w);
@@ -144,7 +148,7 @@ PaginatedTable::PaginatedTable(QAbstractItemModel* source, int rowsPerPage, QWid
     stack_ = new QStackedLayout(body);
     view_ = new QTableView(body);
     view_->setObjectName(QStringLiteral("table"));
-    view_->setAccessibleName(QStringLiteral("table"));
+    view_->setAccessibleName(translate(QStringLiteral("lblTable")));
     view_->setModel(page_);
     // Sorting happens on the whole source, before paging, so the view itself never sorts its page.
     styleTable(view_, false);
@@ -162,13 +166,13 @@ PaginatedTable::PaginatedTable(QAbstractItemModel* source, int rowsPerPage, QWid
     auto* pager = new QHBoxLayout;
     pager->setContentsMargins(10, 4, 10, 4);
     pager->addStretch(1);
-    first_ = pagerButton(0xE5DC, QStringLiteral("firstPage"), this);
-    previous_ = pagerButton(0xE5CB, QStringLiteral("previousPage"), this);
+    first_ = pagerButton(0xE5DC, QStringLiteral("firstPage"), QStringLiteral("lblFirstPage"), this);
+    previous_ = pagerButton(0xE5CB, QStringLiteral("previousPage"), QStringLiteral("lblPreviousPage"), this);
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName(QStringLiteral("pageNumber"));
     pageLabel_->setProperty("kitRole", QStringLiteral("subtitle"));
-    next_ = pagerButton(0xE5CC, QStringLiteral("nextPage"), this);
-    last_ = pagerButton(0xE5DD, QStringLiteral("lastPage"), this);
+    next_ = pagerButton(0xE5CC, QStringLiteral("nextPage"), QStringLiteral("lblNextPage"), this);
+    last_ = pagerButton(0xE5DD, QStringLiteral("lastPage"), QStringLiteral("lblLastPage"), this);
     for (QWidget* w : {static_cast<QWidget*>(first_), static_cast<QWidget*>(previous_),
                        static_cast<QWidget*>(pageLabel_), static_cast<QWidget*>(next_), static_cast<QWidget*>(last_)})
         pager->addWidget(w);
@@ -225,7 +229,7 @@ TableView::TableView(QAbstractItemModel* model, QWidget* parent) : QWidget(paren
     column->setContentsMargins(0, 0, 0, 0);
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("tableView"));
-    view_->setAccessibleName(QStringLiteral("table"));
+    view_->setAccessibleName(translate(QStringLiteral("lblTable")));
     view_->setModel(model);
     styleTable(view_, true);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -39,7 +39,10 @@ TextFieldTile::TextFieldTile(Options options, QWidget* parent)
         if (!options_.infoTooltip.isNull()) {
             auto* info = new QLabel(title);
             info->setObjectName(QStringLiteral("infoIcon"));
-            info->setPixmap(Icons::pixmap(qIcon(59894), 18, Theme::of(parent).color(Token::accentPrimary)));
+            Theme::follow(info, [info](const Theme& theme) {
+                info->setPixmap(
+                    Icons::pixmap(qIcon(59894), 18, theme.color(Token::accentPrimary), info->devicePixelRatioF()));
+            });
             info->setToolTip(options_.infoTooltip);
             title->row()->insertWidget(title->row()->count() - 1, info);
         }
@@ -137,7 +140,7 @@ bool TextFieldTile::validate() {
 
 void TextFieldTile::showError() {
     QWidget* input = field();
-    input->setProperty("error", !error_.isEmpty());
+    input->setProperty("kitError", !error_.isEmpty());
     repolish(input);
     errorLabel_->setText(error_);
     errorLabel_->setVisible(!error_.isEmpty() && !input->hasFocus());

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <QLabel>
+
 namespace tessary::kit {
 
 QString fontFamily() {
@@ -24,6 +26,14 @@ QFont kitFont(int pixelSize, int weight) {
 QFont kitFont(TextRole role) {
     const TextStyleRow& row = textStyle(role);
     return kitFont(row.pixelSize, row.weight);
+}
+
+QLabel* makeTextLabel(const QString& text, int pixelSize, int weight, TextTone tone, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(kitFont(pixelSize, weight));
+    label->setWordWrap(true);
+    label->setProperty("kitRole", tone == TextTone::Strong ? QStringLiteral("strong") : QStringLiteral("muted"));
+    return label;
 }
 
 }  // namespace tessary::kit

@@ -1,5 +1,8 @@
 #pragma once
 
+class QLabel;
+class QWidget;
+
 #include <QFont>
 
 #include <array>
@@ -59,5 +62,10 @@ QFont kitFont(TextRole role);
 
 // A font of the application family at a pixel size and CSS weight.
 QFont kitFont(int pixelSize, int weight = 400);
+
+// A wrapping label at a pixel size and weight whose colour the style sheet gives it from the theme, so it
+// follows a theme switch: Strong the strongest text colour, Muted the secondary one.
+enum class TextTone { Strong, Muted };
+QLabel* makeTextLabel(const QString& text, int pixelSize, int weight, TextTone tone, QWidget* parent);
 
 }  // namespace tessary::kit

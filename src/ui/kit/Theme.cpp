@@ -5,13 +5,14 @@
 #include "ui/kit/TextStyles.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace tessary::kit {
 
 namespace {
 
-const char* const themeProperty = "tessaryTheme";
+const char* const themeProperty = "kitTheme";
 
 // The platform palette as it was before any theme replaced the application palette.
 const QPalette& platformPalette() {
@@ -120,7 +121,7 @@ QString Theme::styleSheet() const {
 
 void Theme::restyle(QWidget* window) const {
     // A style sheet replaces the widget's palette, so the window background comes from the sheet too.
-    window->setProperty("tessaryWindow", true);
+    window->setProperty("kitWindow", true);
     window->setAttribute(Qt::WA_StyledBackground);
     window->setPalette(palette());
     window->setFont(kitFont(TextRole::BodyMedium));
@@ -135,6 +136,34 @@ void Theme::applyTo(QWidget* window) {
         if (guard)
             restyle(guard);
     });
+}
+
+namespace {
+
+class ThemeFollower : public QObject {
+public:
+    ThemeFollower(QWidget* widget, std::function<void(const Theme&)> apply)
+        : QObject(widget), widget_(widget), apply_(std::move(apply)) {
+        widget->installEventFilter(this);
+        apply_(Theme::of(widget_));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && (event->type() == QEvent::StyleChange || event->type() == QEvent::ParentChange))
+            apply_(Theme::of(widget_));
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void(const Theme&)> apply_;
+};
+
+}  // namespace
+
+void Theme::follow(QWidget* widget, std::function<void(const Theme&)> apply) {
+    new ThemeFollower(widget, std::move(apply));
 }
 
 Theme& Theme::application() {

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QPointer>
 
+#include <functional>
+
 #include <optional>
 
 class QWidget;
@@ -57,6 +59,11 @@ public:
     static Theme& application();
     // The theme of the menu bar, status bar and navigation panel: dark in both modes.
     static Theme& navigation();
+
+    // Runs apply now and again whenever the widget's style changes (a theme switch restyles the window,
+    // which reaches every widget in it). For what a style sheet cannot colour: icons rendered into
+    // pixmaps, colours handed to a child. apply receives the widget's theme at that moment.
+    static void follow(QWidget* widget, std::function<void(const Theme&)> apply);
 
 Q_SIGNALS:
     void changed();

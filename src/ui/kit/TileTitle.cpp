@@ -14,7 +14,9 @@ QWidget* makeRequiredMarker(QWidget* parent) {
     marker->setObjectName(QStringLiteral("requiredMarker"));
     marker->setFixedWidth(18);
     marker->setAlignment(Qt::AlignCenter);
-    marker->setPixmap(Icons::pixmap(qIcon(60671), 8, Theme::of(parent).color(Token::iconWarning)));
+    Theme::follow(marker, [marker](const Theme& theme) {
+        marker->setPixmap(Icons::pixmap(qIcon(60671), 8, theme.color(Token::iconWarning), marker->devicePixelRatioF()));
+    });
     marker->setToolTip(translate(QStringLiteral("ThisValueIsRequired")));
     marker->setAccessibleName(translate(QStringLiteral("ThisValueIsRequired")));
     return marker;

@@ -1,5 +1,6 @@
 #include "ui/kit/ToggleSwitch.h"
 
+#include "ui/kit/TapTile.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -14,18 +15,19 @@ ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
 }
 
 QSize ToggleSwitch::sizeHint() const {
-    return {40, 22};
+    return {44, 26};
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {
     const Theme& theme = Theme::of(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
+    // The track leaves room around it for the focus ring, which must show on the checked (blue) track too.
+    const QRectF track = QRectF(rect()).adjusted(3, 3, -3, -3);
     QColor trackColor = isChecked() ? theme.color(Token::accentPrimary) : theme.color(Token::fill500);
     if (!isEnabled())
         trackColor = QColor::fromRgba(0xFF272E3C);  // the disabled track is this grey in both themes
-    p.setPen(hasFocus() ? QPen(theme.color(Token::borderFocus), 1) : Qt::NoPen);
+    p.setPen(Qt::NoPen);
     p.setBrush(trackColor);
     p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const double d = track.height() - 4;
@@ -33,6 +35,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(isEnabled() ? QColor(Qt::white) : QColor::fromRgba(0x47FFFFFF));
     p.drawEllipse(QRectF(x, track.top() + 2, d, d));
+    drawFocusRing(p, this, rect(), rect().height() / 2.0);
 }
 
 }  // namespace tessary::kit

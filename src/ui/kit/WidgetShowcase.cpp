@@ -18,6 +18,7 @@
 #include "ui/kit/PasswordStrengthBar.h"
 #include "ui/kit/RichTooltip.h"
 #include "ui/kit/ScriptFieldTile.h"
+#include "ui/kit/SplitView.h"
 #include "ui/kit/Tables.h"
 #include "ui/kit/TextFieldTile.h"
 #include "ui/kit/TextStyles.h"
@@ -106,7 +107,7 @@ QWidget* WidgetShowcase::card(const QString& title, int width) {
 void WidgetShowcase::setCheckboxValue(bool value) {
     checkbox_ = value;
     for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        if (box->property("shared").toBool()) {
+        if (box->property("kitShared").toBool()) {
             const QSignalBlocker block(box);
             box->setChecked(value);
         }
@@ -154,7 +155,7 @@ void WidgetShowcase::build() {
     for (int i = 0; i < styleNames.size(); ++i) {
         auto* label = new QLabel(styleNames.at(i), texts);
         label->setFont(kitFont(static_cast<TextRole>(i)));
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::of(this).color(Token::text400).name()));
+        label->setProperty("kitRole", QStringLiteral("strong"));
         column(texts)->addWidget(label);
     }
     flow->addWidget(texts);
@@ -200,11 +201,11 @@ void WidgetShowcase::build() {
     // 7. Icon buttons
     QWidget* icons = card(QStringLiteral("Icon buttons"));
     auto* iconRow = new QHBoxLayout;
-    iconRow->addWidget(new IconButton(qIcon(60791), QString(), icons));
+    iconRow->addWidget(new IconButton(qIcon(60791), QStringLiteral("Tessary"), icons));
     iconRow->addWidget(new IconButton(qIcon(59710), QStringLiteral("Close"), icons));
     iconRow->addWidget(new IconButton(qIcon(60075), QStringLiteral("Save"), icons));
     auto* colored = new IconButton(qIcon(59758), QStringLiteral("Delete"), icons);
-    colored->setColor(Theme::of(this).color(Token::accentDanger400));
+    Theme::follow(colored, [colored](const Theme& theme) { colored->setColor(theme.color(Token::accentDanger400)); });
     iconRow->addWidget(colored);
     iconRow->addWidget(new IconButton(qIcon(59894), QStringLiteral("Disabled"), icons));
     iconRow->itemAt(iconRow->count() - 1)->widget()->setEnabled(false);
@@ -250,14 +251,14 @@ void WidgetShowcase::build() {
     QWidget* checks = card(QStringLiteral("Checkbox"), 350);
     const auto sharedBox = [this](const QString& label, QWidget* parent) {
         auto* box = new QCheckBox(label, parent);
-        box->setProperty("shared", true);
-        box->setAccessibleName(label.isEmpty() ? QStringLiteral("checkbox") : label);
+        box->setProperty("kitShared", true);
+        box->setAccessibleName(label.isEmpty() ? QStringLiteral("Checkbox") : label);
         connect(box, &QCheckBox::toggled, this, &WidgetShowcase::setCheckboxValue);
         return box;
     };
     column(checks)->addWidget(sharedBox(QString(), checks));
     QCheckBox* error = sharedBox(QString(), checks);
-    error->setProperty("error", true);
+    error->setProperty("kitError", true);
     column(checks)->addWidget(error);
     column(checks)->addWidget(sharedBox(QStringLiteral("In a row"), checks));
     QCheckBox* flipped = sharedBox(QStringLiteral("In a row flipped"), checks);
@@ -270,7 +271,7 @@ void WidgetShowcase::build() {
     CheckboxField::Options fieldOptions;
     fieldOptions.subtitle = QStringLiteral("subtitle");
     auto* field = new CheckboxField(QStringLiteral("DesktopCheckboxField widget"), false, fieldOptions, checks);
-    field->checkbox()->setProperty("shared", true);
+    field->checkbox()->setProperty("kitShared", true);
     connect(field, &CheckboxField::toggled, this, &WidgetShowcase::setCheckboxValue);
     column(checks)->addWidget(field);
     flow->addWidget(checks);
@@ -279,9 +280,9 @@ void WidgetShowcase::build() {
     QWidget* switches = card(QStringLiteral("Switch"), 350);
     auto* small = new ToggleSwitch(switches);
     small->setFixedSize(32, 18);
-    small->setAccessibleName(QStringLiteral("scaled switch"));
+    small->setAccessibleName(QStringLiteral("Scaled switch"));
     auto* plain = new ToggleSwitch(switches);
-    plain->setAccessibleName(QStringLiteral("switch"));
+    plain->setAccessibleName(QStringLiteral("Switch"));
     auto* tile = new SwitchTile(QStringLiteral("Desktop switch tile"), false, switches);
     for (ToggleSwitch* s : {small, plain, tile->toggle()})
         connect(s, &QAbstractButton::toggled, this, &WidgetShowcase::setSwitchValue);
@@ -295,13 +296,17 @@ void WidgetShowcase::build() {
     auto* toggleRow = new QHBoxLayout;
     toggleRow->setSpacing(0);
     const std::array<char32_t, 3> toggleIcons{60791, 59950, 59947};
+    const std::array<QString, 3> toggleNames{QStringLiteral("Product"), QStringLiteral("Align left"),
+                                             QStringLiteral("Align centre")};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(toggles);
         button->setObjectName(QStringLiteral("toggle_%1").arg(i));
-        button->setAccessibleName(QStringLiteral("toggle %1").arg(i + 1));
+        button->setAccessibleName(toggleNames[std::size_t(i)]);
         button->setProperty("kitRole", QStringLiteral("toggle"));
         button->setCheckable(true);
-        button->setIcon(Icons::icon(qIcon(toggleIcons[std::size_t(i)]), 18, Theme::of(this).color(Token::text300)));
+        Theme::follow(button, [button, glyph = qIcon(toggleIcons[std::size_t(i)])](const Theme& theme) {
+            button->setIcon(Icons::icon(glyph, 18, theme.color(Token::text300)));
+        });
         connect(button, &QPushButton::toggled, this, [this, i](bool on) { toggles_[std::size_t(i)] = on; });
         toggleRow->addWidget(button);
     }
@@ -367,10 +372,12 @@ void WidgetShowcase::build() {
     column(feedback)->addWidget(
         new BannerMessage(QStringLiteral("FullNotificationPreferencesAreAvailableOnTheWeb"), {}, feedback));
     BannerMessage::Options danger;
-    danger.accent = Theme::of(this).color(Token::borderDanger);
-    danger.background = Theme::of(this).color(Token::accentDanger100);
     danger.icon = qIcon(59894);
-    column(feedback)->addWidget(new BannerMessage(QStringLiteral("CurrentDataSourceIsUnreachable"), danger, feedback));
+    auto* dangerBanner = new BannerMessage(QStringLiteral("CurrentDataSourceIsUnreachable"), danger, feedback);
+    Theme::follow(dangerBanner, [dangerBanner](const Theme& theme) {
+        dangerBanner->setColors(theme.color(Token::borderDanger), theme.color(Token::accentDanger100));
+    });
+    column(feedback)->addWidget(dangerBanner);
     auto* avatars = new QHBoxLayout;
     for (const QString& person :
          {QStringLiteral("John Smith"), QStringLiteral("Mary Ann Lee"), QStringLiteral("admin")})
@@ -421,8 +428,11 @@ void WidgetShowcase::build() {
     const QStringList words = EntryIcons::colorWords();
     for (int i = 0; i < 40; ++i) {
         auto* glyph = new QLabel(entryIcons);
-        const QRgb color = *EntryIcons::paletteColor(words.at(i % words.size()), Theme::of(this).isDark());
-        glyph->setPixmap(Icons::pixmap(list.at(i * 4).first, 24, QColor::fromRgba(color)));
+        Theme::follow(
+            glyph, [glyph, word = words.at(i % words.size()), icon = list.at(i * 4).first](const Theme& theme) {
+                const QRgb color = *EntryIcons::paletteColor(word, theme.isDark());
+                glyph->setPixmap(Icons::pixmap(icon, 24, QColor::fromRgba(color), glyph->devicePixelRatioF()));
+            });
         glyph->setToolTip(list.at(i * 4).second);
         iconGrid->addWidget(glyph, i / 10, i % 10);
     }
@@ -472,6 +482,26 @@ void WidgetShowcase::build() {
     column(more)->addWidget(new VaultRow(QStringLiteral("Finance"), true, false, more));
     column(more)->addWidget(new VaultRow(QStringLiteral("Archived vault"), false, false, more));
     flow->addWidget(more);
+
+    QWidget* panes = card(QStringLiteral("Tiles and panes"), 520);
+    column(panes)->addWidget(new DialogTile(qIcon(60434), QStringLiteral("lblGlobalImages"),
+                                            QStringLiteral("lblDragAndDropOrClick"), true, {}, panes));
+    auto* modeMenu = new QWidget(panes);
+    auto* menuColumn = new QVBoxLayout(modeMenu);
+    menuColumn->setContentsMargins(0, 0, 0, 0);
+    menuColumn->addWidget(new EntryFormMenuTile(qIcon(59980), QStringLiteral("lblDefault"), true, modeMenu));
+    menuColumn->addWidget(new EntryFormMenuTile(qIcon(60452), QStringLiteral("lblGlobalImages"), false, modeMenu));
+    menuColumn->addStretch(1);
+    auto* detail = new QLabel(QStringLiteral("Left and Right move the divider"), panes);
+    detail->setAlignment(Qt::AlignCenter);
+    SplitView::Options paneWidths;
+    paneWidths.initialNavWidth = 180;
+    paneWidths.minNavWidth = 150;
+    paneWidths.maxNavWidthRatio = 0.6;
+    auto* paneSplit = new SplitView(modeMenu, detail, paneWidths, nullptr, nullptr, panes);
+    paneSplit->setFixedHeight(110);
+    column(panes)->addWidget(paneSplit);
+    flow->addWidget(panes);
 }
 
 }  // namespace tessary::kit

@@ -6,10 +6,10 @@
 #include "support/Await.h"
 #include "support/Screenshots.h"
 #include "ui/desktop/emergency/BusinessDialogEmergencyKey.h"
-#include "ui/desktop/emergency/DialogTile.h"
 #include "ui/desktop/emergency/EmergencyKeyBottomBar.h"
 #include "ui/desktop/emergency/ValidateEmergencyKeyPage.h"
 #include "ui/kit/DialogHost.h"
+#include "ui/kit/Feedback.h"
 #include "ui/kit/Theme.h"
 
 #include <QLabel>
@@ -24,8 +24,8 @@
 namespace tessary::test {
 namespace {
 
+using kit::DialogTile;
 using ui::BusinessDialogEmergencyKey;
-using ui::DialogTile;
 
 bool waitFor(const std::function<bool()>& condition) {
     for (int i = 0; i < 1000 && !condition(); ++i) {
@@ -166,6 +166,13 @@ TEST_F(EmergencyKeyDialogTest, TheBottomBarFollowsTheLastTest) {
         EXPECT_EQ(page->lastResult(), c.valid);
         EXPECT_EQ(notifier.state().isKeyValid, c.valid);
         EXPECT_EQ(page->bottomBar()->buttonKeys(), c.buttons);
+        // Replaced buttons wait for the event loop to be deleted; none of them may still show. Only the
+        // queued showing of the new buttons runs here, not the deferred deletions.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        int shown = 0;
+        for (QPushButton* button : page->bottomBar()->findChildren<QPushButton*>())
+            shown += button->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, c.buttons.size());
         EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("resultIcon"))->toolTip(), c.tooltip);
         EXPECT_TRUE(page->validateButton()->isEnabled());
         QCoreApplication::processEvents();
@@ -213,8 +220,8 @@ TEST_F(EmergencyKeyDialogTest, AFailedChoiceKeepsTheDialogOpenWithItsTilesUsable
     BusinessDialogEmergencyKey* dialog = open();
     DialogTile* haveKit = tile(dialog, "lblIAlreadyHaveAValidEmergencyKit");
     haveKit->tap();
-    EXPECT_TRUE(haveKit->isLoading());
-    ASSERT_TRUE(waitFor([haveKit] { return !haveKit->isLoading(); }));
+    EXPECT_TRUE(haveKit->isBusy());
+    ASSERT_TRUE(waitFor([haveKit] { return !haveKit->isBusy(); }));
     EXPECT_TRUE(isOpen());
     EXPECT_FALSE(notifier.state().isLoading);
 
@@ -238,7 +245,7 @@ TEST_F(EmergencyKeyDialogTest, WhileAResetRunsTheDialogCannotBeClosedOrSwitched)
     DialogTile* generate = tile(dialog, "lblGenerateANewEmergencyKit");
     generate->tap();
     EXPECT_TRUE(slowNotifier.state().isLoading);
-    EXPECT_TRUE(generate->isLoading());
+    EXPECT_TRUE(generate->isBusy());
     QCoreApplication::processEvents();
     saveScreenshot(*dialog, QStringLiteral("emergency-key-generating"));
 

@@ -2,6 +2,9 @@
 #include "ui/kit/IconPickerState.h"
 #include "ui/kit/Icons.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -34,6 +37,32 @@ TEST(EntryIcons, DefaultSetHas170DistinctPairsInOrder) {
 TEST(EntryIcons, EveryEntryGlyphIsDrawnByTheIconTable) {
     for (const auto& [icon, name] : EntryIcons::imageList())
         EXPECT_TRUE(Icons::materialGlyph(icon).has_value() || !Icons::fontAvailable()) << name.toStdString();
+}
+
+// Every product glyph the screens name in code (qIcon(...) with a number) has a row that draws it;
+// a missing row shows the fallback box instead of the icon.
+TEST(Icons, EveryProductGlyphNamedInTheSourcesIsDrawn) {
+    if (!Icons::fontAvailable())
+        GTEST_SKIP() << "no Material font on this system";
+    static const QRegularExpression named(QStringLiteral("\\bqIcon\\((0[xX][0-9A-Fa-f]+|[0-9]+)\\)"));
+    QDirIterator it(QStringLiteral(TESSARY_SOURCE_DIR "/src/ui"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    int seen = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = named.globalMatch(text); match.hasNext();) {
+            const QString number = match.next().captured(1);
+            bool ok = false;
+            const uint code = number.toUInt(&ok, 0);
+            ASSERT_TRUE(ok) << number.toStdString();
+            ++seen;
+            EXPECT_TRUE(Icons::materialGlyph(qIcon(char32_t(code))).has_value())
+                << number.toStdString() << " in " << file.fileName().toStdString();
+        }
+    }
+    EXPECT_GT(seen, 20);
 }
 
 struct V3Case {

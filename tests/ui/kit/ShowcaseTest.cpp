@@ -27,7 +27,7 @@ TEST_F(ShowcaseTest, SharedCheckboxSwitchAndToggleState) {
     boxes.first()->click();
     EXPECT_TRUE(showcase->checkboxValue());
     for (QCheckBox* box : boxes) {
-        if (box->property("shared").toBool()) {
+        if (box->property("kitShared").toBool()) {
             EXPECT_TRUE(box->isChecked()) << box->accessibleName().toStdString();
         }
     }

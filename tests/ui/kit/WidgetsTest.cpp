@@ -88,7 +88,7 @@ TEST_F(WidgetsTest, RequiredFieldShowsMarkerAndError) {
     EXPECT_NE(tile->findChild<QWidget*>(QStringLiteral("requiredMarker")), nullptr);
     EXPECT_FALSE(tile->validate());
     EXPECT_EQ(tile->errorText(), QStringLiteral("required"));
-    EXPECT_TRUE(tile->lineEdit()->property("error").toBool());
+    EXPECT_TRUE(tile->lineEdit()->property("kitError").toBool());
     tile->setText(QStringLiteral("x"));
     EXPECT_TRUE(tile->validate());
 

@@ -2,10 +2,10 @@
 
 #include "core/i18n/Translate.h"
 #include "core/services/business/EmergencyKeyNotifier.h"
-#include "ui/desktop/emergency/DialogTile.h"
 #include "ui/desktop/emergency/EmergencyKeyBottomBar.h"
 #include "ui/desktop/emergency/ValidateEmergencyKeyPage.h"
 #include "ui/kit/DialogHost.h"
+#include "ui/kit/Feedback.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/TextStyles.h"
 #include "ui/kit/Theme.h"
@@ -30,16 +30,6 @@ const kit::Icon kValidate = kit::materialIcon(0xe8e8);  // verified_user
 const kit::Icon kGenerate = kit::materialIcon(0xe0da);  // vpn_key
 const kit::Icon kHaveKit = kit::materialIcon(0xe86c);   // check_circle
 const QString kTag = QStringLiteral("emergencyKey");
-
-QLabel* text(const QString& value, int size, int weight, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(value, parent);
-    label->setFont(kit::kitFont(size, weight));
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
 
 // The bar above the pages: the theme's bar colour with a border below it.
 class TopBar : public QWidget {
@@ -82,20 +72,21 @@ BusinessDialogEmergencyKey::BusinessDialogEmergencyKey(services::EmergencyKeyNot
 }
 
 QWidget* BusinessDialogEmergencyKey::buildTopBar(const QString& titleKey) {
-    const kit::Theme& theme = kit::Theme::of(this);
     auto* bar = new TopBar(this);
     bar->setObjectName(QStringLiteral("emergencyKeyTopBar"));
     bar->setFocusPolicy(Qt::NoFocus);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(25, 12, 12, 12);
-    QLabel* title = text(translate(titleKey), 16, 600, theme.color(kit::Token::text400), bar);
+    QLabel* title = kit::makeTextLabel(translate(titleKey), 16, 600, kit::TextTone::Strong, bar);
     title->setObjectName(QStringLiteral("dialogTitle"));
     row->addWidget(title, 1);
     close_ = new QToolButton(bar);
     close_->setObjectName(QStringLiteral("closeButton"));
     close_->setAccessibleName(translate(QStringLiteral("lblClose")));
     close_->setToolTip(translate(QStringLiteral("lblClose")));
-    close_->setIcon(kit::Icons::icon(kClose, 20, theme.color(kit::Token::icon200)));
+    kit::Theme::follow(close_, [close = close_](const kit::Theme& theme) {
+        close->setIcon(kit::Icons::icon(kClose, 20, theme.color(kit::Token::icon200)));
+    });
     close_->setIconSize(QSize(20, 20));
     close_->setAutoRaise(true);
     // Skipped by keyboard focus traversal, as the bar is.
@@ -106,7 +97,6 @@ QWidget* BusinessDialogEmergencyKey::buildTopBar(const QString& titleKey) {
 }
 
 QWidget* BusinessDialogEmergencyKey::buildMainPage() {
-    const kit::Theme& theme = kit::Theme::of(this);
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("main"));
     auto* layout = new QVBoxLayout(page);
@@ -125,30 +115,30 @@ QWidget* BusinessDialogEmergencyKey::buildMainPage() {
     auto* heading = new QVBoxLayout;
     heading->setSpacing(6);
     heading->addWidget(
-        text(translate(QStringLiteral("lblEmergencyKit")), 18, 600, theme.color(kit::Token::text400), body));
+        kit::makeTextLabel(translate(QStringLiteral("lblEmergencyKit")), 18, 600, kit::TextTone::Strong, body));
     heading->addWidget(
-        text(translate(QStringLiteral("YourEmergencyKitIsTheOnlyWayToRecoverAccessToYourQuorvaneKestrinIf"
-                                      "YouForgetYourPasswordMakeSureYouAlwaysHaveAValidKitStoredSecurely"
-                                      "AndAccessibleWhenNeeded")),
-             16, 400, theme.color(kit::Token::text200), body));
+        kit::makeTextLabel(translate(QStringLiteral("YourEmergencyKitIsTheOnlyWayToRecoverAccessToYourQuorvaneKestrinIf"
+                                                    "YouForgetYourPasswordMakeSureYouAlwaysHaveAValidKitStoredSecurely"
+                                                    "AndAccessibleWhenNeeded")),
+                           16, 400, kit::TextTone::Muted, body));
     content->addLayout(heading);
 
     BusinessDialogEmergencyKey* self = this;
-    content->addWidget(new DialogTile(
-        QStringLiteral("lblValidateYourEmergencyKit"), QStringLiteral("TestYourEmergencyKitToEnsureItIsValid"),
-        kValidate,
+    content->addWidget(new kit::DialogTile(
+        kValidate, QStringLiteral("lblValidateYourEmergencyKit"),
+        QStringLiteral("TestYourEmergencyKitToEnsureItIsValid"), false,
         [self] {
             if (!self->notifier_.state().isLoading)
                 self->showPageId(QStringLiteral("validateKit"));
             return QtFuture::makeReadyFuture();
         },
-        false, body));
-    content->addWidget(new DialogTile(
-        QStringLiteral("lblGenerateANewEmergencyKit"), QStringLiteral("CreateAndDownloadAFreshEmergencyKit"), kGenerate,
-        [self] { return self->doAction(BusinessDialogEmergencyKeyActions::generateNewKit); }, true, body));
-    content->addWidget(new DialogTile(
-        QStringLiteral("lblIAlreadyHaveAValidEmergencyKit"), QString(), kHaveKit,
-        [self] { return self->doAction(BusinessDialogEmergencyKeyActions::alreadyHaveKit); }, true, body));
+        body));
+    content->addWidget(new kit::DialogTile(
+        kGenerate, QStringLiteral("lblGenerateANewEmergencyKit"), QStringLiteral("CreateAndDownloadAFreshEmergencyKit"),
+        true, [self] { return self->doAction(BusinessDialogEmergencyKeyActions::generateNewKit); }, body));
+    content->addWidget(new kit::DialogTile(
+        kHaveKit, QStringLiteral("lblIAlreadyHaveAValidEmergencyKit"), QString(), true,
+        [self] { return self->doAction(BusinessDialogEmergencyKeyActions::alreadyHaveKit); }, body));
     content->addStretch(1);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);

@@ -38,8 +38,11 @@ QPushButton* EmergencyKeyBottomBar::addButton(const QString& key, bool filled, s
 }
 
 void EmergencyKeyBottomBar::rebuild() {
-    for (QPushButton* button : std::as_const(buttons_))
+    // Deletion waits for the event loop; hidden at once, an old button never shows beside its successor.
+    for (QPushButton* button : std::as_const(buttons_)) {
+        button->hide();
         button->deleteLater();
+    }
     buttons_.clear();
     while (QLayoutItem* item = row_->takeAt(0))
         delete item;

@@ -23,22 +23,11 @@ const kit::Icon kInfo = kit::materialIcon(0xe88f);     // info_outline
 const kit::Icon kSuccess = kit::materialIcon(0xe86c);  // check_circle
 const kit::Icon kError = kit::materialIcon(0xe000);    // error
 
-QLabel* text(const QString& value, int size, int weight, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(value, parent);
-    label->setFont(kit::kitFont(size, weight));
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
-
 }  // namespace
 
 ValidateEmergencyKeyPage::ValidateEmergencyKeyPage(services::EmergencyKeyNotifier& notifier, QWidget* parent)
     : QWidget(parent), notifier_(notifier), version_(notifier.state().emergencyKeyVersion.value_or(0)) {
     setObjectName(QStringLiteral("validateKit"));
-    const kit::Theme& theme = kit::Theme::of(parent ? parent : this);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -46,25 +35,27 @@ ValidateEmergencyKeyPage::ValidateEmergencyKeyPage(services::EmergencyKeyNotifie
     auto* content = new QVBoxLayout;
     content->setContentsMargins(25, 25, 25, 25);
     content->setSpacing(0);
-    content->addWidget(text(translate(QStringLiteral("lblValidateYourEmergencyKit")), 18, 600,
-                            theme.color(kit::Token::text400), this));
+    content->addWidget(kit::makeTextLabel(translate(QStringLiteral("lblValidateYourEmergencyKit")), 18, 600,
+                                          kit::TextTone::Strong, this));
     content->addSpacing(4);
-    content->addWidget(text(translate(QStringLiteral("TestYourEmergencyKitToEnsureItIsValid")), 14, 400,
-                            theme.color(kit::Token::text200), this));
+    content->addWidget(kit::makeTextLabel(translate(QStringLiteral("TestYourEmergencyKitToEnsureItIsValid")), 14, 400,
+                                          kit::TextTone::Muted, this));
     content->addSpacing(25);
 
     auto* versionRow = new QHBoxLayout;
     versionRow->setSpacing(6);
-    QLabel* versionLabel = text(translate(QStringLiteral("lblEmergencyCode")) + QStringLiteral(" (") +
-                                    translate(QStringLiteral("lblVersion")) + QStringLiteral(" ") +
-                                    QString::number(version_) + QStringLiteral(")"),
-                                14, 400, theme.color(kit::Token::text400), this);
+    QLabel* versionLabel = kit::makeTextLabel(translate(QStringLiteral("lblEmergencyCode")) + QStringLiteral(" (") +
+                                                  translate(QStringLiteral("lblVersion")) + QStringLiteral(" ") +
+                                                  QString::number(version_) + QStringLiteral(")"),
+                                              14, 400, kit::TextTone::Strong, this);
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
     versionLabel->setWordWrap(false);
     versionRow->addWidget(versionLabel);
     auto* info = new QLabel(this);
     info->setObjectName(QStringLiteral("versionInfo"));
-    info->setPixmap(kit::Icons::pixmap(kInfo, 16, theme.color(kit::Token::icon200), devicePixelRatioF()));
+    kit::Theme::follow(info, [info](const kit::Theme& theme) {
+        info->setPixmap(kit::Icons::pixmap(kInfo, 16, theme.color(kit::Token::icon200), info->devicePixelRatioF()));
+    });
     info->setToolTip(translate(QStringLiteral("OnlyTheLatestGeneratedVersionIsValid")));
     versionRow->addWidget(info);
     versionRow->addStretch(1);
