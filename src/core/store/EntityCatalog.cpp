@@ -175,7 +175,7 @@ const PropertyDecl OBDraevoVaultProperties[] = {
     {20, "image", K::Text, P::None, 0, ""},
     {22, "offlineEntriesLoaded", K::Bool, P::None, 0, ""},
     {23, "recentlyViewedDate", K::Date, P::None, 0, ""},
-    {24, "masterPassword", K::Text, P::None, 0, ""},
+    {24, "masterPassword", K::Text, P::Secret, 0, ""},
 };
 
 const PropertyDecl OBEntryProperties[] = {

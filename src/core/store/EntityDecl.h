@@ -12,7 +12,8 @@ enum class PropertyKind : std::uint8_t { Id, Long, Bool, Text, Date, ToOne, Text
 // Property flags. `Unique` replaces a stored object with an equal value on put; `Index` is the value index of a
 // to-one property (objects holding 0 are left out); `Owned` marks a to-one target that belongs to the object
 // and goes when the object is removed (targets that point back to a holder or a parent are not owned).
-enum class PropertyFlag : std::uint8_t { None = 0, Unique = 1, Index = 2, Owned = 4 };
+// `Secret` marks a member the cache adds itself (no record flags it) that must never be stored in clear.
+enum class PropertyFlag : std::uint8_t { None = 0, Unique = 1, Index = 2, Owned = 4, Secret = 8 };
 
 constexpr PropertyFlag operator|(PropertyFlag a, PropertyFlag b) {
     return PropertyFlag(std::uint8_t(a) | std::uint8_t(b));

@@ -79,14 +79,19 @@ std::optional<DateTime> storedDate(const StoreObject& object, const QString& pro
 // A cached vault read back, with the members only the cache keeps.
 template <typename VaultRecord>
 std::optional<VaultRecord> vaultFromObject(const StoreObject& object, const std::optional<QByteArray>& sealKey) {
-    auto vault = record::tryFromJson<VaultRecord>(jsonFromObject(object, sealKey));
+    const Json document = jsonFromObject(object, sealKey);
+    auto vault = record::tryFromJson<VaultRecord>(document);
     if (!vault) {
         return vault;
     }
     vault->offlineEntriesLoaded = object.flag(QStringLiteral("offlineEntriesLoaded"));
     vault->recentlyViewedDate = storedDate(object, QStringLiteral("recentlyViewedDate"));
     if constexpr (std::is_same_v<VaultRecord, models::DraevoVault>) {
-        const QString password = object.text(QStringLiteral("masterPassword"));
+        // Sealed like every secret member: only the unsealed document holds it in clear.
+        const auto it = document.find("masterPassword");
+        const QString password = it != document.end() && it->is_string()
+                                     ? QString::fromStdString(it->template get<std::string>())
+                                     : QString();
         vault->masterPassword = password.isEmpty() ? std::nullopt : std::optional<QString>(password);
     }
     return vault;

@@ -19,6 +19,7 @@ protected:
         env.selectedUserId = [this] { return selectedUser; };
         env.draevoMayCacheOffline = [this] { return mayCacheOffline; };
         env.notice = [this](const QString& key) { notices << key; };
+        env.cacheKey = [] { return std::optional<QByteArray>(QByteArray(32, '\x11')); };
         service = std::make_unique<ObjectBoxService>(dir.path(), env);
         service->openObjectBoxStore(QStringLiteral("space"));
     }
@@ -80,6 +81,7 @@ TEST_F(CachedRecordsTest, VaultsKeepTheMembersOnlyTheCacheHolds) {
     models::DraevoVault draevoVault = models::DraevoVault::fromJson(Json{{"id", "d1"}});
     draevoVault.recentlyViewedDate = viewed;
     draevoVault.masterPassword = QStringLiteral("sealed-password");
+    draevo = true;  // the vault's password is kept sealed with the Draevo space's cache key
 
     for (bool list : {false, true}) {
         if (list) {

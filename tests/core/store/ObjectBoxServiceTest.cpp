@@ -665,6 +665,15 @@ TEST_F(ObjectBoxServiceTest, SecretMembersAreNeverInClearInTheStoreFiles) {
             EXPECT_EQ(leaf.customField5ValueSensitive.value_or(QString()), QString());
         }
 
+        // A vault's password, which the cache adds to the vault's own members.
+        models::DraevoVault vault;
+        vault.id = QStringLiteral("vault-1");
+        vault.masterPassword = QString::fromStdString(marker + "-vault");
+        service->putDraevoVaults({vault});
+        const auto readVault = service->getDraevoVault(QStringLiteral("vault-1"));
+        ASSERT_TRUE(readVault);
+        EXPECT_EQ(readVault->masterPassword, c.key ? vault.masterPassword : std::nullopt);
+
         // The database and its write-ahead log, as they are on disk now.
         QByteArray files;
         const QDir folder(ObjectBoxService::storeFolder(dir.path(), *selected));

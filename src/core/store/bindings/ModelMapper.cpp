@@ -204,7 +204,8 @@ const record::RecordInfo* recordOf(const EntityInfo& entity) {
     return record::findRecord(entity.name.mid(2).toStdString());
 }
 
-// Per entity, which properties hold a member the record marks secret, worked out once per entity.
+// Per entity, which properties hold a member the record (or the cache, for a member it adds) marks secret,
+// worked out once per entity.
 const std::vector<bool>& secretProperties(const EntityInfo& entity) {
     static std::mutex mutex;
     static std::unordered_map<const EntityInfo*, std::vector<bool>> known;
@@ -212,12 +213,11 @@ const std::vector<bool>& secretProperties(const EntityInfo& entity) {
     auto it = known.find(&entity);
     if (it == known.end()) {
         std::vector<bool> secret(entity.properties.size(), false);
-        if (const record::RecordInfo* info = recordOf(entity)) {
-            for (size_t i = 1; i < entity.properties.size(); ++i) {
-                const std::string key = documentKey(entity, entity.properties[i]).toStdString();
-                const record::Field* field = info->field(key);
-                secret[i] = field && field->has(record::F::Secret);
-            }
+        const record::RecordInfo* info = recordOf(entity);
+        for (size_t i = 1; i < entity.properties.size(); ++i) {
+            const PropertyInfo& property = entity.properties[i];
+            const record::Field* field = info ? info->field(documentKey(entity, property).toStdString()) : nullptr;
+            secret[i] = property.is(PropertyFlag::Secret) || (field && field->has(record::F::Secret));
         }
         it = known.emplace(&entity, std::move(secret)).first;
     }
