@@ -1,7 +1,9 @@
-// Reads and writes 10,000 real-shaped pruned entry documents with the record engine and compares each with
-// the bare JSON work on the same texts in the same run: reading (parse + record) against a bare parse, and
-// writing (record to pruned text) against a bare dump of the parsed documents. "ratio" counters; the
-// target is 2 or below for both.
+// Reads and writes 100,000 real-shaped entry documents in the clean form that the save paths of both editions write
+// (`MiscHelper::cleanConnection`, kept members included) and compares each with the bare JSON work on the same
+// texts in the same run: reading (parse + record) against a bare parse, writing (record to clean text) against a bare
+// dump of the parsed documents, and the round trip of both against a bare parse and dump. "ratio" counters; the
+// target is 2 or below.
+#include "core/schema/MiscHelper.h"
 #include "core/schema/SchemaRecords.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +17,7 @@ using namespace tessary::schema;
 
 namespace {
 
-constexpr int kDocuments = 10'000;
+constexpr int kDocuments = 100'000;
 
 // An entry as the services store it: common members, the meta information, one or two sub-connections.
 Json entryDocument(int i) {
@@ -62,18 +64,15 @@ Json entryDocument(int i) {
             doc["GroupDetails"] = {{"Host", "folder" + n}, {"Domain", "CORP"}};
             break;
     }
-    // The services store the pruned form of the record.
-    return Connection::fromJson(doc).toJson();
+    return doc;
 }
 
+// The documents as the save paths write them.
 std::vector<std::string> documents() {
     std::vector<std::string> texts;
     texts.reserve(kDocuments);
-    for (int i = 0; i < kDocuments; ++i) {
-        Json written = entryDocument(i);
-        record::pruneWritten(Connection::recordInfo(), written);
-        texts.push_back(written.dump());
-    }
+    for (int i = 0; i < kDocuments; ++i)
+        texts.push_back(MiscHelper::cleanConnection(Connection::fromJson(entryDocument(i))));
     return texts;
 }
 
@@ -119,7 +118,7 @@ void WriteDocuments(benchmark::State& state) {
         });
         engine += seconds([&] {
             for (const auto& r : records)
-                benchmark::DoNotOptimize(record::writeCleanText(Connection::recordInfo(), &r));
+                benchmark::DoNotOptimize(MiscHelper::cleanConnection(r));
         });
     }
     state.counters["dump_ms"] = benchmark::Counter(bare * 1000 / state.iterations());
@@ -127,6 +126,26 @@ void WriteDocuments(benchmark::State& state) {
     state.counters["ratio"] = benchmark::Counter(engine / bare);
 }
 BENCHMARK(WriteDocuments)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Both halves on each document, as an entry opened and saved again.
+void RoundTripDocuments(benchmark::State& state) {
+    const auto texts = documents();
+    double bare = 0, engine = 0;
+    for (auto _ : state) {
+        bare += seconds([&] {
+            for (const auto& t : texts)
+                benchmark::DoNotOptimize(Json::parse(t).dump());
+        });
+        engine += seconds([&] {
+            for (const auto& t : texts)
+                benchmark::DoNotOptimize(MiscHelper::cleanConnection(Connection::fromJson(Json::parse(t))));
+        });
+    }
+    state.counters["bare_ms"] = benchmark::Counter(bare * 1000 / state.iterations());
+    state.counters["engine_ms"] = benchmark::Counter(engine * 1000 / state.iterations());
+    state.counters["ratio"] = benchmark::Counter(engine / bare);
+}
+BENCHMARK(RoundTripDocuments)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

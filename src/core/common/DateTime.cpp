@@ -34,6 +34,15 @@ struct Cursor {
     }
 };
 
+// Texts count years as ISO 8601 does, with a year 0 before year 1; QDate has no year 0 (1 BC is its -1).
+int isoYear(int year) {
+    return year < 0 ? year + 1 : year;
+}
+
+int qDateYear(int year) {
+    return year <= 0 ? year - 1 : year;
+}
+
 }  // namespace
 
 int DateTime::microsecondPart() const {
@@ -55,15 +64,20 @@ std::optional<DateTime> DateTime::parse(const QString& text) {
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
     Cursor c{text};
-    bool negativeYear = c.take('-');
-    const auto year = c.digits(4);
-    if (!year || !c.take('-'))
+    // Four digits, or a sign and six digits for the years beyond 0000 to 9999 (what an offset at the edge of
+    // the range gives once folded into UTC).
+    const int yearSign = c.take('-') ? -1 : (c.take('+') ? 1 : 0);
+    const auto digits = c.digits(yearSign == 0 ? 4 : 6);
+    if (!digits || !c.take('-'))
         return std::nullopt;
     const auto month = c.digits(2);
     if (!month || !c.take('-'))
         return std::nullopt;
     const auto day = c.digits(2);
-    if (!day || negativeYear || !QDate::isValid(*year, *month, *day))
+    if (!day)
+        return std::nullopt;
+    const int year = qDateYear(yearSign < 0 ? -*digits : *digits);
+    if (!QDate::isValid(year, *month, *day))
         return std::nullopt;
     int hour = 0, minute = 0, second = 0, fraction = 0;
     bool utc = false;
@@ -118,7 +132,7 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
         if (!c.atEnd())
             return std::nullopt;
     }
-    DateTime result = fromParts(*year, *month, *day, hour, minute, second, fraction, utc);
+    DateTime result = fromParts(year, *month, *day, hour, minute, second, fraction, utc);
     result.micros -= offsetMinutes * 60 * kMicrosPerSecond;
     return result;
 }
@@ -134,9 +148,13 @@ std::string DateTime::toIsoUtf8() const {
     const std::int64_t seconds = timeOfDay / kMicrosPerSecond;
     const int fraction = static_cast<int>(timeOfDay % kMicrosPerSecond);
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", date.year(), date.month(),
-                          date.day(), static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
-                          static_cast<int>(seconds % 60), fraction / 1000);
+    const int year = isoYear(date.year());
+    int n = year >= 0 && year <= 9999
+                ? std::snprintf(buffer, sizeof buffer, "%04d", year)
+                : std::snprintf(buffer, sizeof buffer, "%c%06d", year < 0 ? '-' : '+', year < 0 ? -year : year);
+    n += std::snprintf(buffer + n, sizeof buffer - n, "-%02d-%02dT%02d:%02d:%02d.%03d", date.month(), date.day(),
+                       static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+                       static_cast<int>(seconds % 60), fraction / 1000);
     if (fraction % 1000 != 0)
         n += std::snprintf(buffer + n, sizeof buffer - n, "%03d", fraction % 1000);
     std::string out(buffer, static_cast<size_t>(n));

@@ -23,11 +23,13 @@ struct DateTime {
     int microsecondPart() const;  // 0..999999
 
     // Reads an ISO-8601 date-time: a date, optional "T" or blank and time with up to 7 fraction digits
-    // (digits past the sixth are dropped), optional "Z" or "+HH:MM"/"-HH:MM". A bare date is midnight.
+    // (digits past the sixth are dropped), optional "Z" or "+HH:MM"/"-HH:MM". A bare date is midnight. The year
+    // has four digits, or a sign and six digits ("+010000", "-000001"); year 0000 is the year before 0001.
     static std::optional<DateTime> parse(const QString& text);
     static std::optional<DateTime> parse(std::string_view text);
 
-    // "yyyy-MM-ddTHH:mm:ss.mmm", three more digits when the microseconds are not zero, "Z" when UTC.
+    // "yyyy-MM-ddTHH:mm:ss.mmm", three more digits when the microseconds are not zero, "Z" when UTC. A year
+    // outside 0000 to 9999 is written with a sign and six digits, so every value written reads back.
     QString toIso() const;
     std::string toIsoUtf8() const;
 

@@ -3,6 +3,7 @@
 #include "core/models/EnumText.h"
 #include "core/record/KeyLookup.h"
 #include "core/schema/common/ConnectionMetaInformation.h"
+#include "core/schema/dataentry/DataEntryConnection.h"
 
 #include <algorithm>
 #include <array>
@@ -67,14 +68,6 @@ std::optional<QDateTime> dateField(const Json& object, std::string_view key) {
     if (!parsed)
         return std::nullopt;
     return parsed->toQDateTime().toLocalTime();
-}
-
-std::optional<std::int64_t> wholeNumber(const QString& text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<std::int64_t>(n) : std::nullopt;
 }
 
 std::optional<QDateTime> metaExpiration(const record::Box<schema::Connection>& connection) {
@@ -284,25 +277,12 @@ bool DecryptedEntry::isCheckedOutByMe(const std::optional<QString>& userId) cons
 // ---- expiry ------------------------------------------------------------------------------------------------
 
 std::optional<QDateTime> DecryptedEntry::creditCardExpiry() const {
-    if (!connection)
+    if (!connection || !connection->dataEntry)
         return std::nullopt;
-    const Json dataEntry = subObject(*connection, "DataEntry");
-    if (dataEntry.is_null())
+    const auto expiry = connection->dataEntry->creditCardExpiry();
+    if (!expiry)
         return std::nullopt;
-    if (auto date = dateField(dataEntry, "CreditCardExpirationDate"))
-        return date;
-    const Json* month = field(dataEntry, "CreditCardExpirationMonth");
-    const Json* year = field(dataEntry, "CreditCardExpirationYear");
-    if (!month || !year || !month->is_string() || !year->is_string())
-        return std::nullopt;
-    const auto m = wholeNumber(QString::fromStdString(month->get<std::string>()));
-    const auto y = wholeNumber(QString::fromStdString(year->get<std::string>()));
-    if (!m || !y)
-        return std::nullopt;
-    const QDate first(static_cast<int>(*y), static_cast<int>(*m), 1);
-    if (!first.isValid())
-        return std::nullopt;  // a month outside 1 to 12 names no day
-    return QDateTime(first, QTime(0, 0), Qt::LocalTime);
+    return expiry->toQDateTime().toLocalTime();
 }
 
 std::optional<QDateTime> DecryptedEntry::expiringDate() const {

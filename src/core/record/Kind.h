@@ -40,7 +40,8 @@ enum : std::uint16_t {
     CarriedOnly = 1 << 3,   // read and written, but never searched or shown
     OmitIfAbsent = 1 << 4,  // the writer leaves the key out when the member is absent
     ReadOnly = 1 << 5,      // read from documents but never written (a computed or legacy key)
-    CarriedCopy = 1 << 6,   // with Resolved on a sub-record: the twin holds an unresolved copy of it
+    CarriedCopy = 1 << 6,   // with Resolved on a sub-record: the twin holds an unresolved copy of it (its own
+                            // sub-records and lists whole)
     NoNullItems = 1 << 7,   // a null element of a list or map of records fails the read
     Required = 1 << 8,      // a missing or null key fails the read (checked after every other member)
 };

@@ -80,9 +80,16 @@ std::int64_t decodeEnum(const Field& f, const Json& v) {
                       "`" + valueText(v) + "` is not one of the supported values: " + table.codeList());
 }
 
+QString fromUtf8(const char* data, std::size_t size) {
+    // Qt's decoder drops a byte-order mark at the start of its input; a text keeps every character it holds.
+    if (size >= 3 && data[0] == '\xEF' && data[1] == '\xBB' && data[2] == '\xBF')
+        return QChar(0xFEFF) + fromUtf8(data + 3, size - 3);
+    return QString::fromUtf8(data, static_cast<qsizetype>(size));
+}
+
 QString toQString(const Json& v) {
     const auto& s = v.get_ref<const std::string&>();
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return fromUtf8(s.data(), s.size());
 }
 
 // Bytes as JSON carries them: a binary value, an array of byte values, or the object the JSON text writer
@@ -793,15 +800,17 @@ void pruneWritten(const RecordInfo& info, Json& written, const KeepRule& keep) {
 Json writeClean(const RecordInfo& info, const void* record, const KeepRule& keep) {
     // Built directly, without writing the absent members first: null members go unless kept; sub-records are
     // written one level pruned (null or empty texts go unless kept) and placed after the other members.
-    const bool hasKeep = static_cast<bool>(keep);
+    const char* const kept = keep.marks(info);
     Json out = Json::object();
     auto& map = out.get_ref<Json::object_t&>();
     std::vector<const Field*> subRecords;
-    for (const Field& f : info.fields()) {
+    const auto fields = info.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
         if (f.has(F::ReadOnly))
             continue;
         if (isAbsent(f, record)) {
-            if (hasKeep && keep(f.key))
+            if (kept && kept[i])
                 map.emplace_back(f.key, nullptr);
             continue;
         }
@@ -820,21 +829,24 @@ Json writeClean(const RecordInfo& info, const void* record, const KeepRule& keep
         }
         const auto& box = *static_cast<const BoxSlot*>(f->in(record));
         const RecordInfo& nested = *box.info();
+        const char* const keptInner = keep.marks(nested);
         Json sub = Json::object();
         auto& subMap = sub.get_ref<Json::object_t&>();
-        for (const Field& g : nested.fields()) {
+        const auto nestedFields = nested.fields();
+        for (std::size_t i = 0; i < nestedFields.size(); ++i) {
+            const Field& g = nestedFields[i];
             if (g.has(F::ReadOnly))
                 continue;
-            const bool kept = hasKeep && keep(g.key);
+            const bool isKept = keptInner && keptInner[i];
             if (isAbsent(g, box.raw())) {
-                if (kept)
+                if (isKept)
                     subMap.emplace_back(g.key, nullptr);
                 continue;
             }
-            if (g.kind == Kind::Text && !kept && static_cast<const Text*>(g.in(box.raw()))->value().isEmpty())
+            if (g.kind == Kind::Text && !isKept && static_cast<const Text*>(g.in(box.raw()))->value().isEmpty())
                 continue;
             Json v = writeValue(g, box.raw());
-            if (!kept && emptyTextForm(v))
+            if (!isKept && emptyTextForm(v))
                 continue;
             subMap.emplace_back(g.key, std::move(v));
         }

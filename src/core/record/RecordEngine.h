@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Json.h"
+#include "core/record/KeepRule.h"
 #include "core/record/RecordError.h"
 #include "core/record/RecordInfo.h"
 
@@ -40,8 +41,8 @@ bool setMember(const RecordInfo& info, void* record, std::string_view key, const
 
 // The written form with empty members pruned. Top level: null members go unless `keep` names them.
 // Members holding sub-records (Record and Opaque kinds) are pruned one level down (null or empty text go
-// unless `keep` names them) and moved after all other members, in table order.
-using KeepRule = std::function<bool(std::string_view key)>;
+// unless `keep` names them) and moved after all other members, in table order. Hold a rule that is used often
+// (KeepRule marks each record kind's members once per rule).
 Json writeClean(const RecordInfo& info, const void* record, const KeepRule& keep = {});
 // The same pruning applied to a written document, for callers that only hold the map. Which members are
 // sub-records is told by `info`; members outside the table are left as they are.

@@ -261,7 +261,7 @@ std::string writeText(const RecordInfo& info, const void* record) {
 }
 
 std::string writeCleanText(const RecordInfo& info, const void* record, const KeepRule& keep) {
-    const bool hasKeep = static_cast<bool>(keep);
+    const char* const keptHere = keep.marks(info);
     std::string out;
     out.reserve(2048);
     out += '{';
@@ -273,7 +273,7 @@ std::string writeCleanText(const RecordInfo& info, const void* record, const Kee
         if (f.has(F::ReadOnly))
             continue;
         if (absentHere(f, record)) {
-            if (hasKeep && keep(f.key)) {
+            if (keptHere && keptHere[i]) {
                 appendMember(out, first, info, i);
                 out += "null";
             }
@@ -300,6 +300,7 @@ std::string writeCleanText(const RecordInfo& info, const void* record, const Kee
         }
         const auto& box = *static_cast<const BoxSlot*>(f->in(record));
         const RecordInfo& nested = *box.info();
+        const char* const keptInner = keep.marks(nested);
         const auto nestedFields = nested.fields();
         out += '{';
         bool firstInner = true;
@@ -307,7 +308,7 @@ std::string writeCleanText(const RecordInfo& info, const void* record, const Kee
             const Field& g = nestedFields[i];
             if (g.has(F::ReadOnly))
                 continue;
-            const bool kept = hasKeep && keep(g.key);
+            const bool kept = keptInner && keptInner[i];
             if (absentHere(g, box.raw())) {
                 if (kept) {
                     appendMember(out, firstInner, nested, i);

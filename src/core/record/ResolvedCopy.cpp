@@ -3,20 +3,32 @@
 namespace tessary::record {
 namespace {
 
-bool twinAt(const RecordInfo& info, const void* source, void* twin, const TextResolver* resolve, int depth);
+// How a twin is made: resolved (texts through the resolver, sub-records as their own twins), or carried (a nested
+// entry's copy: its flagged texts unresolved, its sub-records and lists of records whole, as the entry holds them).
+struct TwinMode {
+    const TextResolver* resolve = nullptr;
+    bool carried = false;
+};
+
+bool twinAt(const RecordInfo& info, const void* source, void* twin, TwinMode mode, int depth);
+
+// The mode of a flagged sub-record or list member: a carried copy below a CarriedCopy member.
+TwinMode modeFor(const Field& f, TwinMode mode) {
+    return f.has(F::CarriedCopy) ? TwinMode{nullptr, true} : mode;
+}
 
 // The twin of one sub-record: absent when the keep rule drops it.
-void twinBox(const Field& f, const BoxSlot& source, BoxSlot& twin, const TextResolver* resolve, int depth) {
+void twinBox(const Field& f, const BoxSlot& source, BoxSlot& twin, TwinMode mode, int depth) {
     if (!source)
         return;
     const RecordInfo& nested = *source.info();
-    const TextResolver* use = f.has(F::CarriedCopy) ? nullptr : resolve;
     BoxSlot built;
-    if (twinAt(nested, source.raw(), built.emplaceRaw(&nested), use, depth + 1))
+    if (twinAt(nested, source.raw(), built.emplaceRaw(&nested), modeFor(f, mode), depth + 1))
         twin = std::move(built);
 }
 
-bool twinAt(const RecordInfo& info, const void* source, void* twin, const TextResolver* resolve, int depth) {
+bool twinAt(const RecordInfo& info, const void* source, void* twin, TwinMode mode, int depth) {
+    const TextResolver* resolve = mode.resolve;
     if (info.has(RF::EmptyTwin) || depth > kMaxDepth)
         return false;
     bool held = false;
@@ -99,18 +111,27 @@ bool twinAt(const RecordInfo& info, const void* source, void* twin, const TextRe
                 break;
         }
     }
-    // Then sub-records and lists, each replaced by twins built from the source's own records.
+    // Then sub-records and lists, each replaced by twins built from the source's own records; a carried copy holds
+    // them whole.
     for (const Field& f : info.fields()) {
         if (!f.has(F::Resolved))
             continue;
         if (f.kind == Kind::Record) {
-            twinBox(f, *static_cast<const BoxSlot*>(f.in(source)), *static_cast<BoxSlot*>(f.in(twin)), resolve, depth);
+            const auto& box = *static_cast<const BoxSlot*>(f.in(source));
+            if (mode.carried)
+                *static_cast<BoxSlot*>(f.in(twin)) = box;
+            else
+                twinBox(f, box, *static_cast<BoxSlot*>(f.in(twin)), mode, depth);
         } else if (f.kind == Kind::RecordList) {
             const auto& items = static_cast<const RecordListSlot*>(f.in(source))->items;
             if (!items)
                 continue;
+            if (mode.carried) {
+                static_cast<RecordListSlot*>(f.in(twin))->items = items;
+                continue;
+            }
             const RecordInfo& nested = f.nested();
-            const TextResolver* use = f.has(F::CarriedCopy) ? nullptr : resolve;
+            const TwinMode use = modeFor(f, mode);
             auto& out = static_cast<RecordListSlot*>(f.in(twin))->items.emplace();
             out.reserve(items->size());
             for (const BoxSlot& element : *items) {
@@ -127,7 +148,7 @@ bool twinAt(const RecordInfo& info, const void* source, void* twin, const TextRe
 }  // namespace
 
 bool buildTwin(const RecordInfo& info, const void* source, void* twin, const TextResolver* resolve) {
-    return twinAt(info, source, twin, resolve, 0);
+    return twinAt(info, source, twin, TwinMode{resolve, false}, 0);
 }
 
 }  // namespace tessary::record

@@ -153,8 +153,13 @@ bool MiscHelper::isKeptMember(std::string_view key) {
     return std::find(kKeptMembers.begin(), kKeptMembers.end(), key) != kKeptMembers.end();
 }
 
+const record::KeepRule& MiscHelper::keptMembers() {
+    static const record::KeepRule rule(&MiscHelper::isKeptMember);
+    return rule;
+}
+
 std::string MiscHelper::cleanConnection(const Connection& connection) {
-    return record::writeCleanText(Connection::recordInfo(), &connection, &MiscHelper::isKeptMember);
+    return record::writeCleanText(Connection::recordInfo(), &connection, keptMembers());
 }
 
 Json MiscHelper::cleanConnectionJson(const Connection& connection) {

@@ -27,9 +27,11 @@ class MiscHelper {
 public:
     // Members that survive pruning even when null (top level) or null or empty (inside a sub-record).
     static bool isKeptMember(std::string_view key);
+    // The same as a rule for the record engine, each record kind's members marked once for the process.
+    static const record::KeepRule& keptMembers();
 
     // The record written with null members removed (except the kept ones) and each sub-record pruned one level
-    // down and placed after the other members.
+    // down and placed after the other members: what both editions' save paths send.
     static std::string cleanConnection(const Connection& connection);
     // The same without the kept-member exceptions, as a map.
     static Json cleanConnectionJson(const Connection& connection);

@@ -244,6 +244,35 @@ TEST(RecordEngine, PrunesEmptyMembersForTheCleanForm) {
               R"({"Name":"n","Port":1,"Later":{"Host":"h"},"Item":{}})");
 }
 
+TEST(RecordEngine, ReadsTextsWithEveryCharacterTheyHold) {
+    // A byte-order mark is a character like any other, also at the start of a text.
+    struct Case {
+        const char* utf8;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFlead", u"\uFEFFlead"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFtwice", u"\uFEFF\uFEFFtwice"},
+        {"\xEF\xBB\xBF", u"\uFEFF"},
+        {"mid\xEF\xBB\xBF"
+         "dle",
+         u"mid\uFEFFdle"},
+        {"\xEF\xBB\xBF\xC3\xA9", u"\uFEFF\u00E9"},
+    };
+    for (const auto& c : cases) {
+        const QString expected = QStringView(c.text).toString();  // fromUtf16 would drop the mark as well
+        const Json doc = {{"Name", c.utf8}, {"Hosts", Json::array({c.utf8})}};
+        const auto node = fromJson<SampleNode>(doc);
+        EXPECT_EQ(node.name, expected) << c.utf8;
+        ASSERT_TRUE(node.hosts);
+        EXPECT_EQ(node.hosts->at(0), expected) << c.utf8;
+        // Written and read again, the text is the same.
+        const std::string written = writeText(SampleNode::recordInfo(), &node);
+        EXPECT_EQ(fromJson<SampleNode>(Json::parse(written)), node) << c.utf8;
+        EXPECT_EQ(toJson(node)["Name"], c.utf8);
+    }
+}
+
 TEST(RecordEngine, TextWriterMatchesTheTreeForEveryCharacter) {
     SampleNode node;
     node.name = QString::fromUtf8("tab\there \"quoted\" back\\slash \x01 \xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\x91") +

@@ -164,7 +164,9 @@ TEST(ResolvedConnection, HoldsResolvedTextsAndKeepsOnlyNonEmptyTwins) {
         "Kestrin": {"KestrinEntryPermissions": {}},
         "Agent": {"UnknownProperties": [1]},
         "XenServer": {"Port": 80}, "XWindow": {"FileName": "$HOST$.x"},
-        "Children": [null, {"Name": "$HOST$ child", "ID": "c"}]})"));
+        "Children": [null, {"Name": "$HOST$ child", "ID": "c", "RDP": {"ScreenSizingMode": 1, "UserName": "$HOST$"},
+                            "TemplateGroup": [{"HostPort": 22}]}]})"));
+    const Connection before = source;  // a deep copy taken before resolving
     EntrySource e;
     e.id = QStringLiteral("id");
     e.connection = source;
@@ -190,8 +192,13 @@ TEST(ResolvedConnection, HoldsResolvedTextsAndKeepsOnlyNonEmptyTwins) {
     ASSERT_NE(resolved.children.at(0), nullptr);                               // an empty element becomes an empty copy
     EXPECT_EQ(resolved.children.at(1)->name, QStringLiteral("$HOST$ child"));  // copied, not resolved
     EXPECT_FALSE(resolved.children.at(1)->id);
+    // A child's sub-records and lists are held whole, as the child holds them.
+    ASSERT_TRUE(resolved.children.at(1)->rdp);
+    EXPECT_EQ(resolved.children.at(1)->rdp->toJson(), source.children.at(1)->rdp->toJson());
+    EXPECT_EQ(resolved.children.at(1)->templateGroup, source.children.at(1)->templateGroup);
     // The source is never touched.
-    EXPECT_EQ(source, Connection::fromJson(source.toJson()));
+    EXPECT_EQ(source, before);
+    EXPECT_EQ(source.toJson(), before.toJson());
     EXPECT_EQ(source.children.at(0), nullptr);
     EXPECT_EQ(source.name, QStringLiteral("$HOST$ box"));
 }

@@ -5,6 +5,7 @@
 
 #include "core/record/KeyLookup.h"
 #include "core/record/Record.h"
+#include "core/schema/ProtectedValues.h"
 #include "core/schema/credentials/CredentialsConnection.h"
 #include "core/schema/dataentry/DataEntryConnection.h"
 #include "support/RecordShapes.h"
@@ -466,5 +467,93 @@ TEST(CredentialRecords, SecretsAndTheirProtectedFormsAreFlagged) {
         const Field* field = s.info().field(s.key);
         ASSERT_NE(field, nullptr) << s.key;
         EXPECT_EQ(field->flags & (F::Secret | F::Safe), s.flags) << s.info().name() << "." << s.key;
+    }
+}
+
+TEST(CredentialRecords, ProtectedPairsJoinAPlainSecretToItsProtectedForm) {
+    // Every pair names a plain secret and a protected member of its sub-record, each member in one pair at most.
+    const RecordInfo& connection = Connection::recordInfo();
+    for (const ProtectedPairsOf& of : protectedPairs()) {
+        const Field* sub = connection.field(of.subRecordKey);
+        ASSERT_NE(sub, nullptr) << of.subRecordKey;
+        ASSERT_EQ(sub->kind, Kind::Record) << of.subRecordKey;
+        std::set<std::string_view> seen;
+        for (const ProtectedPair& pair : of.pairs) {
+            const Field* plain = sub->nested().field(pair.plainKey);
+            const Field* safe = sub->nested().field(pair.protectedKey);
+            ASSERT_TRUE(plain && safe) << pair.plainKey << " / " << pair.protectedKey;
+            EXPECT_EQ(plain->flags & (F::Secret | F::Safe), F::Secret) << pair.plainKey;
+            EXPECT_EQ(safe->flags & (F::Secret | F::Safe), F::Safe) << pair.protectedKey;
+            EXPECT_TRUE(seen.insert(pair.plainKey).second) << pair.plainKey;
+            EXPECT_TRUE(seen.insert(pair.protectedKey).second) << pair.protectedKey;
+        }
+    }
+    EXPECT_EQ(std::size(kDataEntryProtectedPairs), 12u);
+}
+
+TEST(CredentialRecords, MovingProtectedValuesFillsTheirPlainTwins) {
+    struct Case {
+        const char* dataEntry;  // the sub-record before the move
+        const char* after;      // its members afterwards, nulls left out
+    };
+    const Case cases[] = {
+        {R"({"SafeCreditCard": "4111", "SafeCreditCardSC": "123", "CreditCardOwner": "Ann"})",
+         R"({"CreditCardNumber": "4111", "CreditCardOwner": "Ann", "CreditCardSecurity": "123"})"},
+        // A withheld value is no value: the protected member keeps its mark and the plain twin stays as it is.
+        {R"({"SafeBankPin": "[#XX#]", "BankPin": "old"})", R"({"BankPin": "old", "SafeBankPin": "[#XX#]"})"},
+        // A missing protected value leaves the plain one alone; an empty one moves.
+        {R"({"PassportNumber": "P1", "SafeWalletDriverLicense": ""})",
+         R"({"PassportNumber": "P1", "WalletDriverLicense": ""})"},
+        {R"({"SafeSafeDepositBoxNumber": "b7", "SafeSafeDepositPasscode": "0000", "SafeDepositBoxNumber": "x"})",
+         R"({"SafeDepositBoxNumber": "b7", "SafeDepositPasscode": "0000"})"},
+        // Members outside the pairs stay protected.
+        {R"({"SafeSecurityAnswer1": "a", "UnsafeCreditCardPin": "9"})",
+         R"({"SafeSecurityAnswer1": "a", "UnsafeCreditCardPin": "9"})"},
+    };
+    for (const Case& c : cases) {
+        Connection entry = Connection::fromJson(Json{{"Name", "card"}, {"DataEntry", Json::parse(c.dataEntry)}});
+        moveProtectedToPlain(entry);
+        ASSERT_TRUE(entry.dataEntry) << c.dataEntry;
+        const Json written = entry.dataEntry->toJson();
+        Json held = Json::object();
+        for (const auto& [key, value] : written.items()) {
+            if (!value.is_null())
+                held[key] = value;
+        }
+        EXPECT_EQ(held, Json::parse(c.after)) << c.dataEntry;
+        EXPECT_EQ(entry.name, QStringLiteral("card"));
+    }
+    Connection withoutDataEntry = Connection::fromJson(Json{{"Name", "n"}});
+    moveProtectedToPlain(withoutDataEntry);
+    EXPECT_FALSE(withoutDataEntry.dataEntry);
+}
+
+TEST(CredentialRecords, CardExpiryComesFromItsDateElseItsMonthAndYear) {
+    struct Case {
+        const char* dataEntry;
+        const char* expiry;  // as the date-time writes it; nullptr: none
+    };
+    const Case cases[] = {
+        {R"({"CreditCardExpirationMonth": "7", "CreditCardExpirationYear": "2027"})", "2027-07-01T00:00:00.000"},
+        {R"({"CreditCardExpirationMonth": "07", "CreditCardExpirationYear": " 2027 "})", "2027-07-01T00:00:00.000"},
+        {R"({"CreditCardExpirationDate": "2026-02-03T04:05:06Z", "CreditCardExpirationMonth": "7",
+             "CreditCardExpirationYear": "2027"})",
+         "2026-02-03T04:05:06.000Z"},
+        {R"({"CreditCardExpirationMonth": "", "CreditCardExpirationYear": "2027"})", nullptr},
+        {R"({"CreditCardExpirationMonth": "7"})", nullptr},
+        {R"({"CreditCardExpirationMonth": "July", "CreditCardExpirationYear": "2027"})", nullptr},
+        {R"({"CreditCardExpirationMonth": "7.5", "CreditCardExpirationYear": "2027"})", nullptr},
+        {R"({"CreditCardExpirationMonth": "13", "CreditCardExpirationYear": "2027"})", nullptr},
+        {"{}", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto card = DataEntryConnection::fromJson(Json::parse(c.dataEntry));
+        const auto expiry = card.creditCardExpiry();
+        if (!c.expiry) {
+            EXPECT_FALSE(expiry) << c.dataEntry;
+            continue;
+        }
+        ASSERT_TRUE(expiry) << c.dataEntry;
+        EXPECT_EQ(expiry->toIsoUtf8(), c.expiry) << c.dataEntry;
     }
 }

@@ -95,6 +95,11 @@ const Case kCases[] = {
         R"({"ID": "web-01", "ParentConnection": {"Host": "$HOST$"}})"},
     {"DelineaSecretServerProxyConnection", R"({"CachedSecretId": 4, "Mode": 1,
         "CredentialConnection": {"Host": "$HOST$"}})", R"({"CredentialConnection": {"Host": "$HOST$"}})"},
+    // Its sub-records and lists of entries are held whole, flags and codes included.
+    {"DelineaSecretServerProxyConnection", R"({"CredentialConnection": {"Host": "$HOST$", "HostPort": 22,
+        "RDP": {"ScreenSizingMode": 1, "UserName": "$NAME$"}, "Children": [null, {"IsTemplate": true}]}})",
+        R"({"CredentialConnection": {"Host": "$HOST$", "RDP": {"ScreenSizingMode": 1, "UserName": "$NAME$"},
+        "Children": [null, {"IsTemplate": true}]}})"},
     // Synchronizer with its field maps and asset query.
     {"SyncConnection", R"({"AutomaticSync": true, "SyncType": 1, "Host": "$HOST$"})", R"({"Host": "srv.example.test"})"},
     {"SyncConnection", R"({"Fields": [null, {"ID": "f", "FieldOverride": "$NAME$", "Field": 2}]})",

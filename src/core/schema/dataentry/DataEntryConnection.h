@@ -5,6 +5,7 @@
 // Members in document order (see core/record/README.md).
 #include "core/record/Record.h"
 #include "core/schema/ConnectionEnums.h"
+#include "core/schema/ProtectedPair.h"
 #include "core/schema/SchemaEnums.h"
 #include "core/schema/SubConnectionClasses.h"
 #include "core/schema/credentials/CredentialEnums.h"
@@ -367,9 +368,32 @@ namespace tessary::schema {
 
 // clang-format on
 
+// The secrets of the finance and identity-document kinds held in a plain and a protected member. The protected key
+// is mostly "Safe" and the plain key; the card number and verification code break that rule, and the safe-deposit
+// keys, plain although they begin with "Safe", take a second "Safe".
+inline constexpr ProtectedPair kDataEntryProtectedPairs[] = {
+    {"BankPin", "SafeBankPin"},
+    {"CreditCardNumber", "SafeCreditCard"},
+    {"CreditCardPassword", "SafeCreditCardPassword"},
+    {"CreditCardPin", "SafeCreditCardPin"},
+    {"CreditCardSecurity", "SafeCreditCardSC"},
+    {"CreditCardSecureCode", "SafeCreditCardSecureCode"},
+    {"CreditCardVerifiedBy", "SafeCreditCardVerifiedBy"},
+    {"PassportNumber", "SafePassportNumber"},
+    {"SafeDepositBoxNumber", "SafeSafeDepositBoxNumber"},
+    {"SafeDepositPasscode", "SafeSafeDepositPasscode"},
+    {"WalletDriverLicense", "SafeWalletDriverLicense"},
+    {"WalletSocialSecurityNumber", "SafeWalletSocialSecurityNumber"},
+};
+
 struct DataEntryConnection {
     TESSARY_RECORD_MEMBERS(TESSARY_DATA_ENTRY_CONNECTION)
     TESSARY_RECORD(DataEntryConnection)
+
+    // A payment card's expiry: "CreditCardExpirationDate" when set, else local midnight of the first day of the
+    // month that the expiry month and year texts name as whole numbers; nothing when either text is missing,
+    // empty or no whole number, or when they name no month.
+    std::optional<tessary::DateTime> creditCardExpiry() const;
 };
 
 }  // namespace tessary::schema

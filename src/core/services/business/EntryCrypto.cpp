@@ -3,6 +3,7 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/LogHelper.h"
 #include "core/record/RecordEngine.h"
+#include "core/schema/MiscHelper.h"
 #include "core/schema/SchemaRecords.h"
 
 #include <QHash>
@@ -39,6 +40,25 @@ const models::EntryState* stateFor(const Entry& entry, const QList<models::Entry
     return nullptr;
 }
 
+// Reads the entry's document as its connection, with the meta information and events an entry always has, and
+// sets it with its type's label. False (and a log line) when the document does not read: `out` is then unchanged.
+bool readConnectionInto(DecryptedEntry& out, const Json& document, const QString& name) {
+    try {
+        schema::Connection connection = record::fromJson<schema::Connection>(document);
+        if (!connection.metaInformation)
+            connection.metaInformation.emplace();
+        if (!connection.events)
+            connection.events.emplace();
+        out.connectionTypeLabelKey = DecryptedEntry::labelKeyOf(connection);
+        out.connection = std::move(connection);
+        return true;
+    } catch (const std::exception& error) {
+        LogHelper::writeInLog(QStringLiteral("Error parsing connection for entry '") + name + QStringLiteral("': ") +
+                              QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
 // One entry of a bulk list; nothing when it cannot be used.
 std::optional<DecryptedEntry> buildOne(Entry entry, const QByteArray& key, const models::EntryState* state) {
     if (!entry.id) {
@@ -66,19 +86,8 @@ std::optional<DecryptedEntry> buildOne(Entry entry, const QByteArray& key, const
         out.unhealthyFlags = models::UnhealthyFlag::InvalidData;
         return out;
     }
-    try {
-        schema::Connection connection = record::fromJson<schema::Connection>(*document);
-        if (!connection.metaInformation)
-            connection.metaInformation.emplace();
-        if (!connection.events)
-            connection.events.emplace();
-        out.connectionTypeLabelKey = DecryptedEntry::labelKeyOf(connection);
-        out.connection = std::move(connection);
-    } catch (const std::exception& error) {
-        LogHelper::writeInLog(QStringLiteral("Error parsing connection for entry '") + name + QStringLiteral("': ") +
-                              QString::fromUtf8(error.what()));
+    if (!readConnectionInto(out, *document, name))
         return std::nullopt;
-    }
     return out;
 }
 
@@ -124,19 +133,8 @@ void EntryCrypto::fillFrom(DecryptedEntry& out, const Entry& entry) {
 }
 
 void EntryCrypto::setConnection(DecryptedEntry& out, const Json& document, const QString& name) {
-    try {
-        schema::Connection connection = record::fromJson<schema::Connection>(document);
-        if (!connection.metaInformation)
-            connection.metaInformation.emplace();
-        if (!connection.events)
-            connection.events.emplace();
-        out.connectionTypeLabelKey = DecryptedEntry::labelKeyOf(connection);
-        out.connection = std::move(connection);
-    } catch (const std::exception& error) {
-        LogHelper::writeInLog(QStringLiteral("Error parsing connection for entry '") + name + QStringLiteral("': ") +
-                              QString::fromUtf8(error.what()));
+    if (!readConnectionInto(out, document, name))
         out.connection.emplace();
-    }
 }
 
 DecryptedEntry EntryCrypto::buildEntryWithDecryptedData(const Entry& entry, const std::optional<QByteArray>& key,
@@ -354,7 +352,8 @@ EntryCrypto::BulkResult EntryCrypto::loadDecryptedEntries(const QByteArray& body
 std::optional<QString> EntryCrypto::encryptEntry(const DecryptedEntry& entry, const QByteArray& key) {
     if (!entry.connection)
         return std::nullopt;
-    const std::string clean = record::writeCleanText(schema::Connection::recordInfo(), entry.connection.get());
+    // The clean form with its kept members, as every save path writes it.
+    const std::string clean = schema::MiscHelper::cleanConnection(*entry.connection);
     return CryptoUtils::encryptToBase64(QByteArray::fromStdString(clean), key).value_or(QString());
 }
 

@@ -8,6 +8,7 @@
 #include "core/host/TessarySecureStorage.h"
 #include "core/record/RecordEngine.h"
 #include "core/schema/MiscHelper.h"
+#include "core/schema/ProtectedValues.h"
 #include "core/services/business/EntryCrypto.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
@@ -191,16 +192,21 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::getEntryResolved(
     const QString& vaultId, const QString& entryId, const EntryResolveOptions& options,
     const std::optional<DraevoApplication>& space) {
     using Result = std::optional<DecryptedEntry>;
+    const auto opened = [plain = options.plainSecrets](Result entry) {
+        if (plain && entry && entry->connection)
+            schema::moveProtectedToPlain(*entry->connection);
+        return entry;
+    };
     if (env_.isOffline()) {
         // The object store answers offline, with the cached data already decrypted.
         const auto cached = env_.cache ? env_.cache->getEntryFromId(entryId) : std::nullopt;
-        return ready(cached ? services::EntryCrypto::buildEntryWithData(*cached, std::nullopt) : Result());
+        return ready(opened(cached ? services::EntryCrypto::buildEntryWithData(*cached, std::nullopt) : Result()));
     }
     return requests_.sendToSpace(space, "GET", entryPath(vaultId, entryId, options))
-        .then(env_.context, [](DraevoAnswer answer) -> Result {
+        .then(env_.context, [opened](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200)
                 return std::nullopt;
-            return decryptedFrom(answer->json(), nullptr);
+            return opened(decryptedFrom(answer->json(), nullptr));
         });
 }
 

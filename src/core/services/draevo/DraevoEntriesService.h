@@ -29,6 +29,8 @@ struct EntryResolveOptions {
     bool resolvePasswords = true;
     bool resolveSensitives = false;
     bool resolveVariable = true;
+    // The entry opened to be copied: its resolved protected values moved into their plain twins.
+    bool plainSecrets = false;
 };
 
 // The body of a check-out.

@@ -1,5 +1,6 @@
 #include "ServiceFixture.h"
 
+#include "core/schema/MiscHelper.h"
 #include "core/services/business/BusinessEntriesService.h"
 #include "core/services/business/EntryCrypto.h"
 #include "support/Await.h"
@@ -204,6 +205,29 @@ TEST(BusinessEntries, CreateThenUpdateKeepsTheEntryKeys) {
     EXPECT_EQ((*stored)["ID"], entry.id->toStdString());
     const auto plain = await(service.resolvePassword(vault, **updated, *(*updated)->connection->description));
     EXPECT_EQ(**plain, QStringLiteral("€uro"));
+}
+
+TEST(BusinessEntries, SavedDataIsTheCleanFormWithItsKeptMembers) {
+    ServiceFixture f;
+    const QString vault = f.world.kestrin.addVault(QStringLiteral("Work"));
+    BusinessEntriesService service(f.context);
+    models::DecryptedEntry entry = ServiceFixture::newEntry(QStringLiteral("Desk"));
+    entry.connection = ServiceFixture::connection(Json::parse(
+        R"({"Name": "Desk", "ConnectionType": 1, "Url": null,
+            "RDP": {"UserName": "", "Domain": "", "Password": "", "GatewayHostname": ""}})"));
+    ASSERT_TRUE(await(service.upsertEntry(vault, entry)));
+    const auto stored = f.world.kestrin.connectionOf(vault, *entry.id);
+    ASSERT_TRUE(stored);
+    // Kept members stay although empty: a null "CustomImageID", the empty credentials of the sub-object.
+    ASSERT_TRUE(stored->contains("CustomImageID"));
+    EXPECT_TRUE((*stored)["CustomImageID"].is_null());
+    EXPECT_FALSE(stored->contains("Url"));
+    for (const char* key : {"UserName", "Domain", "Password"})
+        EXPECT_EQ((*stored)["RDP"][key], "") << key;
+    EXPECT_FALSE((*stored)["RDP"].contains("GatewayHostname"));
+    schema::Connection sent = *entry.connection;
+    sent.id = entry.id;
+    EXPECT_EQ(stored->dump(), schema::MiscHelper::cleanConnection(sent));
 }
 
 TEST(BusinessEntries, RefusedSaveLeavesTheStoreAlone) {

@@ -1,6 +1,7 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/AppDatabase.h"
 #include "core/record/RecordEngine.h"
+#include "core/schema/dataentry/DataEntryConnection.h"
 #include "core/services/draevo/DraevoCryptoService.h"
 #include "core/services/draevo/DraevoDeviceSignIn.h"
 #include "support/Await.h"
@@ -162,6 +163,29 @@ TEST(DraevoTree, TreeWithSummaryAndZeroRepository) {
     const auto before = f.world.standIn.server.requests().size();
     EXPECT_FALSE(*await(f.world.entries->getPartialConnectionTree(QString::fromLatin1(kVault), false, true)));
     EXPECT_EQ(f.world.standIn.server.requests().size(), before);
+}
+
+TEST(DraevoEntries, AnEntryOpenedForACopyHoldsItsSecretsInPlainForm) {
+    Filled f;
+    Json card = document("e-7", "Card", 32);
+    card["DataEntry"] = {{"SafeCreditCard", "4111 1111"}, {"SafeCreditCardPin", "[#XX#]"}, {"CreditCardOwner", "Ann"}};
+    f.world.standIn.addEntry(QString::fromLatin1(kVault), QStringLiteral("e-7"), card);
+    const QString vault = QString::fromLatin1(kVault);
+    draevo::EntryResolveOptions forCopy;
+    forCopy.plainSecrets = true;
+    const auto copied = await(f.world.entries->getEntryResolved(vault, QStringLiteral("e-7"), forCopy));
+    ASSERT_TRUE(copied && *copied && (*copied)->connection && (*copied)->connection->dataEntry);
+    const auto& moved = *(*copied)->connection->dataEntry;
+    EXPECT_EQ(moved.creditCardNumber, QStringLiteral("4111 1111"));
+    EXPECT_FALSE(moved.safeCreditCard);
+    EXPECT_EQ(moved.safeCreditCardPin, QStringLiteral("[#XX#]"));  // withheld: never copied into the plain PIN
+    EXPECT_FALSE(moved.creditCardPin);
+    EXPECT_EQ(moved.creditCardOwner, QStringLiteral("Ann"));
+    // Opened as usual, the entry keeps its protected form.
+    const auto shown = await(f.world.entries->getEntryResolved(vault, QStringLiteral("e-7")));
+    ASSERT_TRUE(shown && *shown);
+    EXPECT_EQ((*shown)->connection->dataEntry->safeCreditCard, QStringLiteral("4111 1111"));
+    EXPECT_FALSE((*shown)->connection->dataEntry->creditCardNumber);
 }
 
 TEST(DraevoEntries, ReadSaveAndDelete) {
