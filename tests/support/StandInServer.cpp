@@ -45,6 +45,16 @@ void writeReply(QHttpServerResponder& responder, const StandInReply& reply) {
     responder.writeBody(reply.body);
 }
 
+QByteArray rawHead(const StandInReply& reply) {
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Stand-in\r\n";
+    head += "Content-Type: " + reply.contentType + "\r\n";
+    for (const auto& [key, value] : reply.headers)
+        head += key + ": " + value + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    return head;
+}
+
 }  // namespace
 
 QByteArray StandInRequest::header(const QByteArray& name) const {
@@ -101,6 +111,12 @@ bool StandInServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
             continue;
         seen.match = match;
         const StandInReply reply = route->handler(seen);
+        if (reply.passOn)
+            continue;
+        if (reply.cutAfter >= 0 || reply.dripBytes > 0) {
+            writeBroken(socket, reply);
+            return true;
+        }
         auto responder = std::make_unique<QHttpServerResponder>(makeResponder(request, socket));
         if (reply.never) {
             held_.push_back(std::move(responder));
@@ -120,6 +136,31 @@ bool StandInServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         return true;
     }
     return false;
+}
+
+void StandInServer::writeBroken(QTcpSocket* socket, const StandInReply& reply) {
+    socket->write(rawHead(reply));
+    if (reply.cutAfter >= 0) {
+        socket->write(reply.body.left(reply.cutAfter));
+        // Closed once the bytes are out: the client sees the connection end before the announced length.
+        socket->disconnectFromHost();
+        return;
+    }
+    QPointer<QTcpSocket> alive(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [timer, alive, sent, reply] {
+        // A client that gave up closed its socket: nothing more to send.
+        if (!alive || alive->state() != QAbstractSocket::ConnectedState || *sent >= reply.body.size()) {
+            timer->deleteLater();
+            if (alive && alive->state() == QAbstractSocket::ConnectedState)
+                alive->disconnectFromHost();
+            return;
+        }
+        alive->write(reply.body.mid(*sent, reply.dripBytes));
+        *sent += reply.dripBytes;
+    });
+    timer->start(reply.dripMs);
 }
 
 void StandInServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

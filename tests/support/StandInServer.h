@@ -36,9 +36,33 @@ struct StandInReply {
     QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;     // answer later (time-outs)
     bool never = false;  // never answer (the client must time out)
+    // Broken transfers. The head always announces the whole body's length.
+    int cutAfter = -1;  // at or above 0: only that many bytes of the body, then the connection is closed
+    int dripBytes = 0;  // above 0: the body in pieces of this size, one every `dripMs`
+    int dripMs = 0;
+    bool passOn = false;  // this route does not answer: the routes added before it do
 
     static StandInReply json(const QByteArray& body, int status = 200) { return {status, body}; }
     static StandInReply withStatus(int code) { return {code, {}}; }
+    // Lets an overriding route step aside for this request.
+    static StandInReply pass() {
+        StandInReply reply;
+        reply.passOn = true;
+        return reply;
+    }
+    // The same answer cut short after `bytes` bytes of its body.
+    StandInReply cut(int bytes) const {
+        StandInReply reply = *this;
+        reply.cutAfter = bytes;
+        return reply;
+    }
+    // The same answer sent `bytes` bytes at a time, one piece every `everyMs`.
+    StandInReply dripped(int bytes, int everyMs) const {
+        StandInReply reply = *this;
+        reply.dripBytes = bytes;
+        reply.dripMs = everyMs;
+        return reply;
+    }
 };
 
 // The base of every stand-in for the outside services: an HTTPS server on 127.0.0.1 (a free port) with the
@@ -66,6 +90,9 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    // A cut or dripped answer, written straight to the socket.
+    void writeBroken(QTcpSocket* socket, const StandInReply& reply);
+
     struct Route {
         QByteArray method;
         QRegularExpression pattern;

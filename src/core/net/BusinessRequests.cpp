@@ -218,7 +218,7 @@ namespace {
 void logFailure(const HttpResponse& response, const QString& url) {
     const int status = response.status;
     // Success bodies carry entry data and keys: only error bodies are logged, and only their beginning.
-    const QString message = (status >= 200 && status < 300) ? QString() : response.text().left(300);
+    const QString message = (status >= 200 && status < 300) ? QString() : bodyExcerpt(response.body);
     LogHelper::writeInLog(QStringLiteral("Error handleHttpResponse(). Code: ") + QString::number(status) +
                           QStringLiteral(" - message: ") + message);
     if (status == 412 || status == 500)

@@ -15,6 +15,11 @@ QByteArray headerValue(const HttpHeaders& headers, const QByteArray& name);
 void setHeader(HttpHeaders& headers, const QByteArray& name, const QByteArray& value);
 void removeHeader(HttpHeaders& headers, const QByteArray& name);
 
+// The beginning of an answer's body as the log shows it: error bodies can be megabytes long, and the log
+// keeps only their first characters.
+inline constexpr int kLoggedBodyChars = 300;
+QString bodyExcerpt(const QByteArray& body);
+
 // One answer of a service. Nothing raises: a request that never reached a server is a synthetic answer
 // (418 while offline, 500 for a transport failure), so callers only ever test the status.
 struct HttpResponse {

@@ -72,17 +72,37 @@ std::optional<Json> TokenHelper::readTokens(const QString& spaceId) const {
     return record;
 }
 
-QFuture<bool> TokenHelper::runLocked(std::function<QFuture<bool>()> work) {
+QFuture<bool> TokenHelper::runLocked(const QString& key, std::function<QFuture<bool>()> work) {
+    if (const auto pending = pendingRuns_.find(key); pending != pendingRuns_.end()) {
+        auto shared = std::make_shared<QPromise<bool>>();
+        shared->start();
+        pending->second->sharers.push_back(shared);
+        return shared->future();
+    }
+    auto run = std::make_shared<PendingRun>();
+    pendingRuns_[key] = run;
     QPointer<TokenHelper> self(this);
+    auto settle = [self, key, run](bool result) {
+        if (self) {
+            if (const auto pending = self->pendingRuns_.find(key);
+                pending != self->pendingRuns_.end() && pending->second == run)
+                self->pendingRuns_.erase(pending);
+        }
+        for (const auto& shared : run->sharers) {
+            shared->addResult(result);
+            shared->finish();
+        }
+        return result;
+    };
     return lock_.lock()
         .then(&deps_.transport,
-              [self, work = std::move(work)]() -> QFuture<bool> {
+              [self, work = std::move(work), settle]() -> QFuture<bool> {
                   if (!self)
-                      return ready(false);
-                  return work().then(&self->deps_.transport, [self](bool result) {
+                      return ready(settle(false));
+                  return work().then(&self->deps_.transport, [self, settle](bool result) {
                       if (self)
                           self->lock_.unlock();
-                      return result;
+                      return settle(result);
                   });
               })
         .unwrap();
@@ -107,7 +127,8 @@ QFuture<std::optional<Json>> TokenHelper::getTokens(const std::optional<QString>
     } else if (auto refresher = refreshers_.find(*type); refresher != refreshers_.end() && spaceId) {
         Refresher run = refresher->second;
         const QString id = *spaceId;
-        refreshes.append(runLocked([run, id] { return run(id); }));
+        refreshes.append(runLocked(QStringLiteral("refresh:%1:%2").arg(static_cast<int>(*type)).arg(id),
+                                   [run, id] { return run(id); }));
     }
     QPointer<TokenHelper> self(this);
     const std::optional<QString> id = spaceId;
@@ -124,7 +145,8 @@ QFuture<std::optional<Json>> TokenHelper::getTokens(const std::optional<QString>
 
 QFuture<bool> TokenHelper::refreshAccessToken(const QString& spaceId, bool force) {
     QPointer<TokenHelper> self(this);
-    return runLocked([self, spaceId, force]() -> QFuture<bool> {
+    const QString key = QStringLiteral("kestrin:") + spaceId + (force ? QStringLiteral(":forced") : QString());
+    return runLocked(key, [self, spaceId, force]() -> QFuture<bool> {
         if (!self)
             return ready(false);
         return self->refreshUnderLock(spaceId, force);
@@ -148,7 +170,9 @@ QFuture<bool> TokenHelper::refreshUnderLock(const QString& spaceId, bool force) 
     };
     QPointer<TokenHelper> self(this);
     const Json stored = *record;
-    return deps_.transport.postForm(identityUrl(QStringLiteral("/auth/token")), form, {{"Accept", "application/json"}})
+    return deps_.transport
+        .postForm(identityUrl(QStringLiteral("/auth/token")), form, {{"Accept", "application/json"}},
+                  deps_.refreshTimeoutMs)
         .then(&deps_.transport, [self, spaceId, stored](HttpResponse response) {
             if (!self)
                 return true;

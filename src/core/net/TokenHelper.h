@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFuture>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 #include <QUrl>
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace tessary {
 class AppDatabase;
@@ -37,6 +39,8 @@ class HttpTransport;
 // token. Kestrin spaces refresh at the identity service; other editions register their own refresher.
 class TokenHelper : public QObject {
 public:
+    static constexpr int kRefreshTimeoutMs = 15000;
+
     struct Dependencies {
         AppDatabase& registry;
         TessarySecureStorage& storage;
@@ -44,6 +48,9 @@ public:
         SharedPreferences& preferences;
         HttpTransport& transport;
         std::function<bool()> isOffline = [] { return false; };
+        // The whole identity refresh, answer included: the token lock is held meanwhile, so every request
+        // of the window waits at most this long for a refresh that goes nowhere.
+        int refreshTimeoutMs = kRefreshTimeoutMs;
     };
 
     // Refreshes a space of another edition, run inside the token lock; true when its tokens are usable.
@@ -67,6 +74,7 @@ public:
     QFuture<bool> refreshAccessToken(const QString& spaceId, bool force);
 
     void setRefresher(ApplicationType type, Refresher refresher);
+    void setRefreshTimeoutMs(int timeoutMs) { deps_.refreshTimeoutMs = timeoutMs; }
     void setSilentSignInPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
 
     bool saveTokens(const QString& spaceId, const Json& record);
@@ -88,9 +96,17 @@ public:
 
     AsyncLock& lock() { return lock_; }
 
+    // Runs `work` under the token lock. Asked for while a run with the same key is still waiting for the lock
+    // or running, it starts nothing and shares that run's outcome: after a failed refresh the requests queued
+    // behind it take the failure instead of each refreshing again (and each waiting out the same time-out).
+    QFuture<bool> runLocked(const QString& key, std::function<QFuture<bool>()> work);
+
 private:
+    struct PendingRun {
+        std::vector<std::shared_ptr<QPromise<bool>>> sharers;
+    };
+
     QFuture<bool> refreshUnderLock(const QString& spaceId, bool force);
-    QFuture<bool> runLocked(std::function<QFuture<bool>()> work);
 
     Dependencies deps_;
     AsyncLock lock_;
@@ -98,6 +114,7 @@ private:
     PageOpener pageOpener_;
     std::set<QString> silentOngoing_;
     std::map<QString, std::unique_ptr<DesktopLoginManager>> silentManagers_;
+    std::map<QString, std::shared_ptr<PendingRun>> pendingRuns_;
 };
 
 }  // namespace tessary::net

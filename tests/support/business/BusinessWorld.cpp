@@ -46,7 +46,7 @@ BusinessWorld::~BusinessWorld() = default;
 void BusinessWorld::signIn(qint64 accessSeconds) {
     const Json issued = identity.issueTokens();
     Json record = Json::object();
-    record["accessToken"] = makeAccessToken(accessSeconds).toStdString();
+    record["accessToken"] = identity.issueAccessToken(accessSeconds).toStdString();
     record["refreshToken"] = issued["refresh_token"];
     record["idToken"] = issued["id_token"];
     record["companyKey"] = kestrin.userKeys.privateKey.toBase64().toStdString();

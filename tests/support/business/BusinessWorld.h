@@ -36,7 +36,7 @@ public:
     QTemporaryDir folder;
     SharedPreferences preferences;
     IdentityStandIn identity;
-    KestrinStandIn kestrin;
+    KestrinStandIn kestrin{identity};
     std::unique_ptr<HostServices> host;
     QObject context;
     net::HttpTransport transport;

@@ -2,6 +2,7 @@
 
 #include "support/business/TestJwt.h"
 
+#include <QDateTime>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -53,9 +54,20 @@ int IdentityStandIn::tokenRequests(const QString& grantType) const {
     return grantCounts_.value(grantType);
 }
 
+QString IdentityStandIn::issueAccessToken(qint64 seconds, const QString& subject) {
+    const QString token = makeAccessToken(seconds, subject);
+    issuedAccess_.insert(token, QDateTime::currentSecsSinceEpoch() + seconds);
+    return token;
+}
+
+bool IdentityStandIn::acceptsAccessToken(const QByteArray& bearer) const {
+    const auto found = issuedAccess_.constFind(QString::fromLatin1(bearer));
+    return found != issuedAccess_.constEnd() && *found > QDateTime::currentSecsSinceEpoch();
+}
+
 Json IdentityStandIn::issueTokens() {
     Json answer = Json::object();
-    answer["access_token"] = makeAccessToken(accessLifetimeSeconds).toStdString();
+    answer["access_token"] = issueAccessToken(accessLifetimeSeconds).toStdString();
     const QString refresh = QUuid::createUuid().toString(QUuid::WithoutBraces);
     validRefreshTokens.insert(refresh);
     answer["refresh_token"] = refresh.toStdString();
@@ -89,6 +101,14 @@ StandInReply IdentityStandIn::token(const StandInRequest& request) {
         }
     }
     if (grant == QStringLiteral("refresh_token")) {
+        const QList<QPair<QString, QString>> fields = form.queryItems(QUrl::FullyDecoded);
+        const bool wellFormed = fields.size() == 3 && fields[0].first == QStringLiteral("grant_type") &&
+                                fields[1].first == QStringLiteral("refresh_token") &&
+                                fields[2].first == QStringLiteral("client_id");
+        if (!wellFormed)
+            return StandInReply::json(errorBody("invalid_request"), 400);
+        if (fields[2].second != clientId)
+            return StandInReply::json(errorBody("invalid_client"), 400);
         const QString presented = form.queryItemValue(QStringLiteral("refresh_token"), QUrl::FullyDecoded);
         if (!validRefreshTokens.remove(presented))
             return StandInReply::json(errorBody("invalid_grant"), 400);
@@ -101,7 +121,7 @@ StandInReply IdentityStandIn::token(const StandInRequest& request) {
         if (form.queryItemValue(QStringLiteral("assertion")).isEmpty())
             return StandInReply::json(errorBody("invalid_request"), 400);
         Json answer = Json::object();
-        answer["access_token"] = makeAccessToken(accessLifetimeSeconds).toStdString();
+        answer["access_token"] = issueAccessToken(accessLifetimeSeconds).toStdString();
         answer["token_type"] = "Bearer";
         return StandInReply::json(QByteArray::fromStdString(answer.dump()));
     }

@@ -14,7 +14,9 @@ namespace tessary::test {
 
 // The identity service as the client sees it: device authorization, the token endpoint (device code,
 // refresh token and on-behalf-of grants) and logout. The test scripts the user's answer to a device
-// sign-in and the lifetime of the tokens it hands out.
+// sign-in and the lifetime of the tokens it hands out. It keeps every access token it issued, so that the
+// instance stand-ins can refuse the others, and checks the refresh form as a real service would: exactly
+// "grant_type", "refresh_token" and "client_id", in that order, with the client's registered id.
 class IdentityStandIn : public StandInServer {
 public:
     enum class Approval { Pending, Approved, Denied, SlowDownOnce };
@@ -32,6 +34,7 @@ public:
     int authorizationStatus = 200;
 
     // Tokens handed out.
+    QString clientId = QStringLiteral("TessaryTestClient");
     qint64 accessLifetimeSeconds = 3600;
     Json idClaims;  // "sub", "name", "email", "username", "pid", "private_key"
     // Refresh tokens the service accepts; a used one is replaced by the new one (rotation).
@@ -43,10 +46,15 @@ public:
 
     // A fresh pair of tokens as the token endpoint would issue them; the refresh token is made valid.
     Json issueTokens();
+    // An access token of this service expiring `seconds` from now (negative: already expired).
+    QString issueAccessToken(qint64 seconds, const QString& subject = QStringLiteral("user-1"));
+    // Whether the bearer token is one this service issued and it has not expired.
+    bool acceptsAccessToken(const QByteArray& bearer) const;
 
 private:
     StandInReply token(const StandInRequest& request);
 
+    QMap<QString, qint64> issuedAccess_;  // access token -> expiry, seconds since the epoch
     QString deviceCode_;
     bool slowedDown_ = false;
     QMap<QString, int> grantCounts_;

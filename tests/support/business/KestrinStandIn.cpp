@@ -1,5 +1,6 @@
 #include "support/business/KestrinStandIn.h"
 
+#include "support/business/IdentityStandIn.h"
 #include "support/business/KestrinJson.h"
 
 #include <QDateTime>
@@ -42,7 +43,8 @@ Json allEntryRights() {
 
 }  // namespace
 
-KestrinStandIn::KestrinStandIn(QByteArray keyBytes) : companyKey(std::move(keyBytes)) {
+KestrinStandIn::KestrinStandIn(const IdentityStandIn& identity, QByteArray keyBytes)
+    : companyKey(std::move(keyBytes)), identity_(identity) {
     userKeys = *CryptoUtils::generateKeyPair();
     currentUser = Json::object();
     currentUser["id"] = "user-1";
@@ -268,8 +270,7 @@ QByteArray KestrinStandIn::encryptedCompanyKey() const {
 bool KestrinStandIn::authorized(const StandInRequest& request, StandInReply& refusal) const {
     const QByteArray authorization = request.header("authorization");
     const QByteArray bearer = authorization.startsWith("Bearer ") ? authorization.mid(7) : QByteArray();
-    const bool accepted = acceptBearer ? acceptBearer(bearer) : !bearer.isEmpty();
-    if (!accepted) {
+    if (!identity_.acceptsAccessToken(bearer)) {
         refusal = StandInReply::withStatus(401);
         return false;
     }

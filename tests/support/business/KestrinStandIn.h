@@ -14,10 +14,13 @@
 
 namespace tessary::test {
 
-// A Kestrin Business instance in memory, behind "/api". It holds its entries as a real instance does: the
-// connection document encrypted under the company key, the protected values inside it encrypted under the
-// entry's own password and sensitive keys, which it hands out through the key endpoints. A new entry keeps
-// the keys the client generated; an update whose keys are cleared keeps the stored ones.
+class IdentityStandIn;
+
+// A Kestrin Business instance in memory, behind "/api". Like a real instance it trusts only access tokens of
+// its identity service: a bearer token the identity stand-in did not issue, or one that has expired, is 401. It holds
+// its entries as a real instance does: the connection document encrypted under the company key, the protected values
+// inside it encrypted under the entry's own password and sensitive keys, which it hands out through the key endpoints.
+// A new entry keeps the keys the client generated; an update whose keys are cleared keeps the stored ones.
 class KestrinStandIn : public StandInServer {
 public:
     struct StoredEntry {
@@ -34,7 +37,7 @@ public:
         QMap<QString, StoredEntry> entries;
     };
 
-    explicit KestrinStandIn(QByteArray companyKey = CryptoUtils::generateKey(32));
+    explicit KestrinStandIn(const IdentityStandIn& identity, QByteArray companyKey = CryptoUtils::generateKey(32));
 
     // "127.0.0.1:<port>", the space's `url`.
     QString address() const;
@@ -45,8 +48,7 @@ public:
     Json systemSettings;
     Json serverConfigurations;
     QString version = QStringLiteral("2025.2.1");
-    QByteArray requiredHash;                                     // when set, other hashes get 403 "36"
-    std::function<bool(const QByteArray& bearer)> acceptBearer;  // default: any non-empty token
+    QByteArray requiredHash;  // when set, other hashes get 403 "36"
     QList<Json> recentEntries;
     QList<Json> users;                 // "/users" and "/users/<id>"
     QMap<QString, Json> userSettings;  // written by PUT "/users/<id>/settings"
@@ -82,6 +84,7 @@ private:
     StandInReply streamed(const StandInRequest& request);
     StandInReply search(const StandInRequest& request);
 
+    const IdentityStandIn& identity_;
     QMap<QString, StoredVault> vaults_;
     QList<QString> vaultOrder_;
 };

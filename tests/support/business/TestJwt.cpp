@@ -1,6 +1,7 @@
 #include "support/business/TestJwt.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QUuid>
 
 namespace tessary::test {
@@ -25,6 +26,17 @@ QString makeAccessToken(qint64 seconds, const QString& subject) {
     claims["exp"] = QDateTime::currentSecsSinceEpoch() + seconds;
     claims["jti"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     return makeJwt(claims);
+}
+
+bool isUnexpired(const QString& token) {
+    const QStringList parts = token.split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return false;
+    const QByteArray payload = QByteArray::fromBase64(parts[1].toLatin1(), QByteArray::Base64UrlEncoding);
+    const Json claims = Json::parse(payload.begin(), payload.end(), nullptr, false);
+    if (!claims.is_object() || !claims.contains("exp") || !claims["exp"].is_number())
+        return false;
+    return claims["exp"].get<qint64>() > QDateTime::currentSecsSinceEpoch();
 }
 
 }  // namespace tessary::test

@@ -25,6 +25,29 @@ QUrlQuery formOf(const QByteArray& body) {
     return QUrlQuery(QString::fromUtf8(decoded));
 }
 
+// The refresh form of the client: seven fields in this order, the fixed ones with their values.
+bool isRefreshForm(const QUrlQuery& form) {
+    const auto fields = form.queryItems(QUrl::FullyDecoded);
+    const QList<QPair<QString, QString>> expected{
+        {QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
+        {QStringLiteral("refresh_token"), {}},
+        {QStringLiteral("client_id"), QStringLiteral("tessary")},
+        {QStringLiteral("clientVersion"), {}},
+        {QStringLiteral("clientApp"), QStringLiteral("Tessary")},
+        {QStringLiteral("platform"), QStringLiteral("Default")},
+        {QStringLiteral("scope"), QStringLiteral("openid offline_access")},
+    };
+    if (fields.size() != expected.size())
+        return false;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields[i].first != expected[i].first)
+            return false;
+        if (!expected[i].second.isEmpty() && fields[i].second != expected[i].second)
+            return false;
+    }
+    return true;
+}
+
 StandInReply unauthorized() {
     return StandInReply::json(R"({"message":"unauthorized"})", 401);
 }
@@ -70,7 +93,8 @@ bool DraevoStandIn::authorized(const StandInRequest& request) const {
     const QByteArray header = request.header("Authorization");
     if (!header.startsWith("Bearer "))
         return false;
-    return accessTokens.contains(QString::fromUtf8(header.mid(7)));
+    const QString token = QString::fromUtf8(header.mid(7));
+    return accessTokens.contains(token) && isUnexpired(token);
 }
 
 void DraevoStandIn::addVault(const QString& id, const QString& name) {
@@ -166,6 +190,8 @@ void DraevoStandIn::routes() {
         const QString grant = field(form, "grant_type");
         if (grant == QLatin1String("refresh_token")) {
             ++refreshes;
+            if (!isRefreshForm(form))
+                return StandInReply::json(R"({"error":"invalid_request"})", 400);
             if (refuseRefresh || field(form, "refresh_token") != refreshToken)
                 return StandInReply::json(R"({"error":"invalid_grant"})", 400);
             return StandInReply::json(QByteArray::fromStdString(issueTokens().dump()));

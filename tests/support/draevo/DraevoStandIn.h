@@ -16,7 +16,8 @@ namespace tessary::test {
 // (bare arrays holding plain JSON data), one entry with its sensitive-data variants, create, update, delete,
 // edit locks, check-out and check-in, multi-vault search and secure messages. Answers use the envelope
 // {"result", "data", "errorMessage"} where the real server does and bare JSON where it does not. Every
-// private path requires a bearer token the stand-in issued and still accepts.
+// private path requires a bearer token the stand-in issued, still accepts and that has not expired; the
+// token endpoint takes only the client's seven refresh fields in their order.
 class DraevoStandIn {
 public:
     DraevoStandIn();

@@ -28,9 +28,10 @@ QList<models::Entry> InMemoryBusinessCache::getEntries(const QString& spaceId, c
     return spaces_.value(spaceId).entries.value(vaultId);
 }
 
-void InMemoryBusinessCache::putEntries(const QString& spaceId, const QString& vaultId,
+bool InMemoryBusinessCache::putEntries(const QString& spaceId, const QString& vaultId,
                                        const QList<models::Entry>& entries) {
     spaces_[spaceId].entries[vaultId] = entries;
+    return true;
 }
 
 void InMemoryBusinessCache::putEntry(const QString& spaceId, const QString& vaultId, const models::Entry& entry) {

@@ -22,7 +22,9 @@ public:
     virtual std::optional<models::Vault> getVault(const QString& spaceId, const QString& vaultId) = 0;
     virtual void putVault(const QString& spaceId, const models::Vault& vault) = 0;
     virtual QList<models::Entry> getEntries(const QString& spaceId, const QString& vaultId) = 0;
-    virtual void putEntries(const QString& spaceId, const QString& vaultId, const QList<models::Entry>& entries) = 0;
+    // Replaces the vault's cached entries and marks it loaded; false when nothing was written (no store, or a
+    // write that rolled back), and then the old entries and mark stay.
+    virtual bool putEntries(const QString& spaceId, const QString& vaultId, const QList<models::Entry>& entries) = 0;
     virtual void putEntry(const QString& spaceId, const QString& vaultId, const models::Entry& entry) = 0;
     virtual void deleteEntry(const QString& spaceId, const QString& vaultId, const QString& entryId) = 0;
 };
@@ -33,7 +35,7 @@ public:
     std::optional<models::Vault> getVault(const QString& spaceId, const QString& vaultId) override;
     void putVault(const QString& spaceId, const models::Vault& vault) override;
     QList<models::Entry> getEntries(const QString& spaceId, const QString& vaultId) override;
-    void putEntries(const QString& spaceId, const QString& vaultId, const QList<models::Entry>& entries) override;
+    bool putEntries(const QString& spaceId, const QString& vaultId, const QList<models::Entry>& entries) override;
     void putEntry(const QString& spaceId, const QString& vaultId, const models::Entry& entry) override;
     void deleteEntry(const QString& spaceId, const QString& vaultId, const QString& entryId) override;
 

@@ -150,11 +150,13 @@ QFuture<void> BusinessEntriesPollingNotifier::compare(const TransactionStates& s
     BusinessContext* ctx = &ctx_;
     EntriesSyncingNotifier* syncing = &syncing_;
     return entries.getAllEntriesFromVaultsList(changed, spaceId)
-        .then(ctx_.env.context, [self, ctx, syncing, spaceId, updated, states](bool stored) {
-            // Ticks move forward only with their entries: a failed fetch is tried again next cycle.
-            if (stored && ctx->store)
+        .then(ctx_.env.context, [self, ctx, syncing, spaceId, updated, states](const QStringList& stored) {
+            // Ticks move forward only with their entries: a failed fetch, or a vault left out of the answer,
+            // is tried again next cycle.
+            if (ctx->store)
                 for (const auto& vault : updated)
-                    ctx->store->putVault(spaceId, vault);
+                    if (vault.id && stored.contains(*vault.id))
+                        ctx->store->putVault(spaceId, vault);
             syncing->stopSyncing(spaceId);
             if (self)
                 self->state_ = states;

@@ -10,6 +10,7 @@
 #include "core/services/business/BusinessCache.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -50,11 +51,10 @@ BusinessEntriesService::BusinessEntriesService(BusinessContext& context)
       ctx_(context),
       searchResults_(std::make_shared<QList<DecryptedEntry>>()) {}
 
-QList<Entry> BusinessEntriesService::readEntries(const QByteArray& body, bool getRoot) {
-    QList<Entry> entries;
+std::optional<QList<Entry>> BusinessEntriesService::readEntryList(const QByteArray& body, bool getRoot, bool whole) {
     const auto json = AnswerBody::parse(body);
     if (!json || !json->is_array())
-        return entries;
+        return std::nullopt;
     // Long answers are read as records in parallel chunks, each record straight into its own slot; the order
     // of the answer is kept.
     std::vector<std::optional<Entry>> slots(json->size());
@@ -73,11 +73,22 @@ QList<Entry> BusinessEntriesService::readEntries(const QByteArray& body, bool ge
     } else {
         QtConcurrent::blockingMap(ranges, readRange);
     }
+    QList<Entry> entries;
     entries.reserve(static_cast<qsizetype>(slots.size()));
-    for (auto& slot : slots)
-        if (slot && (getRoot || !isRootByName(*slot)))
+    for (auto& slot : slots) {
+        if (!slot) {
+            if (whole)
+                return std::nullopt;
+            continue;
+        }
+        if (getRoot || !isRootByName(*slot))
             entries.append(std::move(*slot));
+    }
     return entries;
+}
+
+QList<Entry> BusinessEntriesService::readEntries(const QByteArray& body, bool getRoot) {
+    return readEntryList(body, getRoot, false).value_or(QList<Entry>());
 }
 
 QFuture<QList<Entry>> BusinessEntriesService::getAll(const QString& vaultId, const std::optional<QString>& baseUrl,
@@ -119,8 +130,9 @@ QFuture<std::optional<QList<Entry>>> BusinessEntriesService::fetchEntries(const 
               [getRoot](const HttpResponse& response) {
                   if (!response.ok())
                       return QtFuture::makeReadyFuture(Result());
+                  // A 200 whose body is no list of entries is no answer either: it must not replace a cache.
                   const QByteArray body = response.body;
-                  return QtConcurrent::run([body, getRoot] { return Result(readEntries(body, getRoot)); });
+                  return QtConcurrent::run([body, getRoot] { return readEntryList(body, getRoot, true); });
               })
         .unwrap();
 }
@@ -460,43 +472,63 @@ std::optional<BusinessEntriesService::VaultEntries> BusinessEntriesService::pars
     const auto json = AnswerBody::parse(body);
     if (!json || !json->is_array())
         return std::nullopt;
+    // A vault with a record of the wrong shape (no entry map, an element that is no entry) is left out of the
+    // answer altogether, so its cache stays as it was instead of being replaced by what could be read.
+    struct Parsed {
+        VaultEntries vaults;
+        QSet<QString> unreadable;
+    };
     const Entry fresh;
     auto parseChunk = [&fresh](const QList<Json>& chunk) {
-        VaultEntries parsed;
+        Parsed parsed;
         for (const Json& record : chunk) {
             if (!record.is_object() || !record.contains("vaultId") || !record["vaultId"].is_string())
                 continue;
             const QString vaultId = QString::fromStdString(record["vaultId"].get<std::string>());
             QList<Entry> entries;
-            if (record.contains("entries") && record["entries"].is_object()) {
+            bool readable = record.contains("entries") && record["entries"].is_object();
+            if (readable) {
                 for (const auto& [id, value] : record["entries"].items()) {
-                    if (!value.is_object() || !value.contains("entry"))
-                        continue;
-                    if (auto entry = EntryCrypto::readEntry(value["entry"], fresh))
-                        entries.append(std::move(*entry));
+                    std::optional<Entry> entry;
+                    if (value.is_object() && value.contains("entry"))
+                        entry = EntryCrypto::readEntry(value["entry"], fresh);
+                    if (!entry) {
+                        readable = false;
+                        break;
+                    }
+                    entries.append(std::move(*entry));
                 }
             }
+            if (!readable) {
+                parsed.unreadable.insert(vaultId);
+                continue;
+            }
             // A later record of the same vault in the same chunk replaces the earlier one.
-            auto same =
-                std::find_if(parsed.begin(), parsed.end(), [&](const auto& item) { return item.first == vaultId; });
-            if (same != parsed.end())
+            auto same = std::find_if(parsed.vaults.begin(), parsed.vaults.end(),
+                                     [&](const auto& item) { return item.first == vaultId; });
+            if (same != parsed.vaults.end())
                 same->second = entries;
             else
-                parsed.emplace_back(vaultId, entries);
+                parsed.vaults.emplace_back(vaultId, entries);
         }
         return parsed;
     };
     const QList<QList<Json>> chunks = chunkUp(*json);
-    QList<VaultEntries> results;
+    QList<Parsed> results;
     if (chunks.size() <= 1) {
         for (const auto& chunk : chunks)
             results.append(parseChunk(chunk));
     } else {
-        results = QtConcurrent::blockingMapped<QList<VaultEntries>>(chunks, parseChunk);
+        results = QtConcurrent::blockingMapped<QList<Parsed>>(chunks, parseChunk);
     }
+    QSet<QString> unreadable;
+    for (const auto& result : results)
+        unreadable.unite(result.unreadable);
     VaultEntries merged;
     for (const auto& result : results) {
-        for (const auto& [vaultId, entries] : result) {
+        for (const auto& [vaultId, entries] : result.vaults) {
+            if (unreadable.contains(vaultId))
+                continue;
             auto same =
                 std::find_if(merged.begin(), merged.end(), [&](const auto& item) { return item.first == vaultId; });
             if (same != merged.end())
@@ -508,10 +540,11 @@ std::optional<BusinessEntriesService::VaultEntries> BusinessEntriesService::pars
     return merged;
 }
 
-QFuture<bool> BusinessEntriesService::getAllEntriesFromVaultsList(const QStringList& vaultIds, const QString& spaceId) {
+QFuture<QStringList> BusinessEntriesService::getAllEntriesFromVaultsList(const QStringList& vaultIds,
+                                                                         const QString& spaceId) {
     const auto space = ctx_.env.registry.getBusinessApplication(spaceId);
     if (!space)
-        return QtFuture::makeReadyFuture(false);
+        return QtFuture::makeReadyFuture(QStringList());
     Json ids = Json::array();
     for (const QString& id : vaultIds)
         ids.push_back(id.toStdString());
@@ -528,14 +561,15 @@ QFuture<bool> BusinessEntriesService::getAllEntriesFromVaultsList(const QStringL
               })
         .unwrap()
         .then(context, [ctx, spaceId](const std::optional<VaultEntries>& parsed) {
+            QStringList stored;
             if (!parsed)
-                return false;
+                return stored;
             for (const auto& [vaultId, entries] : *parsed) {
                 LogHelper::writeInLog(QStringLiteral("AutoSync refreshed entries for vault: ") + vaultId);
-                if (ctx->store)
-                    ctx->store->putEntries(spaceId, vaultId, entries);
+                if (ctx->store && ctx->store->putEntries(spaceId, vaultId, entries))
+                    stored.append(vaultId);
             }
-            return true;
+            return stored;
         });
 }
 

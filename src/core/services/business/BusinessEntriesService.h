@@ -51,7 +51,8 @@ public:
 
     // ---- reading with the outcome ----
     // A vault's entries from the regular path or the offline path; nothing when the instance did not answer 200
-    // (offline, refused, failed), so a cache is never replaced by the empty list of a failed request.
+    // (offline, refused, failed) or answered 200 with a body that is no list of entries, so a cache is never
+    // replaced by the empty list of a failed request.
     QFuture<std::optional<QList<models::Entry>>> fetchEntries(const QString& vaultId, bool getRoot, bool offlinePath);
 
     // ---- keys and protected values ----
@@ -162,14 +163,19 @@ public:
 
     // ---- bulk sync of changed vaults ----
     // Fetches the entries of the vaults in one streamed answer and replaces their cached entries (still
-    // encrypted). True when the answer was read and stored.
-    QFuture<bool> getAllEntriesFromVaultsList(const QStringList& vaultIds, const QString& spaceId);
+    // encrypted). Gives the vaults whose entries were stored: none when the answer could not be read, and
+    // never a vault whose record had the wrong shape.
+    QFuture<QStringList> getAllEntriesFromVaultsList(const QStringList& vaultIds, const QString& spaceId);
     using VaultEntries = std::vector<std::pair<QString, QList<models::Entry>>>;
     // The streamed answer parsed in chunks of at most 200 vault records, in parallel; vault order kept.
-    // Nothing when the answer is not a JSON array.
+    // Nothing when the answer is not a JSON array; a vault with a record of the wrong shape is left out.
     static std::optional<VaultEntries> parseVaultEntries(const QByteArray& body);
     static QList<QList<Json>> chunkUp(const Json& records, qsizetype size = 200);
 
+    // The entries of a list answer; nothing when the body is no JSON list, and with `whole` also when one of
+    // its elements is no entry.
+    static std::optional<QList<models::Entry>> readEntryList(const QByteArray& body, bool getRoot, bool whole);
+    // The readable entries of a list answer, the others left out; empty when the body is no list.
     static QList<models::Entry> readEntries(const QByteArray& body, bool getRoot);
     static QFuture<QList<models::Entry>> readOffThread(const net::HttpResponse& response, bool getRoot);
 

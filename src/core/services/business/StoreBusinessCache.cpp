@@ -82,7 +82,7 @@ QList<models::Entry> StoreBusinessCache::getEntries(const QString& spaceId, cons
     return store ? readEntries(*store, vaultId) : QList<models::Entry>();
 }
 
-void StoreBusinessCache::replaceEntries(store::ObjectStore& store, const QString& vaultEntity, const QString& vaultId,
+bool StoreBusinessCache::replaceEntries(store::ObjectStore& store, const QString& vaultEntity, const QString& vaultId,
                                         const QList<models::Entry>& entries, const QDateTime& cachedAt) {
     store::StoreConnection& box = store.box();
     std::vector<store::StoreObject> objects;
@@ -98,18 +98,19 @@ void StoreBusinessCache::replaceEntries(store::ObjectStore& store, const QString
         // The transaction rolled back: the previous entries stay and the vault keeps its old flag.
         LogHelper::writeInLog(QStringLiteral("Caching the entries of vault ") + vaultId + QStringLiteral(" failed: ") +
                               QString::fromUtf8(error.what()));
-        return;
+        return false;
     }
     if (auto vault = box.findFirst(store::StoreQuery(vaultEntity).equal(kVaultId, vaultId))) {
         vault->set(kOfflineLoaded, true);
         box.put(*vault);
     }
+    return true;
 }
 
-void StoreBusinessCache::putEntries(const QString& spaceId, const QString& vaultId,
+bool StoreBusinessCache::putEntries(const QString& spaceId, const QString& vaultId,
                                     const QList<models::Entry>& entries) {
-    if (store::ObjectStore* store = storeOf(spaceId))
-        replaceEntries(*store, kVault, vaultId, entries, stores_.environment().now());
+    store::ObjectStore* store = storeOf(spaceId);
+    return store && replaceEntries(*store, kVault, vaultId, entries, stores_.environment().now());
 }
 
 void StoreBusinessCache::writeEntry(store::ObjectStore& store, const QString& vaultId, const models::Entry& entry,

@@ -25,14 +25,14 @@ public:
     std::optional<models::Vault> getVault(const QString& spaceId, const QString& vaultId) override;
     void putVault(const QString& spaceId, const models::Vault& vault) override;
     QList<models::Entry> getEntries(const QString& spaceId, const QString& vaultId) override;
-    void putEntries(const QString& spaceId, const QString& vaultId, const QList<models::Entry>& entries) override;
+    bool putEntries(const QString& spaceId, const QString& vaultId, const QList<models::Entry>& entries) override;
     void putEntry(const QString& spaceId, const QString& vaultId, const models::Entry& entry) override;
     void deleteEntry(const QString& spaceId, const QString& vaultId, const QString& entryId) override;
 
     // The pieces both editions' caches share. `vaultEntity` names the stored vault record ("OBVault" or
     // "OBDraevoVault") whose offline flag is set once the entries are in. Entries are stamped with `cachedAt`.
     static QList<models::Entry> readEntries(store::ObjectStore& store, const std::optional<QString>& vaultId);
-    static void replaceEntries(store::ObjectStore& store, const QString& vaultEntity, const QString& vaultId,
+    static bool replaceEntries(store::ObjectStore& store, const QString& vaultEntity, const QString& vaultId,
                                const QList<models::Entry>& entries, const QDateTime& cachedAt);
     static void writeEntry(store::ObjectStore& store, const QString& vaultId, const models::Entry& entry,
                            const QDateTime& cachedAt);

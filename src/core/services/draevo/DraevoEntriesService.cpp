@@ -6,6 +6,7 @@
 #include "core/host/AppDatabase.h"
 #include "core/host/LogHelper.h"
 #include "core/host/TessarySecureStorage.h"
+#include "core/net/HttpResponse.h"
 #include "core/record/RecordEngine.h"
 #include "core/schema/MiscHelper.h"
 #include "core/schema/ProtectedValues.h"
@@ -31,7 +32,7 @@ QString flag(bool value) {
 }
 
 QString bodyForLog(const DraevoAnswer& answer) {
-    return answer ? answer->text() : QStringLiteral("null");
+    return answer ? net::bodyExcerpt(answer->body) : QStringLiteral("null");
 }
 
 std::optional<PartialConnectionModel> nodeFrom(const Json& data) {
@@ -227,6 +228,31 @@ QFuture<QList<models::Entry>> DraevoEntriesService::getAllEntries(const QString&
                 auto entry = item.is_object() ? record::tryFromJson<models::Entry>(item) : std::nullopt;
                 if (!entry)
                     break;  // the entries read before a bad one are kept
+                entries.append(std::move(*entry));
+            }
+            return entries;
+        });
+}
+
+QFuture<std::optional<QList<models::Entry>>> DraevoEntriesService::fetchEntries(
+    const QString& vaultId, const std::optional<DraevoApplication>& space) {
+    using Result = std::optional<QList<models::Entry>>;
+    return requests_
+        .sendToSpace(
+            space, "GET",
+            QStringLiteral("api/vaults/") + call::component(vaultId) + QStringLiteral("/entries?includeSubFolder=true"))
+        .then(env_.context, [](DraevoAnswer answer) -> Result {
+            if (!answer || answer->status != 200)
+                return std::nullopt;
+            const Json list = answer->json();
+            if (!list.is_array())
+                return std::nullopt;
+            QList<models::Entry> entries;
+            entries.reserve(static_cast<qsizetype>(list.size()));
+            for (const Json& item : list) {
+                auto entry = item.is_object() ? record::tryFromJson<models::Entry>(item) : std::nullopt;
+                if (!entry)
+                    return std::nullopt;
                 entries.append(std::move(*entry));
             }
             return entries;

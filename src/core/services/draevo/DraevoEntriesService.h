@@ -74,6 +74,10 @@ public:
                                                                     const std::optional<DraevoApplication>& space = {});
     QFuture<QList<models::Entry>> getAllEntries(const QString& vaultId,
                                                 const std::optional<DraevoApplication>& space = {});
+    // The same list, or nothing when there is no whole answer to keep: no answer, a status other than 200, or
+    // a body that is no list of entries. What may replace a vault's cache.
+    QFuture<std::optional<QList<models::Entry>>> fetchEntries(const QString& vaultId,
+                                                              const std::optional<DraevoApplication>& space = {});
     QFuture<std::optional<models::DecryptedEntry>> addEntry(const QString& vaultId, const models::DecryptedEntry& entry,
                                                             const std::optional<DraevoApplication>& space = {});
     QFuture<std::optional<models::DecryptedEntry>> upsertEntry(const QString& vaultId,

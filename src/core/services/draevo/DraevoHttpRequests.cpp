@@ -1,6 +1,7 @@
 #include "core/services/draevo/DraevoHttpRequests.h"
 
 #include "core/host/LogHelper.h"
+#include "core/net/HttpTransport.h"
 #include "core/net/TokenHelper.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoTokenService.h"
@@ -133,9 +134,12 @@ QFuture<DraevoAnswer> DraevoHttpRequests::sendOnce(const DraevoRequest& request)
     QObject::connect(reply, &QNetworkReply::finished, manager, [reply, manager, promise, timedOut] {
         DraevoAnswer answer;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        // A status line followed by a cut body or a dropped connection is no answer: a cut document must
+        // never be read (or saved) as if it were whole.
+        const bool transferFailed = !status.isValid() || net::HttpTransport::isTransferFailure(reply->error());
         if (*timedOut) {
             answer = DraevoResponse::timedOut();
-        } else if (status.isValid()) {
+        } else if (!transferFailed) {
             DraevoResponse response;
             response.status = status.toInt();
             response.body = reply->readAll();

@@ -100,9 +100,10 @@ public:
     // possible (the 401 then stands).
     QFuture<DraevoAnswer> onUnauthenticatedResponse(const DraevoRequest& request);
 
-    // Sends once, with no 401 handling: a fresh client, the time-out as a synthetic 504, nothing on a
-    // connection failure. Other failures (TLS refusal, protocol errors) are logged without the request's
-    // headers and also give nothing.
+    // Sends once, with no 401 handling: a fresh client, the time-out (of the whole request, body included) as a
+    // synthetic 504, nothing on a connection failure, also one that cuts the body short after the status
+    // line. Other failures (TLS refusal, protocol errors) are logged without the request's headers and also
+    // give nothing.
     static QFuture<DraevoAnswer> sendOnce(const DraevoRequest& request);
 
     // The base address, one "/" and the path; nothing when the result is no valid address.

@@ -2,6 +2,7 @@
 
 #include "core/host/AppDatabase.h"
 #include "core/host/LogHelper.h"
+#include "core/net/HttpResponse.h"
 #include "core/net/Jwt.h"
 #include "core/record/RecordEngine.h"
 #include "core/schema/MiscHelper.h"
@@ -40,7 +41,7 @@ std::optional<Json> objectData(const DraevoAnswer& answer) {
 }
 
 QString bodyForLog(const DraevoAnswer& answer) {
-    return answer ? answer->text() : QStringLiteral("null");
+    return answer ? net::bodyExcerpt(answer->body) : QStringLiteral("null");
 }
 
 }  // namespace
@@ -124,7 +125,7 @@ QFuture<std::optional<Json>> DraevoService::connectDevice(const QString& serverU
             if (answer->status != 200) {
                 LogHelper::writeInLog(QStringLiteral("Error connect device with DRAEVO. URL: ") + serverUrl +
                                       QStringLiteral(". Code: ") + QString::number(answer->status) +
-                                      QStringLiteral(" - message: ") + answer->text());
+                                      QStringLiteral(" - message: ") + net::bodyExcerpt(answer->body));
                 return std::nullopt;
             }
             const Json body = answer->json();

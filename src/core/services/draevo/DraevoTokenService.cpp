@@ -66,16 +66,11 @@ QFuture<QString> DraevoTokenService::accessToken(const DraevoApplication& space)
 }
 
 QFuture<bool> DraevoTokenService::refreshAccessTokenForDraevo(const QString& spaceId, bool skipExpiredCheck) {
-    net::AsyncLock* lock = &env_.tokens.lock();
-    return lock->lock()
-        .then(env_.context,
-              [this, lock, spaceId, skipExpiredCheck]() {
-                  return refreshUnlocked(spaceId, skipExpiredCheck).then(env_.context, [lock](bool result) {
-                      lock->unlock();
-                      return result;
-                  });
-              })
-        .unwrap();
+    // Concurrent 401s of one space share one refresh: those that queue behind it take its outcome.
+    const QString key =
+        QStringLiteral("draevo:") + spaceId + (skipExpiredCheck ? QStringLiteral(":forced") : QString());
+    return env_.tokens.runLocked(
+        key, [this, spaceId, skipExpiredCheck] { return refreshUnlocked(spaceId, skipExpiredCheck); });
 }
 
 QFuture<bool> DraevoTokenService::refreshUnlocked(const QString& spaceId, bool skipExpiredCheck) {

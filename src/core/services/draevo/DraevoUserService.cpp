@@ -1,6 +1,7 @@
 #include "core/services/draevo/DraevoUserService.h"
 
 #include "core/host/LogHelper.h"
+#include "core/net/HttpResponse.h"
 #include "core/record/RecordEngine.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
@@ -83,7 +84,7 @@ QFuture<std::optional<models::DraevoLoginAccessEntity>> DraevoUserService::getUs
         .then(env_.context, [](DraevoAnswer answer) -> Result {
             if (!answer || answer->status != 200) {
                 LogHelper::writeInLog(QStringLiteral("Error getting user access, ") +
-                                      (answer ? answer->text() : QStringLiteral("null")));
+                                      (answer ? net::bodyExcerpt(answer->body) : QStringLiteral("null")));
                 return std::nullopt;
             }
             const auto data = objectData(answer);

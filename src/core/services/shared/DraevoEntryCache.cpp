@@ -53,8 +53,7 @@ bool DraevoEntryCache::replaceEntries(const QString& vaultId, const QList<models
         const auto cipher = CryptoUtils::encryptToBase64(entry.data.value_or(QString()).toUtf8(), *key_);
         entry.data = cipher ? std::optional<QString>(*cipher) : std::nullopt;
     }
-    StoreBusinessCache::replaceEntries(*store_, QStringLiteral("OBDraevoVault"), vaultId, sealed, cachedAt);
-    return true;
+    return StoreBusinessCache::replaceEntries(*store_, QStringLiteral("OBDraevoVault"), vaultId, sealed, cachedAt);
 }
 
 }  // namespace tessary::services

@@ -56,15 +56,15 @@ QFuture<std::shared_ptr<EntriesService::DraevoLoad>> EntriesService::loadDraevo(
         cached = cache.entries(vaultId);
     std::optional<models::DraevoVault> vault = cache.vault(vaultId);
 
-    auto fetch = [this, service, load, vaultId]() { return service->getAllEntries(vaultId, load->space); };
+    auto fetch = [service, load, vaultId]() { return service->fetchEntries(vaultId, load->space); };
     if (!vault) {
         // Without the vault the cache's rules cannot be read: the server while online, what was read offline.
         if (isOffline) {
             load->raw = cached.value_or(QList<Entry>());
             return QtFuture::makeReadyFuture(load);
         }
-        return fetch().then(ctx_.env.context, [load](QList<Entry> entries) {
-            load->raw = std::move(entries);
+        return fetch().then(ctx_.env.context, [load](std::optional<QList<Entry>> entries) {
+            load->raw = entries.value_or(QList<Entry>());
             return load;
         });
     }
@@ -91,13 +91,15 @@ QFuture<std::shared_ptr<EntriesService::DraevoLoad>> EntriesService::loadDraevo(
     }
 
     const bool keep = vault->isAllowedOffline == true;
-    return fetch().then(ctx_.env.context, [this, load, vaultId, spaceId, stores, keep](QList<Entry> entries) {
-        // An empty answer is also what a failed request gives: it never replaces a cache.
-        if (keep && !entries.isEmpty())
-            DraevoEntryCache(stores, spaceId, load->key).replaceEntries(vaultId, entries, hooks_.now());
-        load->raw = std::move(entries);
-        return load;
-    });
+    return fetch().then(
+        ctx_.env.context, [this, load, vaultId, spaceId, stores, keep](std::optional<QList<Entry>> entries) {
+            // Only a whole answer replaces the cache: a failed, cut or unreadable one leaves it
+            // (and its loaded mark) as it was.
+            if (keep && entries)
+                DraevoEntryCache(stores, spaceId, load->key).replaceEntries(vaultId, *entries, hooks_.now());
+            load->raw = entries.value_or(QList<Entry>());
+            return load;
+        });
 }
 
 QFuture<QList<DecryptedEntry>> EntriesService::getAllDraevo(const QString& vaultId, const GetAllOptions& options) {

@@ -60,6 +60,9 @@ struct EntriesService::KestrinLoad {
     std::optional<models::Vault> vault;
     std::optional<QList<Entry>> raw;
     bool repeat = false;  // online, a cached entry had expired: load again past the cache
+    // The server's new change tick of the vault, stored only once its entries are: after a failed fetch the
+    // old tick still sends the next load to the server instead of serving the stale cache.
+    std::optional<models::VaultTransactionState> newTick;
 };
 
 bool EntriesService::offline() const {
@@ -144,11 +147,14 @@ QFuture<std::shared_ptr<EntriesService::KestrinLoad>> EntriesService::loadKestri
                         stored.has_value() ? stored->tick : std::optional<std::int64_t>();
                     if (found && found->tick == storedTick)
                         return skipCacheGiven;
+                    if (found) {
+                        load->newTick = *found;
+                        return true;
+                    }
+                    // No tick at all: forgetting the stored one only makes the cache less trusted, so it is
+                    // done at once.
                     if (load->vault && cache) {
-                        if (found)
-                            load->vault->vaultTransactionStates = *found;
-                        else
-                            load->vault->vaultTransactionStates = std::nullopt;
+                        load->vault->vaultTransactionStates = std::nullopt;
                         try {
                             cache->putVault(load->spaceId, *load->vault);
                         } catch (const std::exception& error) {
@@ -220,7 +226,14 @@ QFuture<std::shared_ptr<EntriesService::KestrinLoad>> EntriesService::loadKestri
                       .then(ctx_.env.context, [load, vaultId, cache, mayKeep](std::optional<QList<Entry>> answer) {
                           if (answer && mayKeep) {
                               try {
-                                  cache->putEntries(load->spaceId, vaultId, *answer);
+                                  if (cache->putEntries(load->spaceId, vaultId, *answer) && load->newTick) {
+                                      // Read again: storing the entries set the vault's loaded mark.
+                                      if (auto vault = cache->getVault(load->spaceId, vaultId)) {
+                                          vault->vaultTransactionStates = *load->newTick;
+                                          cache->putVault(load->spaceId, *vault);
+                                          load->vault = vault;
+                                      }
+                                  }
                               } catch (const std::exception& error) {
                                   logStoreFailure("writing the entries", error);
                               }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace tessary;
 using namespace tessary::test;
 using services::BusinessEntriesPollingNotifier;
@@ -80,6 +82,48 @@ TEST(Polling, FailedBulkFetchKeepsTheOldTickForTheNextCycle) {
     // The next cycle asks again.
     ASSERT_TRUE(await(f.notifier.syncEntries()));
     EXPECT_EQ(f.streamedRequests(), 2);
+}
+
+TEST(Polling, ABadBulkAnswerKeepsTheVaultsEntriesAndTick) {
+    const auto records = [](const QString& vaultId, const Json& entries) {
+        return QByteArray::fromStdString(
+            Json::array({Json{{"vaultId", vaultId.toStdString()}, {"entries", entries}}}).dump());
+    };
+    const struct {
+        const char* name;
+        std::function<StandInReply(const QString& vaultId)> reply;
+    } cases[] = {
+        // Cut right after a whole record that holds no entries: what arrived reads as an emptied vault.
+        {"cut 200",
+         [&](const QString& id) {
+             const QByteArray whole = records(id, Json::object());
+             return StandInReply::json(whole + QByteArray(2000, ' ')).cut(static_cast<int>(whole.size()));
+         }},
+        {"entries that are no map", [&](const QString& id) { return StandInReply::json(records(id, Json::array())); }},
+        {"an element that is no entry",
+         [&](const QString& id) {
+             return StandInReply::json(records(id, Json{{"1", Json{{"entry", 5}}}}));
+         }},
+        {"malformed 200", [&](const QString&) { return StandInReply::json(R"([{"vaultId":)"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PollingFixture f;
+        f.world.kestrin.addEntry(f.cachedVault, Json{{"Name", "Kept"}, {"ConnectionType", 1}});
+        f.world.kestrin.bumpTick(f.cachedVault);
+        ASSERT_TRUE(await(f.notifier.syncEntries()));
+        const auto kept = f.store.getEntries(*f.world.space.id, f.cachedVault);
+        ASSERT_FALSE(kept.isEmpty());
+        const auto tick = f.storedTick(f.cachedVault);
+
+        f.world.kestrin.bumpTick(f.cachedVault);
+        const StandInReply bad = c.reply(f.cachedVault);
+        f.world.kestrin.on("POST", QStringLiteral("/api/autofill/from-vaults-list/streamed"),
+                           [bad](const StandInRequest&) { return bad; });
+        ASSERT_TRUE(await(f.notifier.syncEntries()));
+        EXPECT_EQ(f.store.getEntries(*f.world.space.id, f.cachedVault).size(), kept.size());
+        EXPECT_EQ(f.storedTick(f.cachedVault), tick);
+    }
 }
 
 TEST(Polling, CyclesOfOneSpaceRunOneAtATime) {

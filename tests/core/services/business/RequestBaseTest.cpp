@@ -126,6 +126,59 @@ TEST(RequestBase, TransportFailureAndTimeoutBecome500) {
     EXPECT_TRUE(refused->body.isEmpty());
 }
 
+TEST(RequestBase, TheInstanceTakesOnlyUnexpiredTokensOfItsIdentityService) {
+    BusinessWorld world;
+    const struct {
+        const char* name;
+        QString token;
+        int status;
+    } cases[] = {
+        {"issued", world.identity.issueAccessToken(3600), 200},
+        {"issued but expired", world.identity.issueAccessToken(-5), 401},
+        {"never issued", makeAccessToken(3600), 401},
+        {"none", QString(), 401},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        net::HttpHeaders headers;
+        if (!c.token.isEmpty())
+            headers.append({"Authorization", "Bearer " + c.token.toUtf8()});
+        const QUrl url(QStringLiteral("https://") + world.kestrin.address() + QStringLiteral("/api/users/current"));
+        const auto response = await(world.transport.send("GET", url, headers));
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, c.status);
+    }
+}
+
+TEST(RequestBase, ACutOrDrippedBodyIsATransportFailure) {
+    BusinessWorld world;
+    world.signIn();
+    world.transport.setTimeoutMs(1000);
+    const QByteArray body = "[]" + QByteArray(2000, ' ');
+    const struct {
+        const char* name;
+        StandInReply reply;
+        int status;
+    } cases[] = {
+        {"whole", StandInReply::json(body), 200},
+        {"cut after the status line", StandInReply::json(body).cut(0), 500},
+        {"cut part-way", StandInReply::json(body).cut(2), 500},
+        {"dripped past the limit", StandInReply::json(body).dripped(100, 100), 500},
+        {"dripped within the limit", StandInReply::json(body).dripped(1000, 10), 200},
+    };
+    net::BusinessRequests base(*world.environment);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StandInReply reply = c.reply;
+        world.kestrin.on("GET", QStringLiteral("/api/probe"), [reply](const StandInRequest&) { return reply; });
+        const auto response = await(base.send("GET", QStringLiteral("/probe")));
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, c.status);
+        EXPECT_EQ(response->sent, c.status == 200);
+        EXPECT_EQ(response->body, c.status == 200 ? body : QByteArray());
+    }
+}
+
 TEST(RequestBase, BaseUrlRules) {
     BusinessApplication plain;
     plain.url = QStringLiteral("acme.kestrin.example");
@@ -142,10 +195,10 @@ TEST(RequestBase, BaseUrlRules) {
 TEST(RequestBase, EachSpaceUsesItsOwnAddressAndToken) {
     BusinessWorld world;
     world.signIn();
-    KestrinStandIn other;
+    KestrinStandIn other(world.identity);
     const BusinessApplication second = world.addSpace(QStringLiteral("space-2"), other.address());
     Json record = Json::object();
-    record["accessToken"] = makeAccessToken(3600, QStringLiteral("second")).toStdString();
+    record["accessToken"] = world.identity.issueAccessToken(3600, QStringLiteral("second")).toStdString();
     world.tokens->saveTokens(QStringLiteral("space-2"), record);
     net::BusinessRequests base(*world.environment);
     ASSERT_TRUE(await(base.send("GET", QStringLiteral("/vaults"), {}, second)));

@@ -69,6 +69,29 @@ TEST(TokenHelper, ManyConcurrentRequestsCauseOneRefresh) {
         EXPECT_EQ(request.header("authorization"), bearer);
 }
 
+TEST(TokenHelper, RequestsWaitingOnAFailedRefreshTakeItsOutcome) {
+    BusinessWorld world;
+    world.signIn(-10);
+    // An identity service that never answers: the refresh ends at its own wall-clock limit.
+    world.tokens->setRefreshTimeoutMs(300);
+    world.identity.on("POST", QStringLiteral("/auth/token"), [](const StandInRequest&) {
+        StandInReply reply;
+        reply.never = true;
+        return reply;
+    });
+    QList<QFuture<std::optional<Json>>> pending;
+    for (int i = 0; i < 4; ++i)
+        pending.append(world.tokens->getTokens(world.space.id, ApplicationType::PasswordKestrin));
+    for (auto& future : pending)
+        ASSERT_TRUE(await(future));
+    EXPECT_EQ(world.identity.requests().size(), 1);
+    EXPECT_FALSE(world.tokens->lock().isHeld());
+
+    // A later request tries again.
+    ASSERT_TRUE(await(world.tokens->getTokens(world.space.id, ApplicationType::PasswordKestrin)));
+    EXPECT_EQ(world.identity.requests().size(), 2);
+}
+
 TEST(TokenHelper, RejectedRefreshStartsOneSilentSignIn) {
     BusinessWorld world;
     world.signIn(-10);

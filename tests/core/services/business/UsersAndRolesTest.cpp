@@ -115,11 +115,11 @@ TEST(Users, UserByIdAsksTheBackupSpaceOnly) {
     EXPECT_FALSE(*await(users.getUserById(QStringLiteral("u-2"))));
     EXPECT_TRUE(f.world.kestrin.requests().isEmpty());
 
-    KestrinStandIn backupServer;
+    KestrinStandIn backupServer(f.world.identity);
     backupServer.users = {Json{{"id", "u-2"}, {"name", "Bea in backup"}}};
     f.world.addSpace(QStringLiteral("backup"), backupServer.address());
     Json record = Json::object();
-    record["accessToken"] = makeAccessToken(3600, QStringLiteral("backup")).toStdString();
+    record["accessToken"] = f.world.identity.issueAccessToken(3600, QStringLiteral("backup")).toStdString();
     f.world.tokens->saveTokens(QStringLiteral("backup"), record);
 
     const auto found = await(users.getUserById(QStringLiteral("u-2")));

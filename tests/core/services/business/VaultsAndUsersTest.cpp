@@ -67,12 +67,12 @@ TEST(Vaults, OneVaultIsCachedAndTicksAreRead) {
 
 TEST(UsersAndSettings, CachesAreKeptPerSpace) {
     ServiceFixture f;
-    KestrinStandIn other;
+    KestrinStandIn other(f.world.identity);
     other.currentUser["name"] = "Other";
     other.systemSettings["usageProfile"] = 2;
     const BusinessApplication second = f.world.addSpace(QStringLiteral("space-2"), other.address());
     Json record = Json::object();
-    record["accessToken"] = makeAccessToken(3600).toStdString();
+    record["accessToken"] = f.world.identity.issueAccessToken(3600).toStdString();
     f.world.tokens->saveTokens(QStringLiteral("space-2"), record);
 
     services::UserServiceV3 users(f.context);
@@ -162,7 +162,7 @@ TEST(PreLogin, OutcomesByStatus) {
 TEST(PreLogin, WithoutTheUserKeyTheSpaceIsRefused) {
     BusinessWorld world;
     Json record = Json::object();
-    record["accessToken"] = makeAccessToken(3600).toStdString();
+    record["accessToken"] = world.identity.issueAccessToken(3600).toStdString();
     world.tokens->saveTokens(*world.space.id, record);
     services::BusinessContext context(*world.environment);
     services::AuthServiceV3 auth(context, world.preferences);

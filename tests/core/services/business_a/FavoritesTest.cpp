@@ -175,12 +175,12 @@ TEST(Favorites, FailuresGiveNothing) {
 
 TEST(Favorites, ASearchOverAnotherSpaceUsesThatSpacesInstanceAndKey) {
     FavoritesFixture f;
-    KestrinStandIn other;
+    KestrinStandIn other(f.world.identity);
     FavoritesOnServer otherServer;
     addFavoriteRoutes(other, otherServer);
     const BusinessApplication second = f.world.addSpace(QStringLiteral("space-2"), other.address());
     Json record = Json::object();
-    record["accessToken"] = makeAccessToken(3600).toStdString();
+    record["accessToken"] = f.world.identity.issueAccessToken(3600).toStdString();
     f.world.tokens->saveTokens(QStringLiteral("space-2"), record);
     f.world.host->secureStorage.write(PreferenceService::companyKeyName(QStringLiteral("space-2")),
                                       QString::fromLatin1(other.companyKey.toBase64()));

@@ -135,6 +135,85 @@ TEST(DraevoRequestLayer, AnUnreachableServerGivesNothing) {
     EXPECT_FALSE(answer->has_value());
 }
 
+TEST(DraevoRequestLayer, ACutBodyIsNoAnswerAndADripEndsAtTheLimit) {
+    DraevoWorld world;
+    world.environment->timeoutMs = 1000;
+    const QByteArray body = "[]" + QByteArray(2000, ' ');
+    const struct {
+        const char* name;
+        StandInReply reply;
+        std::optional<int> status;  // none: no answer at all
+    } cases[] = {
+        {"whole", StandInReply::json(body), 200},
+        {"cut part-way", StandInReply::json(body).cut(2), std::nullopt},
+        {"dripped past the limit", StandInReply::json(body).dripped(100, 100), 504},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StandInReply reply = c.reply;
+        world.standIn.server.on("GET", QStringLiteral("/api/probe"), [reply](const StandInRequest&) { return reply; });
+        const auto answer = await(world.requests->get(urlOf(world, QStringLiteral("api/probe")), {}));
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->has_value(), c.status.has_value());
+        if (c.status) {
+            EXPECT_EQ((*answer)->status, *c.status);
+            EXPECT_EQ((*answer)->body, *c.status == 200 ? body : QByteArray());
+        }
+    }
+}
+
+TEST(DraevoRequestLayer, Concurrent401sShareOneRefreshThatFails) {
+    DraevoWorld world;
+    world.environment->timeoutMs = 300;
+    world.signIn();
+    world.standIn.revokeAccessTokens();
+    world.standIn.server.on("POST", QStringLiteral("/api/connect/token"), [](const StandInRequest&) {
+        StandInReply reply;
+        reply.never = true;
+        return reply;
+    });
+    QList<QFuture<DraevoAnswer>> pending;
+    for (int i = 0; i < 4; ++i)
+        pending.append(world.requests->get(urlOf(world, QStringLiteral("api/account")),
+                                           bearer(world.storedAccessToken()), *world.space.id));
+    for (auto& future : pending) {
+        const auto answer = await(future);
+        ASSERT_TRUE(answer && *answer);
+        EXPECT_EQ((*answer)->status, 401);
+    }
+    EXPECT_EQ(requestsTo(world, QStringLiteral("/api/connect/token")), 1);
+    EXPECT_FALSE(world.tokenHelper->lock().isHeld());
+}
+
+TEST(DraevoTokens, TheServerTakesOnlyTheClientsRefreshFormAndUnexpiredTokens) {
+    DraevoWorld world;
+    world.signIn();
+    const QUrl tokenUrl = urlOf(world, QStringLiteral("api/connect/token"));
+    const net::HttpHeaders form{{"content-type", "application/x-www-form-urlencoded"}};
+    const auto post = [&](const QList<QPair<QString, QString>>& fields) {
+        const auto answer = await(world.requests->postWithObjectBody(tokenUrl, fields, form));
+        return answer && *answer ? (*answer)->status : 0;
+    };
+    const QString refresh = world.standIn.refreshToken;
+    QList<QPair<QString, QString>> fields{{"grant_type", "refresh_token"},   {"refresh_token", refresh},
+                                          {"client_id", "tessary"},          {"clientVersion", "2025.3.0.1"},
+                                          {"clientApp", "Tessary"},          {"platform", "Default"},
+                                          {"scope", "openid offline_access"}};
+    QList<QPair<QString, QString>> swapped = fields;
+    swapped.swapItemsAt(4, 5);
+    QList<QPair<QString, QString>> short_ = fields;
+    short_.removeLast();
+    EXPECT_EQ(post(swapped), 400);
+    EXPECT_EQ(post(short_), 400);
+    EXPECT_EQ(post(fields), 200);
+
+    world.signIn(-5);
+    const auto expired =
+        await(world.requests->get(urlOf(world, QStringLiteral("api/account")), bearer(world.storedAccessToken())));
+    ASSERT_TRUE(expired && *expired);
+    EXPECT_EQ((*expired)->status, 401);
+}
+
 TEST(DraevoRequestLayer, TextBodiesAreSentAsUtf8) {
     DraevoWorld world;
     world.signIn();

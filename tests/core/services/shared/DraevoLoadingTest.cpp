@@ -124,6 +124,44 @@ TEST(DraevoLoading, AnOfflineVaultIsCachedEncryptedAndThenAnsweredFromTheStore) 
     EXPECT_EQ(f.listRequests(), 1);
 }
 
+// Answers a real server can give when something breaks on the way; none of them may cost cached data. The
+// cut and dripped bodies begin with "[]" so that what arrives before the break reads as an empty list.
+TEST(DraevoLoading, ABadAnswerLeavesTheCacheAndTheLoadedMarkAsTheyWere) {
+    const QByteArray padded = "[]" + QByteArray(2000, ' ');
+    const struct {
+        const char* name;
+        StandInReply reply;
+    } cases[] = {
+        {"cut 200", StandInReply::json(padded).cut(2)},
+        {"drip past the limit", StandInReply::json(padded).dripped(100, 100)},
+        {"wrong-shaped 200", StandInReply::json(R"({"data":[]})")},
+        {"list with one element that is no entry", StandInReply::json(R"([{"id":"e1"},1])")},
+        {"malformed 200", StandInReply::json(R"([{"id":"e1","data":)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DraevoFacadeFixture f;
+        f.addVault(QStringLiteral("v1"));
+        f.addEntry(QStringLiteral("v1"), QStringLiteral("e1"), {{"Name", "Server"}, {"ConnectionType", 1}});
+        f.addEntry(QStringLiteral("v1"), QStringLiteral("e2"), {{"Name", "Db"}, {"ConnectionType", 1}});
+        f.load(QStringLiteral("v1"));
+        // The whole request is bounded: the dripped body would take two seconds.
+        f.world.environment->timeoutMs = 1000;
+        const StandInReply bad = c.reply;
+        f.world.standIn.server.on("GET", QStringLiteral("/api/vaults/v1/entries"),
+                                  [bad](const StandInRequest&) { return bad; });
+
+        services::GetAllOptions skip;
+        skip.skipCache = true;
+        EXPECT_TRUE(f.load(QStringLiteral("v1"), skip).isEmpty());
+        auto* store = f.stores.getObjectBoxInstance(f.spaceId());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(services::StoreBusinessCache::readEntries(*store, QStringLiteral("v1")).size(), 2);
+        EXPECT_TRUE(f.stores.getDraevoVault(QStringLiteral("v1"), f.spaceId())->offlineEntriesLoaded);
+        EXPECT_EQ(f.load(QStringLiteral("v1")).size(), 2);
+    }
+}
+
 TEST(DraevoLoading, AVaultNotAllowedOfflineIsNeverCached) {
     struct Case {
         std::optional<bool> allowed;

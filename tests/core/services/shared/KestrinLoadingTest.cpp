@@ -87,6 +87,66 @@ TEST(KestrinLoading, AFailedFetchLeavesTheCacheAsItWas) {
     EXPECT_EQ(KestrinFacadeFixture::names(f.load(vault)), QStringList{"Db"});
 }
 
+// Answers a real instance can give when something breaks on the way; none of them may cost cached data.
+// The cut and dripped bodies begin with "[]" so that what arrives before the break reads as an empty list.
+TEST(KestrinLoading, ABadAnswerLeavesTheCacheTheLoadedMarkAndTheTickAsTheyWere) {
+    const QByteArray padded = "[]" + QByteArray(2000, ' ');
+    const struct {
+        const char* name;
+        StandInReply reply;
+    } cases[] = {
+        {"cut 200", StandInReply::json(padded).cut(2)},
+        {"drip past the limit", StandInReply::json(padded).dripped(100, 100)},
+        {"wrong-shaped 200", StandInReply::json(R"({"entries":[]})")},
+        {"list of no entries", StandInReply::json(R"([1,2])")},
+        {"malformed 200", StandInReply::json(R"([{"id":"e1","data":)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KestrinFacadeFixture f;
+        const QString vault = f.addVault(QStringLiteral("Work"));
+        f.addEntry(vault, QStringLiteral("Db"));
+        f.load(vault);
+        f.world.kestrin.bumpTick(vault);
+        // The whole request is bounded: the dripped body would take two seconds.
+        f.world.transport.setTimeoutMs(1000);
+        const StandInReply bad = c.reply;
+        f.world.kestrin.on("GET", QStringLiteral("/api/vaults/([^/]+)/entries"),
+                           [bad](const StandInRequest&) { return bad; });
+
+        EXPECT_TRUE(f.load(vault).isEmpty());
+        const auto cached = f.cache.getEntries(f.spaceId(), vault);
+        ASSERT_EQ(cached.size(), 1);
+        const auto stored = f.cache.getVault(f.spaceId(), vault);
+        EXPECT_TRUE(stored->offlineEntriesLoaded);
+        EXPECT_EQ(stored->vaultTransactionStates->tick, 1);
+    }
+}
+
+TEST(KestrinLoading, TheNewTickIsStoredOnlyWithItsEntries) {
+    KestrinFacadeFixture f;
+    const QString vault = f.addVault(QStringLiteral("Work"));
+    f.addEntry(vault, QStringLiteral("Db"));
+    f.load(vault);
+    f.addEntry(vault, QStringLiteral("New"));
+    f.world.kestrin.bumpTick(vault);
+    bool failing = true;
+    f.world.kestrin.on("GET", QStringLiteral("/api/vaults/([^/]+)/entries"), [&failing](const StandInRequest&) {
+        return failing ? StandInReply::withStatus(500) : StandInReply::pass();
+    });
+
+    f.load(vault);
+    EXPECT_EQ(f.cache.getVault(f.spaceId(), vault)->vaultTransactionStates->tick, 1);
+
+    // The tick still differs, so the next load asks the server again instead of serving the old cache.
+    failing = false;
+    f.world.kestrin.clearRequests();
+    EXPECT_EQ(sorted(KestrinFacadeFixture::names(f.load(vault))), (QStringList{"Db", "New"}));
+    EXPECT_EQ(f.listRequests(), 1);
+    EXPECT_EQ(f.cache.getEntries(f.spaceId(), vault).size(), 2);
+    EXPECT_EQ(f.cache.getVault(f.spaceId(), vault)->vaultTransactionStates->tick, 2);
+}
+
 TEST(KestrinLoading, OfflineAnswersFromTheStoreWithoutAnyRequest) {
     KestrinFacadeFixture f;
     const QString vault = f.addVault(QStringLiteral("Work"));
