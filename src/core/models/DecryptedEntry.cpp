@@ -37,13 +37,13 @@ const char* const kUnhealthyMessages[] = {
     "TheEntryPasswordKeyOrSensitiveKeyIsInvalid",
 };
 
-std::optional<std::int64_t> typeCode(const record::Box<schema::Connection>& connection) {
+std::optional<std::int64_t> typeCode(const SharedRecord<schema::Connection>& connection) {
     if (!connection || !connection->connectionType)
         return std::nullopt;
     return connection->connectionType.code;
 }
 
-bool hasType(const record::Box<schema::Connection>& connection, ConnectionType type) {
+bool hasType(const SharedRecord<schema::Connection>& connection, ConnectionType type) {
     return typeCode(connection) == static_cast<std::int64_t>(type);
 }
 
@@ -77,7 +77,7 @@ std::optional<std::int64_t> wholeNumber(const QString& text) {
     return ok ? std::optional<std::int64_t>(n) : std::nullopt;
 }
 
-std::optional<QDateTime> metaExpiration(const record::Box<schema::Connection>& connection) {
+std::optional<QDateTime> metaExpiration(const SharedRecord<schema::Connection>& connection) {
     if (!connection || !connection->metaInformation || !connection->metaInformation->expiration)
         return std::nullopt;
     return connection->metaInformation->expiration->toQDateTime().toLocalTime();
@@ -125,7 +125,7 @@ bool DecryptedEntry::operator==(const DecryptedEntry& other) const {
 
 DecryptedEntry DecryptedEntry::clone() const {
     DecryptedEntry copy;
-    copy.connection = connection;  // boxes copy deeply through the record tables
+    copy.connection = connection;  // shared until either side changes it
     copy.metadata = metadata;
     copy.audit = audit;
     copy.resolvedState = resolvedState;
@@ -399,7 +399,7 @@ QDateTime DecryptedEntry::getExpirationDateString(const QDateTime& now) const {
 
 namespace {
 // T: the current local time cut to the minute; D: the local midnight that starts the expiry's day.
-std::optional<std::pair<QDateTime, QDateTime>> expiryFrame(const record::Box<schema::Connection>& connection,
+std::optional<std::pair<QDateTime, QDateTime>> expiryFrame(const SharedRecord<schema::Connection>& connection,
                                                            const QDateTime& now) {
     const auto expiration = metaExpiration(connection);
     if (!expiration)

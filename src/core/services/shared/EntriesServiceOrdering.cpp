@@ -41,17 +41,17 @@ std::optional<DecryptedEntry> EntriesService::buildDecryptedentryFromEntry(
 
 namespace {
 
-// Emptied first, then filled one entry at a time: listeners see each entry arrive.
+// One publish for the whole list, the root first: listeners see the new list once, not a list per entry.
 void refill(store::EntryCacheNotifier* cache, const QList<DecryptedEntry>& entries,
             const std::optional<DecryptedEntry>& root) {
     if (!cache)
         return;
-    cache->clear();
-    if (root && root->id)
-        cache->setEntry(root->id, root);
-    for (const DecryptedEntry& entry : entries)
-        if (entry.id)
-            cache->setEntry(entry.id, entry);
+    std::vector<DecryptedEntry> next;
+    next.reserve(static_cast<std::size_t>(entries.size()) + 1);
+    if (root)
+        next.push_back(*root);
+    next.insert(next.end(), entries.cbegin(), entries.cend());
+    cache->replaceAll(std::move(next));
 }
 
 }  // namespace
