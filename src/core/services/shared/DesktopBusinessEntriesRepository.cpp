@@ -87,7 +87,7 @@ QFuture<QList<DecryptedEntry>> DesktopBusinessEntriesRepository::getEntries(cons
                               EntriesService::sortResolvedEntries(resolved);
                               QList<DecryptedEntry> sorted;
                               sorted.reserve(resolved.size());
-                              for (const auto& item : resolved)
+                              for (const auto& item : std::as_const(resolved))
                                   sorted.append(item.entry);
                               return sorted;
                           });

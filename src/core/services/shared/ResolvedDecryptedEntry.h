@@ -21,6 +21,8 @@ struct ResolvedDecryptedEntry {
     std::optional<QString> resolvedName() const;
 
     static schema::EntrySource sourceOf(const models::DecryptedEntry& entry);
+    // What the light form reads: the metadata texts, with the document only when they hold a variable.
+    static schema::EntrySource lightSourceOf(const models::DecryptedEntry& entry);
     static schema::EntryList listOf(const QList<models::DecryptedEntry>& entries);
     static ResolvedDecryptedEntry light(const models::DecryptedEntry& entry, const std::optional<QString>& vaultName);
     static ResolvedDecryptedEntry fullForm(const models::DecryptedEntry& entry, const std::optional<QString>& vaultName,
