@@ -105,22 +105,11 @@ void EntriesService::sortEntries(QList<DecryptedEntry>& entries) {
 }
 
 void EntriesService::sortResolvedEntries(QList<ResolvedDecryptedEntry>& entries) {
-    auto leading = [](const QString& key) {
-        return key.startsWith(QLatin1Char('_')) || key.startsWith(QLatin1Char(' '));
-    };
-    auto priority = [](const ResolvedDecryptedEntry& e) -> std::int64_t {
-        return e.entry.connection && e.entry.connection->sortPriority ? *e.entry.connection->sortPriority : 0;
-    };
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&](const ResolvedDecryptedEntry& a, const ResolvedDecryptedEntry& b) {
-                         const QString ka = EntryOrdering::sortKey(a.resolvedName());
-                         const QString kb = EntryOrdering::sortKey(b.resolvedName());
-                         if (leading(ka) != leading(kb))
-                             return leading(ka);
-                         if (priority(a) != priority(b))
-                             return priority(a) > priority(b);
-                         return ka < kb;
-                     });
+    EntryOrdering::sortByName(
+        entries, [](const ResolvedDecryptedEntry& e) { return e.resolvedName(); },
+        [](const ResolvedDecryptedEntry& e) -> std::int64_t {
+            return e.entry.connection && e.entry.connection->sortPriority ? *e.entry.connection->sortPriority : 0;
+        });
 }
 
 }  // namespace tessary::services

@@ -21,23 +21,6 @@ schema::EntrySource ResolvedDecryptedEntry::sourceOf(const models::DecryptedEntr
     return source;
 }
 
-schema::EntrySource ResolvedDecryptedEntry::lightSourceOf(const models::DecryptedEntry& entry) {
-    schema::EntrySource source;
-    source.id = entry.id.value_or(QString());
-    if (!entry.metadata)
-        return source;
-    source.name = entry.metadata->name;
-    source.description = entry.metadata->description;
-    source.parentId = entry.metadata->parentId;
-    // The document is read only for variables, so a name and a description without any need no copy of it.
-    const auto hasVariable = [](const std::optional<QString>& text) {
-        return text && schema::EntryResolver::containsVariable(*text);
-    };
-    if (entry.connection && (hasVariable(source.name) || hasVariable(source.description)))
-        source.connection = *entry.connection;
-    return source;
-}
-
 schema::EntryList ResolvedDecryptedEntry::listOf(const QList<models::DecryptedEntry>& entries) {
     auto list = std::make_shared<std::vector<schema::EntrySource>>();
     list->reserve(size_t(entries.size()));
@@ -48,13 +31,25 @@ schema::EntryList ResolvedDecryptedEntry::listOf(const QList<models::DecryptedEn
 
 ResolvedDecryptedEntry ResolvedDecryptedEntry::light(const models::DecryptedEntry& entry,
                                                      const std::optional<QString>& vaultName) {
-    return {entry, schema::ResolvedEntry::light(lightSourceOf(entry), vaultName), false};
+    // Texts without a variable resolve to themselves: most entries need no resolved form, nor a copy of their
+    // document for one.
+    const auto hasVariable = [](const std::optional<QString>& text) {
+        return text && schema::EntryResolver::containsVariable(*text);
+    };
+    if (!entry.metadata || (!hasVariable(entry.metadata->name) && !hasVariable(entry.metadata->description)))
+        return {entry, nullptr, false};
+    return {entry,
+            std::make_shared<const schema::ResolvedEntry>(schema::ResolvedEntry::light(sourceOf(entry), vaultName)),
+            false};
 }
 
 ResolvedDecryptedEntry ResolvedDecryptedEntry::fullForm(const models::DecryptedEntry& entry,
                                                         const std::optional<QString>& vaultName,
                                                         const schema::EntryList& entries, bool resolve) {
-    return {entry, schema::ResolvedEntry::full(sourceOf(entry), vaultName, entries, resolve, resolve), true};
+    return {entry,
+            std::make_shared<const schema::ResolvedEntry>(
+                schema::ResolvedEntry::full(sourceOf(entry), vaultName, entries, resolve, resolve)),
+            true};
 }
 
 bool ResolvedDecryptedEntry::needsFullForm(const std::optional<QString>& name) {
