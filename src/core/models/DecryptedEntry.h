@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/SharedRecord.h"
 #include "core/models/business/Audit.h"
 #include "core/models/business/Entry.h"
 #include "core/schema/Connection.h"
@@ -30,9 +31,10 @@ enum UnhealthyFlag : std::int64_t {
 
 // The working form of one entry in both editions: the service's entry with its decoded document and the
 // state screens need. It is written as the entry it came from (the document is never written); `version`
-// is the decrypted entry's own version. A copy is a whole, independent value.
+// is the decrypted entry's own version. A copy is a whole, independent value; its document is shared with the
+// original until either changes it, since the document is most of an entry's weight.
 struct DecryptedEntry : Entry {
-    record::Box<schema::Connection> connection;
+    SharedRecord<schema::Connection> connection;
     std::optional<QString> connectionTypeLabelKey;
     std::optional<QString> parentVaultId;
     std::optional<QString> parentVaultName;

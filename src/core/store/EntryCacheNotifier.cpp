@@ -1,5 +1,7 @@
 #include "core/store/EntryCacheNotifier.h"
 
+#include <QHash>
+
 namespace tessary::store {
 
 namespace {
@@ -32,6 +34,26 @@ void EntryCacheNotifier::setEntry(const std::optional<QString>& id,
         }
     }
     next.emplace_back(*id, *entry);
+    publish(std::move(next));
+}
+
+void EntryCacheNotifier::replaceAll(std::vector<models::DecryptedEntry> entries) {
+    State next;
+    next.reserve(entries.size());
+    QHash<QString, std::size_t> places;
+    places.reserve(static_cast<qsizetype>(entries.size()));
+    for (auto& entry : entries) {
+        if (!entry.id)
+            continue;
+        const auto place = places.constFind(*entry.id);
+        if (place != places.cend()) {
+            next[*place].second = std::move(entry);
+            continue;
+        }
+        places.insert(*entry.id, next.size());
+        QString id = *entry.id;
+        next.emplace_back(std::move(id), std::move(entry));
+    }
     publish(std::move(next));
 }
 

@@ -26,6 +26,9 @@ public:
 
     // Nothing happens unless both the id and the entry are given; an existing id keeps its place.
     void setEntry(const std::optional<QString>& id, const std::optional<models::DecryptedEntry>& entry);
+    // Replaces the whole content with one publish, as a refill does: entries without an id are left out, and a
+    // repeated id keeps the place of its first arrival with the value of its last.
+    void replaceAll(std::vector<models::DecryptedEntry> entries);
     void removeEntry(const std::optional<QString>& id);
     void clear();
 

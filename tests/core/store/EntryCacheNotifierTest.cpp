@@ -47,5 +47,23 @@ TEST(EntryCacheNotifierTest, PublishesNewStatesAndAnswersQueries) {
     EXPECT_TRUE(cache.getAllEntries().empty());
 }
 
+TEST(EntryCacheNotifierTest, ReplacingAllPublishesOnceKeepingFirstPlacesAndLastValues) {
+    EntryCacheNotifier cache;
+    cache.setEntry(QStringLiteral("gone"), decrypted(QStringLiteral("gone"), std::nullopt));
+    int changes = 0;
+    QObject::connect(&cache, &EntryCacheNotifier::changed, &cache, [&] { ++changes; });
+
+    models::DecryptedEntry noId = decrypted(QStringLiteral("x"), std::nullopt);
+    noId.id.reset();
+    cache.replaceAll({decrypted(QStringLiteral("root"), schema::ConnectionType::Root),
+                      decrypted(QStringLiteral("f1"), std::nullopt), noId,
+                      decrypted(QStringLiteral("f1"), schema::ConnectionType::Group)});
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(cache.state()->size(), 2u);
+    EXPECT_EQ(cache.state()->at(1).first, QStringLiteral("f1"));
+    EXPECT_EQ(cache.getFolders(QString()).size(), 1u);
+    EXPECT_FALSE(cache.getEntryById(QStringLiteral("gone")));
+}
+
 }  // namespace
 }  // namespace tessary::store

@@ -36,21 +36,8 @@ QString EntryOrdering::sortKey(const std::optional<QString>& name) {
 }
 
 void EntryOrdering::sortEntries(QList<DecryptedEntry>& entries) {
-    auto key = [](const DecryptedEntry& e) { return sortKey(e.metadata ? e.metadata->name : std::nullopt); };
-    auto leading = [](const QString& k) { return k.startsWith(QLatin1Char('_')) || k.startsWith(QLatin1Char(' ')); };
-    std::stable_sort(entries.begin(), entries.end(), [&](const DecryptedEntry& a, const DecryptedEntry& b) {
-        const QString ka = key(a);
-        const QString kb = key(b);
-        const bool la = leading(ka);
-        const bool lb = leading(kb);
-        if (la != lb)
-            return la;
-        const auto pa = priorityOf(a);
-        const auto pb = priorityOf(b);
-        if (pa != pb)
-            return pa > pb;
-        return ka < kb;
-    });
+    sortByName(
+        entries, [](const DecryptedEntry& e) { return e.metadata ? e.metadata->name : std::nullopt; }, priorityOf);
 }
 
 QList<DecryptedEntry> EntryOrdering::getAncestors(const DecryptedEntry* entry, const QList<DecryptedEntry>& entries) {

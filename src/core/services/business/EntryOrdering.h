@@ -5,7 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tessary::services {
 
@@ -17,6 +20,10 @@ public:
     // (lower case, accents removed) by code units.
     static void sortEntries(QList<models::DecryptedEntry>& entries);
     static QString sortKey(const std::optional<QString>& name);
+    // The same order over any list, given each item's name and sort priority. Each key is folded once, not once
+    // per comparison, and the items are moved, not copied.
+    template <class T, class Name, class Priority>
+    static void sortByName(QList<T>& items, Name name, Priority priority);
 
     // The vault root first (when the list holds one), then the parent, the grandparent and so on, by the
     // metadata parent ids. Walks stop at an entry already visited.
@@ -29,5 +36,34 @@ public:
     // Deepest entry first, the vault root last.
     static void orderEntries(QList<models::DecryptedEntry>& entries);
 };
+
+template <class T, class Name, class Priority>
+void EntryOrdering::sortByName(QList<T>& items, Name name, Priority priority) {
+    struct Key {
+        QString folded;
+        bool leading;
+        std::int64_t priority;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QString folded = sortKey(name(items.at(i)));
+        const bool leading = folded.startsWith(QLatin1Char('_')) || folded.startsWith(QLatin1Char(' '));
+        keys.push_back({std::move(folded), leading, priority(items.at(i)), i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.leading != b.leading)
+            return a.leading;
+        if (a.priority != b.priority)
+            return a.priority > b.priority;
+        return a.folded < b.folded;
+    });
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const Key& key : keys)
+        sorted.append(std::move(items[key.index]));
+    items = std::move(sorted);
+}
 
 }  // namespace tessary::services

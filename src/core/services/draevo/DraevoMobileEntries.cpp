@@ -71,13 +71,15 @@ QFuture<Built> DraevoMobileEntries::publish(const QString& vaultId, std::vector<
     const auto key = StartupKeys::draevoKey(env_.storage);
     return store::DraevoEntriesParser::parseDecryptedEntriesInBackground(store_, vaultId, std::move(entries), key)
         .then(env_.context, [this](const Built& built) {
-            entryCache_.clear();
+            std::vector<models::DecryptedEntry> next;
+            next.reserve(built.size() + 1);
             if (hooks_.vaultRoot)
-                if (const auto root = hooks_.vaultRoot())
-                    entryCache_.setEntry(root->id, root);
+                if (auto root = hooks_.vaultRoot())
+                    next.push_back(std::move(*root));
             for (const auto& entry : built)
                 if (entry)
-                    entryCache_.setEntry(entry->id, entry);
+                    next.push_back(*entry);
+            entryCache_.replaceAll(std::move(next));
             return built;
         });
 }

@@ -87,8 +87,8 @@ QFuture<QList<DecryptedEntry>> DesktopBusinessEntriesRepository::getEntries(cons
                               EntriesService::sortResolvedEntries(resolved);
                               QList<DecryptedEntry> sorted;
                               sorted.reserve(resolved.size());
-                              for (const auto& item : resolved)
-                                  sorted.append(item.entry);
+                              for (auto& item : resolved)
+                                  sorted.append(std::move(item.entry));
                               return sorted;
                           });
                   }

@@ -325,15 +325,20 @@ QFuture<QList<ResolvedDecryptedEntry>> EntriesService::getAllResolved(const QStr
                           hideSystemVaultItems(entries);
                           const std::optional<QString> vaultName = load->vault ? load->vault->name : std::nullopt;
                           const bool resolve = hooks_.resolveEntriesEnabled ? hooks_.resolveEntriesEnabled() : true;
-                          const schema::EntryList all = ResolvedDecryptedEntry::listOf(entries);
+                          const auto needsFull = [](const DecryptedEntry& entry) {
+                              return ResolvedDecryptedEntry::needsFullForm(entry.metadata ? entry.metadata->name
+                                                                                          : std::nullopt);
+                          };
+                          // The lookup list copies every document: built only when some name reads a parent.
+                          const schema::EntryList all = std::any_of(entries.cbegin(), entries.cend(), needsFull)
+                                                            ? ResolvedDecryptedEntry::listOf(entries)
+                                                            : schema::EntryList();
                           QList<ResolvedDecryptedEntry> resolved;
                           resolved.reserve(entries.size());
-                          for (const DecryptedEntry& entry : entries) {
-                              const auto name = entry.metadata ? entry.metadata->name : std::nullopt;
-                              resolved.append(ResolvedDecryptedEntry::needsFullForm(name)
+                          for (const DecryptedEntry& entry : std::as_const(entries))
+                              resolved.append(needsFull(entry)
                                                   ? ResolvedDecryptedEntry::fullForm(entry, vaultName, all, resolve)
                                                   : ResolvedDecryptedEntry::light(entry, vaultName));
-                          }
                           return resolved;
                       });
               })

@@ -41,17 +41,17 @@ std::optional<DecryptedEntry> EntriesService::buildDecryptedentryFromEntry(
 
 namespace {
 
-// Emptied first, then filled one entry at a time: listeners see each entry arrive.
+// One publish for the whole list, the root first: listeners see the new list once, not a list per entry.
 void refill(store::EntryCacheNotifier* cache, const QList<DecryptedEntry>& entries,
             const std::optional<DecryptedEntry>& root) {
     if (!cache)
         return;
-    cache->clear();
-    if (root && root->id)
-        cache->setEntry(root->id, root);
-    for (const DecryptedEntry& entry : entries)
-        if (entry.id)
-            cache->setEntry(entry.id, entry);
+    std::vector<DecryptedEntry> next;
+    next.reserve(static_cast<std::size_t>(entries.size()) + 1);
+    if (root)
+        next.push_back(*root);
+    next.insert(next.end(), entries.cbegin(), entries.cend());
+    cache->replaceAll(std::move(next));
 }
 
 }  // namespace
@@ -105,22 +105,11 @@ void EntriesService::sortEntries(QList<DecryptedEntry>& entries) {
 }
 
 void EntriesService::sortResolvedEntries(QList<ResolvedDecryptedEntry>& entries) {
-    auto leading = [](const QString& key) {
-        return key.startsWith(QLatin1Char('_')) || key.startsWith(QLatin1Char(' '));
-    };
-    auto priority = [](const ResolvedDecryptedEntry& e) -> std::int64_t {
-        return e.entry.connection && e.entry.connection->sortPriority ? *e.entry.connection->sortPriority : 0;
-    };
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&](const ResolvedDecryptedEntry& a, const ResolvedDecryptedEntry& b) {
-                         const QString ka = EntryOrdering::sortKey(a.resolvedName());
-                         const QString kb = EntryOrdering::sortKey(b.resolvedName());
-                         if (leading(ka) != leading(kb))
-                             return leading(ka);
-                         if (priority(a) != priority(b))
-                             return priority(a) > priority(b);
-                         return ka < kb;
-                     });
+    EntryOrdering::sortByName(
+        entries, [](const ResolvedDecryptedEntry& e) { return e.resolvedName(); },
+        [](const ResolvedDecryptedEntry& e) -> std::int64_t {
+            return e.entry.connection && e.entry.connection->sortPriority ? *e.entry.connection->sortPriority : 0;
+        });
 }
 
 }  // namespace tessary::services

@@ -31,13 +31,25 @@ schema::EntryList ResolvedDecryptedEntry::listOf(const QList<models::DecryptedEn
 
 ResolvedDecryptedEntry ResolvedDecryptedEntry::light(const models::DecryptedEntry& entry,
                                                      const std::optional<QString>& vaultName) {
-    return {entry, schema::ResolvedEntry::light(sourceOf(entry), vaultName), false};
+    // Texts without a variable resolve to themselves: most entries need no resolved form, nor a copy of their
+    // document for one.
+    const auto hasVariable = [](const std::optional<QString>& text) {
+        return text && schema::EntryResolver::containsVariable(*text);
+    };
+    if (!entry.metadata || (!hasVariable(entry.metadata->name) && !hasVariable(entry.metadata->description)))
+        return {entry, nullptr, false};
+    return {entry,
+            std::make_shared<const schema::ResolvedEntry>(schema::ResolvedEntry::light(sourceOf(entry), vaultName)),
+            false};
 }
 
 ResolvedDecryptedEntry ResolvedDecryptedEntry::fullForm(const models::DecryptedEntry& entry,
                                                         const std::optional<QString>& vaultName,
                                                         const schema::EntryList& entries, bool resolve) {
-    return {entry, schema::ResolvedEntry::full(sourceOf(entry), vaultName, entries, resolve, resolve), true};
+    return {entry,
+            std::make_shared<const schema::ResolvedEntry>(
+                schema::ResolvedEntry::full(sourceOf(entry), vaultName, entries, resolve, resolve)),
+            true};
 }
 
 bool ResolvedDecryptedEntry::needsFullForm(const std::optional<QString>& name) {

@@ -59,25 +59,41 @@ TEST(ResolvedEntries, SkipPutCacheWritesNothing) {
     EXPECT_FALSE(f.cache.getVault(f.spaceId(), vault)->offlineEntriesLoaded);
 }
 
-TEST(EntryCaches, RefilledWithTheRootFirstAndOneChangePerEntry) {
+// A refill of a few thousand entries is one publish, and the cache shares each entry's document with the list
+// it was given instead of copying it: a list copied per entry, or a document per entry, would show here.
+TEST(EntryCaches, RefillPublishesOnceAndSharesTheDocuments) {
     KestrinFacadeFixture f;
-    models::DecryptedEntry root, a, b, noId;
+    models::DecryptedEntry root, noId;
     root.id = QStringLiteral("root");
-    a.id = QStringLiteral("a");
-    b.id = QStringLiteral("b");
-    f.entryCache.setEntry(QStringLiteral("old"), a);
+    root.connection.emplace().name = QStringLiteral("[Root]");
+    QList<models::DecryptedEntry> entries;
+    for (int i = 0; i < 3000; ++i) {
+        models::DecryptedEntry entry;
+        entry.id = QStringLiteral("e%1").arg(i);
+        entry.connection.emplace().name = QStringLiteral("Server %1").arg(i);
+        entries.append(entry);
+    }
+    entries.append(noId);
+    entries.append(entries.at(1));  // a repeated id keeps its first place
+    f.entryCache.setEntry(QStringLiteral("old"), root);
     int changes = 0;
     QObject::connect(&f.entryCache, &store::EntryCacheNotifier::changed, [&] { ++changes; });
 
-    f.facade.setEntryCache({a, b, noId}, root);
+    f.facade.setEntryCache(entries, root);
+    EXPECT_EQ(changes, 1);
     const auto state = f.entryCache.state();
-    ASSERT_EQ(state->size(), 3u);
+    ASSERT_EQ(state->size(), 3001u);
     EXPECT_EQ((*state)[0].first, QStringLiteral("root"));
-    EXPECT_EQ((*state)[2].first, QStringLiteral("b"));
-    EXPECT_EQ(changes, 4);  // emptied, then the root and two entries
+    EXPECT_EQ((*state)[2].first, QStringLiteral("e1"));
+    EXPECT_EQ(state->back().first, QStringLiteral("e2999"));
+    int copied = 0;
+    for (int i = 0; i < 3000; ++i)
+        copied += (*state)[std::size_t(i) + 1].second.connection.sharesWith(entries.at(i).connection) ? 0 : 1;
+    EXPECT_EQ(copied, 0);
 
-    f.facade.setGlobalEntriesCache({b});
-    EXPECT_EQ(f.globalCache.state()->size(), 1u);
+    f.facade.setGlobalEntriesCache(entries.mid(0, 2));
+    EXPECT_EQ(f.globalCache.state()->size(), 2u);
+    EXPECT_EQ(changes, 1);  // the other cache publishes on its own
 }
 
 TEST(EntryCaches, BuildingWithoutDecodingKeepsTheStoredMembers) {
