@@ -8,7 +8,7 @@
 #include "core/host/TessarySecureStorage.h"
 #include "core/record/RecordEngine.h"
 #include "core/schema/MiscHelper.h"
-#include "core/services/business/EntryCrypto.h"
+#include "core/services/base/EntryDocument.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoTokenService.h"
@@ -46,7 +46,7 @@ std::optional<DecryptedEntry> decryptedFrom(const Json& object, const DecryptedE
     const auto entry = record::tryFromJson<models::Entry>(object);
     if (!entry)
         return std::nullopt;
-    auto built = services::EntryCrypto::buildEntryWithData(*entry, std::nullopt);
+    auto built = services::EntryDocument::buildEntryWithData(*entry, std::nullopt);
     if (built && caller)
         built->resolvedState = caller->resolvedState;
     return built;
@@ -194,7 +194,7 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::getEntryResolved(
     if (env_.isOffline()) {
         // The object store answers offline, with the cached data already decrypted.
         const auto cached = env_.cache ? env_.cache->getEntryFromId(entryId) : std::nullopt;
-        return ready(cached ? services::EntryCrypto::buildEntryWithData(*cached, std::nullopt) : Result());
+        return ready(cached ? services::EntryDocument::buildEntryWithData(*cached, std::nullopt) : Result());
     }
     return requests_.sendToSpace(space, "GET", entryPath(vaultId, entryId, options))
         .then(env_.context, [](DraevoAnswer answer) -> Result {
