@@ -52,12 +52,21 @@ std::optional<DecryptedEntry> decryptedFrom(const Json& object, const DecryptedE
     return built;
 }
 
-bool resultIsOne(const DraevoAnswer& answer) {
-    if (!answer || answer->status != 200)
-        return false;
-    const Json body = answer->declaredJson();
-    return body.is_object() && body.contains("result") && body["result"].is_number() &&
-           body["result"].get<double>() == 1;
+// A search that gave no answer: its message names the status ("null" without an answer).
+DraevoSearch::Outcome failedSearch(const QString& status) {
+    DraevoSearch::Outcome failed;
+    failed.message = QStringLiteral("Error while syncing entries for Autofill with DRAEVO: ") + status;
+    return failed;
+}
+
+// A search answer read, or its failure told to the log.
+DraevoSearch::Outcome searchOutcome(const DraevoAnswer& answer) {
+    if (!answer || answer->status != 200) {
+        DraevoSearch::Outcome failed = failedSearch(answer ? QString::number(answer->status) : QStringLiteral("null"));
+        LogHelper::writeInLog(*failed.message);
+        return failed;
+    }
+    return DraevoSearch::readAnswer(answer->declaredText());
 }
 
 }  // namespace
@@ -86,8 +95,7 @@ DraevoEntriesService::DraevoEntriesService(DraevoEnvironment& environment, Draev
 std::optional<PartialConnectionTree> DraevoEntriesService::parseTreeAnswer(const QString& answerText) {
     const QByteArray bytes = answerText.toUtf8();
     const Json answer = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!answer.is_object() || !answer.contains("result") || !answer["result"].is_number() ||
-        answer["result"].get<double>() != 1 || !answer.contains("data") || !answer["data"].is_object())
+    if (!DraevoResponse::resultIsOne(answer) || !answer.contains("data") || !answer["data"].is_object())
         return std::nullopt;
     const Json& data = answer["data"];
     if (!data.contains("tree") || !data["tree"].is_object() || !data.contains("summary") ||
@@ -398,9 +406,7 @@ QFuture<DraevoEntriesService::RenameResult> DraevoEntriesService::renamePartial(
 // ---- locks, check-out, sensitive data ----
 
 QFuture<bool> DraevoEntriesService::resultOne(const QByteArray& verb, const QString& path, const QByteArray& body) {
-    return requests_.sendToSpace(std::nullopt, verb, path, body).then(env_.context, [](DraevoAnswer answer) {
-        return resultIsOne(answer);
-    });
+    return requests_.sendToSpace(std::nullopt, verb, path, body).then(env_.context, &answeredResultOne);
 }
 
 QFuture<bool> DraevoEntriesService::lockEditEntry(const QString& entryId) {
@@ -532,16 +538,7 @@ QFuture<DraevoSearch::Outcome> DraevoEntriesService::searchMultivault(const QStr
     return requests_
         .sendToSpace(std::nullopt, "POST",
                      QStringLiteral("api/search/multivault?includeDetails=false&resolveCredentials=false"), body)
-        .then(env_.context, [](DraevoAnswer answer) {
-            if (!answer || answer->status != 200) {
-                DraevoSearch::Outcome failed;
-                failed.message = QStringLiteral("Error while syncing entries for Autofill with DRAEVO: ") +
-                                 (answer ? QString::number(answer->status) : QStringLiteral("null"));
-                LogHelper::writeInLog(*failed.message);
-                return failed;
-            }
-            return DraevoSearch::readAnswer(answer->declaredText());
-        });
+        .then(env_.context, &searchOutcome);
 }
 
 QFuture<QList<models::SearchResultConnection>> DraevoEntriesService::searchMultivaultBySpace(
@@ -586,14 +583,9 @@ QFuture<DraevoSearch::Outcome> DraevoEntriesService::autofillSearchMultivault(co
                           QString::fromStdString(ids.dump()));
     const QByteArray body =
         QByteArray::fromStdString(DraevoSearch::parameters(vaultIds, DraevoSearch::autofillConditions()).dump());
-    const auto noSpace = [] {
-        DraevoSearch::Outcome failed;
-        failed.message = QStringLiteral("Error while syncing entries for Autofill with DRAEVO: null");
-        return failed;
-    };
     const auto url = space ? call::url(*space, QStringLiteral("api/search/multivault/autofill")) : std::nullopt;
     if (!url)
-        return ready(noSpace());
+        return ready(failedSearch(QStringLiteral("null")));
     // Sent by hand for the autofill time-out of the post.
     const QString key = space->key();
     DraevoHttpRequests* requests = &requests_;
@@ -603,16 +595,7 @@ QFuture<DraevoSearch::Outcome> DraevoEntriesService::autofillSearchMultivault(co
                   return requests->post(*url, body, call::jsonHeaders(token), key, true);
               })
         .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) {
-            if (!answer || answer->status != 200) {
-                DraevoSearch::Outcome failed;
-                failed.message = QStringLiteral("Error while syncing entries for Autofill with DRAEVO: ") +
-                                 (answer ? QString::number(answer->status) : QStringLiteral("null"));
-                LogHelper::writeInLog(*failed.message);
-                return failed;
-            }
-            return DraevoSearch::readAnswer(answer->declaredText());
-        });
+        .then(env_.context, &searchOutcome);
 }
 
 // ---- the local cache key ----
