@@ -38,26 +38,6 @@ TEST(BusinessMessagesNotifierTest, PublishesOnlyRealChanges) {
                                                           "isDownloadEmergencyKeyMessageMessageVisible: true)"));
 }
 
-TEST(EmergencyKeyNotifierTest, EachSetterKeepsTheRestAndResetStartsAgain) {
-    EmergencyKeyNotifier notifier;
-    int changes = 0;
-    QObject::connect(&notifier, &EmergencyKeyNotifier::changed, [&changes] { ++changes; });
-    EXPECT_EQ(notifier.state().toString(),
-              QStringLiteral("EmergencyKey(emergencyKeyVersion: null, encryptedEmergencyKey: null, isKeyValid: null, "
-                             "isLoading: false)"));
-    notifier.setIsLoading(true);
-    notifier.initEmergencyKey(3, QStringLiteral("sealed"));
-    notifier.setIsKeyValid(false);
-    EXPECT_EQ(notifier.state(), (EmergencyKey{3, QStringLiteral("sealed"), false, true}));
-    EXPECT_EQ(qHash(notifier.state()), qHash(EmergencyKey{3, QStringLiteral("sealed"), false, true}));
-    EXPECT_NE(qHash(notifier.state()), qHash(EmergencyKey{}));
-    notifier.setIsKeyValid(false);
-    EXPECT_EQ(changes, 3);
-    notifier.reset();
-    EXPECT_EQ(notifier.state(), EmergencyKey{});
-    EXPECT_EQ(changes, 4);
-}
-
 struct FilterCase {
     const char* mode;
     const char* text;
@@ -234,8 +214,8 @@ TEST(StoreProvidersTest, HoldersAreMadeOnFirstUseAndKept) {
     EXPECT_EQ(providers.createdProviders(),
               (QStringList{QStringLiteral("businessMessagesNotifierProvider"), QStringLiteral("groupModelProvider"),
                            QStringLiteral("entryCacheNotifierProvider")}));
-    EXPECT_EQ(providers.findChild<EmergencyKeyNotifier*>(), nullptr);
-    EXPECT_EQ(providers.emergencyKeyNotifier().objectName(), QStringLiteral("emergencyKeyNotifierProvider"));
+    EXPECT_EQ(providers.findChild<DraevoPartialNotifier*>(), nullptr);
+    EXPECT_EQ(providers.draevoPartialNotifier().objectName(), QStringLiteral("draevoPartialNotifierProvider"));
     EXPECT_EQ(providers.draevoPartialNotifier().parent(), &providers);
 }
 

@@ -3,6 +3,7 @@
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/LogHelper.h"
 #include "core/record/RecordEngine.h"
+#include "core/services/base/SavedFiles.h"
 #include "core/services/business/AnswerBody.h"
 #include "core/services/business/BackgroundUtils.h"
 #include "core/services/business/EntryCrypto.h"
@@ -212,9 +213,8 @@ QFuture<std::optional<QString>> AttachmentsServiceV3::getAttachmentFile(
                   const auto folder = folderOf ? folderOf() : FileSeams::defaultTemporaryFolder();
                   if (!folder || folder->isEmpty())
                       return std::nullopt;
-                  const QString name = ignorePlatform
-                                           ? BackgroundUtils::safeFileName(fileName, temporaryFileName(fileName))
-                                           : temporaryFileName(fileName);
+                  const QString name = ignorePlatform ? SavedFiles::safeFileName(fileName, temporaryFileName(fileName))
+                                                      : temporaryFileName(fileName);
                   const QString path = QDir(*folder).filePath(name);
                   QSaveFile file(path);
                   if (!file.open(QIODevice::WriteOnly) || file.write(*plain) != plain->size() || !file.commit()) {
@@ -443,7 +443,7 @@ QFuture<bool> AttachmentsServiceV3::downloadAttachment(const QString& vaultId, c
                           if (!bytes)
                               LogHelper::writeInLog(QStringLiteral("Error saving file: Failed to download the file"));
                           else
-                              written = BackgroundUtils::writeUnique(*folder, fileName, bytes);
+                              written = SavedFiles::writeUnique(*folder, fileName, bytes);
                           if (written)
                               seams.show(QStringLiteral("lblDownloadCompleted"), FileNotice::Success, 3000);
                           else

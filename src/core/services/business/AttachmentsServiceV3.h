@@ -2,8 +2,8 @@
 
 #include "core/models/business/Attachment.h"
 #include "core/net/BusinessRequests.h"
+#include "core/services/base/FileSeams.h"
 #include "core/services/business/BusinessContext.h"
-#include "core/services/business/FileSeams.h"
 
 #include <QByteArray>
 #include <QFuture>

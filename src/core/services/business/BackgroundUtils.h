@@ -2,8 +2,8 @@
 
 #include "core/models/business/Attachment.h"
 #include "core/net/HttpResponse.h"
+#include "core/services/base/FileSeams.h"
 #include "core/services/business/BusinessContext.h"
-#include "core/services/business/FileSeams.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -39,17 +39,6 @@ public:
 
     // The "/api" address of the current Kestrin space, or nothing without one.
     std::optional<QUrl> getBaseUrl() const;
-
-    // Synchronous steps, for the callers that already have their folder and bytes.
-    // A free path in the folder: the name, else "base (n).ext" with n from 1; the folder is created when
-    // missing. Empty without a folder.
-    static QString uniqueFilePath(const std::optional<QString>& folder, const QString& fileName);
-    // The name as a single file name: only its last path component, without control characters; "." and
-    // ".." and empty names become `fallback`. A name from a server never leaves the target folder.
-    static QString safeFileName(const QString& name, const QString& fallback = QStringLiteral("download"));
-    // Writes (atomically) or creates the file under a free name; the written path, or nothing.
-    static std::optional<QString> writeUnique(const QString& folder, const QString& fileName,
-                                              const std::optional<QByteArray>& bytes);
 
 private:
     BusinessContext& ctx_;

@@ -5,6 +5,7 @@
 #include "core/record/RecordEngine.h"
 #include "core/schema/MiscHelper.h"
 #include "core/schema/SchemaRecords.h"
+#include "core/services/base/EntryDocument.h"
 
 #include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
@@ -17,12 +18,6 @@ namespace {
 
 using models::DecryptedEntry;
 using models::Entry;
-
-QString nameOf(const Entry& entry) {
-    if (entry.metadata && entry.metadata->name)
-        return *entry.metadata->name;
-    return QStringLiteral("Unknown");
-}
 
 std::optional<Json> parseJson(const QByteArray& bytes) {
     Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
@@ -40,32 +35,13 @@ const models::EntryState* stateFor(const Entry& entry, const QList<models::Entry
     return nullptr;
 }
 
-// Reads the entry's document as its connection, with the meta information and events an entry always has, and
-// sets it with its type's label. False (and a log line) when the document does not read: `out` is then unchanged.
-bool readConnectionInto(DecryptedEntry& out, const Json& document, const QString& name) {
-    try {
-        schema::Connection connection = record::fromJson<schema::Connection>(document);
-        if (!connection.metaInformation)
-            connection.metaInformation.emplace();
-        if (!connection.events)
-            connection.events.emplace();
-        out.connectionTypeLabelKey = DecryptedEntry::labelKeyOf(connection);
-        out.connection = std::move(connection);
-        return true;
-    } catch (const std::exception& error) {
-        LogHelper::writeInLog(QStringLiteral("Error parsing connection for entry '") + name + QStringLiteral("': ") +
-                              QString::fromUtf8(error.what()));
-        return false;
-    }
-}
-
 // One entry of a bulk list; nothing when it cannot be used.
 std::optional<DecryptedEntry> buildOne(Entry entry, const QByteArray& key, const models::EntryState* state) {
     if (!entry.id) {
         LogHelper::writeInLog(QStringLiteral("Warning: Entry has null ID, skipping"));
         return std::nullopt;
     }
-    std::optional<Json> document = EntryCrypto::plainJsonObject(entry.data);
+    std::optional<Json> document = EntryDocument::plainJsonObject(entry.data);
     if (!document) {
         const auto plain = CryptoUtils::decryptBase64(entry.data.value_or(QString()), key);
         if (!plain)
@@ -74,7 +50,7 @@ std::optional<DecryptedEntry> buildOne(Entry entry, const QByteArray& key, const
         if (!document || !(document->is_object() || document->is_null()))
             return std::nullopt;
     }
-    const QString name = nameOf(entry);
+    const QString name = EntryDocument::nameOf(entry);
     // Made from the entry itself: a default-made entry would read the clock again (a slow call that
     // threads take turns at).
     DecryptedEntry out{std::move(entry)};
@@ -86,66 +62,23 @@ std::optional<DecryptedEntry> buildOne(Entry entry, const QByteArray& key, const
         out.unhealthyFlags = models::UnhealthyFlag::InvalidData;
         return out;
     }
-    if (!readConnectionInto(out, *document, name))
+    if (!EntryDocument::readConnectionInto(out, *document, name))
         return std::nullopt;
     return out;
 }
 
 }  // namespace
 
-std::optional<Json> EntryCrypto::plainJsonObject(const std::optional<QString>& data) {
-    if (!data || data->isEmpty())
-        return std::nullopt;
-    // Ciphertexts are long: look at the first character that is not blank instead of trimming a copy.
-    qsizetype first = 0;
-    while (first < data->size() && data->at(first).isSpace())
-        ++first;
-    if (first == data->size() || data->at(first) != QLatin1Char('{'))
-        return std::nullopt;
-    auto json = parseJson(data->toUtf8());
-    if (!json || !json->is_object())
-        return std::nullopt;
-    return json;
-}
-
-std::optional<Json> EntryCrypto::decryptEntry(const Entry& entry, const std::optional<QByteArray>& key) {
-    if (auto plain = plainJsonObject(entry.data))
-        return plain;
-    if (key && !key->isEmpty()) {
-        if (const auto text = CryptoUtils::decryptBase64(entry.data.value_or(QString()), *key)) {
-            const auto json = parseJson(*text);
-            if (json && json->is_object())
-                return json;
-            if (json && json->is_null())
-                return std::nullopt;
-            LogHelper::writeInLog(QStringLiteral("Error decoding json in decryptEntry."));
-            return std::nullopt;
-        }
-    }
-    return Json::object();
-}
-
-void EntryCrypto::fillFrom(DecryptedEntry& out, const Entry& entry) {
-    static_cast<Entry&>(out) = entry;
-    // Attachments and the service's version are not part of the working form.
-    out.attachments.reset();
-    out.version.reset();
-}
-
-void EntryCrypto::setConnection(DecryptedEntry& out, const Json& document, const QString& name) {
-    if (!readConnectionInto(out, document, name))
-        out.connection.emplace();
-}
-
 DecryptedEntry EntryCrypto::buildEntryWithDecryptedData(const Entry& entry, const std::optional<QByteArray>& key,
                                                         const std::optional<QString>& parentVaultId,
                                                         const std::optional<QString>& parentVaultName,
                                                         const QList<models::EntryState>* states) {
-    const std::optional<Json> document = decryptEntry(entry, key);
+    const std::optional<Json> document = EntryDocument::decryptEntry(entry, key);
     if (!document || document->empty())
-        LogHelper::writeInLog(QStringLiteral("The entry ") + nameOf(entry) + QStringLiteral(" cannot be decrypted."));
+        LogHelper::writeInLog(QStringLiteral("The entry ") + EntryDocument::nameOf(entry) +
+                              QStringLiteral(" cannot be decrypted."));
     DecryptedEntry out;
-    fillFrom(out, entry);
+    EntryDocument::fillFrom(out, entry);
     out.parentVaultId = parentVaultId;
     out.parentVaultName = parentVaultName;
     if (const auto* state = stateFor(entry, states))
@@ -154,22 +87,7 @@ DecryptedEntry EntryCrypto::buildEntryWithDecryptedData(const Entry& entry, cons
     if (!document || document->empty())
         out.connection.emplace();
     else
-        setConnection(out, *document, nameOf(entry));
-    return out;
-}
-
-std::optional<DecryptedEntry> EntryCrypto::buildEntryWithData(const Entry& entry,
-                                                              const std::optional<QByteArray>& key) {
-    std::optional<Json> document = plainJsonObject(entry.data);
-    if (!document && entry.data && !entry.data->isEmpty())
-        document = decryptEntry(entry, key);
-    if (!document || document->empty())
-        return std::nullopt;
-    DecryptedEntry out;
-    fillFrom(out, entry);
-    setConnection(out, *document, nameOf(entry));
-    if (out.metadata && out.metadata->parentId && out.metadata->parentId == entry.id)
-        out.metadata->parentId.reset();
+        EntryDocument::setConnection(out, *document, EntryDocument::nameOf(entry));
     return out;
 }
 

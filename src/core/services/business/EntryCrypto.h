@@ -18,13 +18,6 @@ namespace tessary::services {
 // password or sensitive key. Every function is pure and thread-safe, so bulk work can run on the thread pool.
 class EntryCrypto {
 public:
-    // Data that is already a plain JSON object ("{" after leading blanks) is used without decryption.
-    static std::optional<Json> plainJsonObject(const std::optional<QString>& data);
-
-    // The connection document: plain JSON as it is; decrypted with the key otherwise. Nothing (null) when
-    // the decrypted text is not a JSON object; an empty object without key or when decryption gives nothing.
-    static std::optional<Json> decryptEntry(const models::Entry& entry, const std::optional<QByteArray>& key);
-
     // Never fails: an entry that cannot be read gets an empty connection (`unhealthyFlags` 1 when its text
     // was not a JSON object).
     static models::DecryptedEntry buildEntryWithDecryptedData(const models::Entry& entry,
@@ -32,9 +25,6 @@ public:
                                                               const std::optional<QString>& parentVaultId = {},
                                                               const std::optional<QString>& parentVaultName = {},
                                                               const QList<models::EntryState>* states = nullptr);
-    // Nothing when the document cannot be read.
-    static std::optional<models::DecryptedEntry> buildEntryWithData(const models::Entry& entry,
-                                                                    const std::optional<QByteArray>& key);
 
     struct BulkResult {
         QList<models::DecryptedEntry> entries;
@@ -69,10 +59,6 @@ public:
     static std::optional<QString> decryptProtected(const Protected& value, const QByteArray& key);
     // A protected value's JSON text for a plain text under a key.
     static QString protect(const QString& plain, int type, const QByteArray& key);
-
-private:
-    static void fillFrom(models::DecryptedEntry& out, const models::Entry& entry);
-    static void setConnection(models::DecryptedEntry& out, const Json& document, const QString& name);
 };
 
 }  // namespace tessary::services

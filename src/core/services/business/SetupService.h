@@ -4,9 +4,9 @@
 #include "core/models/business/SystemSettings.h"
 #include "core/models/business/User.h"
 #include "core/net/BusinessRequests.h"
+#include "core/services/base/FileSeams.h"
 #include "core/services/business/BusinessContext.h"
 #include "core/services/business/EmergencyKitDocument.h"
-#include "core/services/business/FileSeams.h"
 
 #include <QByteArray>
 #include <QFuture>

@@ -2,7 +2,7 @@
 
 #include "core/host/LogHelper.h"
 #include "core/i18n/Translate.h"
-#include "core/services/business/BackgroundUtils.h"
+#include "core/services/base/SavedFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -176,7 +176,7 @@ QFuture<bool> DraevoAttachmentExport::exportAttachments(
         .then([name, bytes](const std::optional<QString>& folder) {
             if (!folder || folder->isEmpty())
                 return false;
-            return services::BackgroundUtils::writeUnique(*folder, name, bytes).has_value();
+            return services::SavedFiles::writeUnique(*folder, name, bytes).has_value();
         });
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/models/business/Attachment.h"
 #include "core/schema/common/GroupAndDocumentConnections.h"
-#include "core/services/business/FileSeams.h"
+#include "core/services/base/FileSeams.h"
 
 #include <QByteArray>
 #include <QFuture>

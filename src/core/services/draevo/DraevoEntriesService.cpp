@@ -10,7 +10,7 @@
 #include "core/record/RecordEngine.h"
 #include "core/schema/MiscHelper.h"
 #include "core/schema/ProtectedValues.h"
-#include "core/services/business/EntryCrypto.h"
+#include "core/services/base/EntryDocument.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoTokenService.h"
@@ -48,18 +48,27 @@ std::optional<DecryptedEntry> decryptedFrom(const Json& object, const DecryptedE
     const auto entry = record::tryFromJson<models::Entry>(object);
     if (!entry)
         return std::nullopt;
-    auto built = services::EntryCrypto::buildEntryWithData(*entry, std::nullopt);
+    auto built = services::EntryDocument::buildEntryWithData(*entry, std::nullopt);
     if (built && caller)
         built->resolvedState = caller->resolvedState;
     return built;
 }
 
-bool resultIsOne(const DraevoAnswer& answer) {
-    if (!answer || answer->status != 200)
-        return false;
-    const Json body = answer->declaredJson();
-    return body.is_object() && body.contains("result") && body["result"].is_number() &&
-           body["result"].get<double>() == 1;
+// A search that gave no answer: its message names the status ("null" without an answer).
+DraevoSearch::Outcome failedSearch(const QString& status) {
+    DraevoSearch::Outcome failed;
+    failed.message = QStringLiteral("Error while syncing entries for Autofill with DRAEVO: ") + status;
+    return failed;
+}
+
+// A search answer read, or its failure told to the log.
+DraevoSearch::Outcome searchOutcome(const DraevoAnswer& answer) {
+    if (!answer || answer->status != 200) {
+        DraevoSearch::Outcome failed = failedSearch(answer ? QString::number(answer->status) : QStringLiteral("null"));
+        LogHelper::writeInLog(*failed.message);
+        return failed;
+    }
+    return DraevoSearch::readAnswer(answer->declaredText());
 }
 
 }  // namespace
@@ -88,8 +97,7 @@ DraevoEntriesService::DraevoEntriesService(DraevoEnvironment& environment, Draev
 std::optional<PartialConnectionTree> DraevoEntriesService::parseTreeAnswer(const QString& answerText) {
     const QByteArray bytes = answerText.toUtf8();
     const Json answer = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!answer.is_object() || !answer.contains("result") || !answer["result"].is_number() ||
-        answer["result"].get<double>() != 1 || !answer.contains("data") || !answer["data"].is_object())
+    if (!DraevoResponse::resultIsOne(answer) || !answer.contains("data") || !answer["data"].is_object())
         return std::nullopt;
     const Json& data = answer["data"];
     if (!data.contains("tree") || !data["tree"].is_object() || !data.contains("summary") ||
@@ -201,7 +209,7 @@ QFuture<std::optional<DecryptedEntry>> DraevoEntriesService::getEntryResolved(
     if (env_.isOffline()) {
         // The object store answers offline, with the cached data already decrypted.
         const auto cached = env_.cache ? env_.cache->getEntryFromId(entryId) : std::nullopt;
-        return ready(opened(cached ? services::EntryCrypto::buildEntryWithData(*cached, std::nullopt) : Result()));
+        return ready(opened(cached ? services::EntryDocument::buildEntryWithData(*cached, std::nullopt) : Result()));
     }
     return requests_.sendToSpace(space, "GET", entryPath(vaultId, entryId, options))
         .then(env_.context, [opened](DraevoAnswer answer) -> Result {
@@ -430,9 +438,7 @@ QFuture<DraevoEntriesService::RenameResult> DraevoEntriesService::renamePartial(
 // ---- locks, check-out, sensitive data ----
 
 QFuture<bool> DraevoEntriesService::resultOne(const QByteArray& verb, const QString& path, const QByteArray& body) {
-    return requests_.sendToSpace(std::nullopt, verb, path, body).then(env_.context, [](DraevoAnswer answer) {
-        return resultIsOne(answer);
-    });
+    return requests_.sendToSpace(std::nullopt, verb, path, body).then(env_.context, &answeredResultOne);
 }
 
 QFuture<bool> DraevoEntriesService::lockEditEntry(const QString& entryId) {
@@ -564,16 +570,7 @@ QFuture<DraevoSearch::Outcome> DraevoEntriesService::searchMultivault(const QStr
     return requests_
         .sendToSpace(std::nullopt, "POST",
                      QStringLiteral("api/search/multivault?includeDetails=false&resolveCredentials=false"), body)
-        .then(env_.context, [](DraevoAnswer answer) {
-            if (!answer || answer->status != 200) {
-                DraevoSearch::Outcome failed;
-                failed.message = QStringLiteral("Error while syncing entries for Autofill with DRAEVO: ") +
-                                 (answer ? QString::number(answer->status) : QStringLiteral("null"));
-                LogHelper::writeInLog(*failed.message);
-                return failed;
-            }
-            return DraevoSearch::readAnswer(answer->declaredText());
-        });
+        .then(env_.context, &searchOutcome);
 }
 
 QFuture<QList<models::SearchResultConnection>> DraevoEntriesService::searchMultivaultBySpace(
@@ -618,14 +615,9 @@ QFuture<DraevoSearch::Outcome> DraevoEntriesService::autofillSearchMultivault(co
                           QString::fromStdString(ids.dump()));
     const QByteArray body =
         QByteArray::fromStdString(DraevoSearch::parameters(vaultIds, DraevoSearch::autofillConditions()).dump());
-    const auto noSpace = [] {
-        DraevoSearch::Outcome failed;
-        failed.message = QStringLiteral("Error while syncing entries for Autofill with DRAEVO: null");
-        return failed;
-    };
     const auto url = space ? call::url(*space, QStringLiteral("api/search/multivault/autofill")) : std::nullopt;
     if (!url)
-        return ready(noSpace());
+        return ready(failedSearch(QStringLiteral("null")));
     // Sent by hand for the autofill time-out of the post.
     const QString key = space->key();
     DraevoHttpRequests* requests = &requests_;
@@ -635,16 +627,7 @@ QFuture<DraevoSearch::Outcome> DraevoEntriesService::autofillSearchMultivault(co
                   return requests->post(*url, body, call::jsonHeaders(token), key, true);
               })
         .unwrap()
-        .then(env_.context, [](DraevoAnswer answer) {
-            if (!answer || answer->status != 200) {
-                DraevoSearch::Outcome failed;
-                failed.message = QStringLiteral("Error while syncing entries for Autofill with DRAEVO: ") +
-                                 (answer ? QString::number(answer->status) : QStringLiteral("null"));
-                LogHelper::writeInLog(*failed.message);
-                return failed;
-            }
-            return DraevoSearch::readAnswer(answer->declaredText());
-        });
+        .then(env_.context, &searchOutcome);
 }
 
 // ---- the local cache key ----

@@ -1,7 +1,7 @@
 #include "core/services/draevo/DraevoEntryLists.h"
 
 #include "core/record/RecordEngine.h"
-#include "core/services/business/EntryCrypto.h"
+#include "core/services/base/EntryDocument.h"
 #include "core/services/draevo/DraevoCall.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/draevo/DraevoHttpRequests.h"
@@ -59,7 +59,7 @@ QFuture<QList<models::DecryptedEntry>> DraevoEntryLists::getFolders(const QStrin
             const auto entry = item.is_object() ? record::tryFromJson<models::Entry>(item) : std::nullopt;
             if (!entry)
                 return QList<models::DecryptedEntry>();
-            auto built = services::EntryCrypto::buildEntryWithData(*entry, std::nullopt);
+            auto built = services::EntryDocument::buildEntryWithData(*entry, std::nullopt);
             if (!built || isRoot(*built) || !isFolder(*built) || built->id == leaveOut)
                 continue;
             folders.append(std::move(*built));

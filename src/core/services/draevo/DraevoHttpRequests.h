@@ -20,6 +20,19 @@ class DraevoTokenService;
 // A call's outcome: the complete answer (a time-out is the synthetic 504), or nothing when the server could
 // not be reached at all.
 using DraevoAnswer = std::optional<DraevoResponse>;
+// A 200 answer whose body, decoded by its declared character set, has "result" 1.
+inline bool answeredResultOne(const DraevoAnswer& answer) {
+    return answer && answer->ok() && DraevoResponse::resultIsOne(answer->declaredJson());
+}
+// The object under "data" of a 200 envelope with "result" 1; nothing otherwise.
+inline std::optional<Json> answeredObjectData(const DraevoAnswer& answer) {
+    if (!answer || !answer->ok())
+        return std::nullopt;
+    auto data = answer->envelopeData();
+    if (!data || !data->is_object())
+        return std::nullopt;
+    return data;
+}
 using DraevoForm = QList<QPair<QString, QString>>;
 
 // The one file part of a multipart post.

@@ -29,14 +29,6 @@ constexpr ChangeRow kChanges[] = {
      "api/secure-messages/delete/completed-request", "DeleteCompletedRequestMessages"},
 };
 
-bool succeeded(const DraevoAnswer& answer) {
-    if (!answer || answer->status != 200)
-        return false;
-    const Json body = answer->declaredJson();
-    return body.is_object() && body.contains("result") && body["result"].is_number() &&
-           body["result"].get<double>() == 1;
-}
-
 }  // namespace
 
 DraevoNotificationService::DraevoNotificationService(DraevoEnvironment& environment, DraevoHttpRequests& requests)
@@ -53,9 +45,7 @@ QFuture<DraevoAnswer> DraevoNotificationService::request(const QByteArray& verb,
 
 QFuture<bool> DraevoNotificationService::send(const QByteArray& verb, const QString& path, bool jsonHeaders,
                                               const QByteArray& requestName, const QByteArray& body) {
-    return request(verb, path, jsonHeaders, requestName, body).then(env_.context, [](DraevoAnswer answer) {
-        return succeeded(answer);
-    });
+    return request(verb, path, jsonHeaders, requestName, body).then(env_.context, &answeredResultOne);
 }
 
 bool DraevoNotificationService::currentServerIsSupported() const {
@@ -116,7 +106,7 @@ QFuture<std::optional<Json>> DraevoNotificationService::getAttachmentFromId(cons
         path = QStringLiteral("api/secure-messages/") + call::component(messageId) + QStringLiteral("/attachments/") +
                call::component(attachmentId);
     return request("GET", path, true, {}, {}).then(env_.context, [](DraevoAnswer answer) -> std::optional<Json> {
-        if (!succeeded(answer))
+        if (!answeredResultOne(answer))
             return std::nullopt;
         const Json body = answer->declaredJson();
         if (!body.contains("data") || !body["data"].is_object())

@@ -40,15 +40,12 @@ Json DraevoResponse::declaredJson() const {
 }
 
 bool DraevoResponse::envelopeSucceeded() const {
-    const Json answer = json();
-    return answer.is_object() && answer.contains("result") && answer["result"].is_number() &&
-           answer["result"].get<double>() == 1;
+    return resultIsOne(json());
 }
 
 std::optional<Json> DraevoResponse::envelopeData() const {
     const Json answer = json();
-    if (!answer.is_object() || !answer.contains("result") || !answer["result"].is_number() ||
-        answer["result"].get<double>() != 1 || !answer.contains("data") || answer["data"].is_null())
+    if (!resultIsOne(answer) || !answer.contains("data") || answer["data"].is_null())
         return std::nullopt;
     return answer["data"];
 }

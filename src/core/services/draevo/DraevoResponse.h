@@ -32,6 +32,13 @@ struct DraevoResponse {
     // The body is an envelope {"result": 1, "data": ...}: its "data", else nothing.
     std::optional<Json> envelopeData() const;
     bool envelopeSucceeded() const;
+    // Whether a JSON answer is an object whose "result" is the number 1, the servers' mark of success.
+    static bool resultIsOne(const Json& body) {
+        if (!body.is_object())
+            return false;
+        const auto it = body.find("result");
+        return it != body.end() && it->is_number() && it->get<double>() == 1;
+    }
 
     // The array under "data" of a list answer ({"data": [...]}), or null when the body has none.
     static const Json* dataArray(const Json& body) {

@@ -31,15 +31,6 @@ QString text(const Json& json, const char* key) {
     return {};
 }
 
-std::optional<Json> objectData(const DraevoAnswer& answer) {
-    if (!answer || answer->status != 200)
-        return std::nullopt;
-    auto data = answer->envelopeData();
-    if (!data || !data->is_object())
-        return std::nullopt;
-    return data;
-}
-
 QString bodyForLog(const DraevoAnswer& answer) {
     return answer ? net::bodyExcerpt(answer->body) : QStringLiteral("null");
 }
@@ -57,7 +48,7 @@ QFuture<std::optional<models::PublicWebInstanceInfo>> DraevoService::getServerIn
     if (env_.isOffline() || !url)
         return ready(Result());
     return requests_.get(*url, {}).then(env_.context, [](DraevoAnswer answer) -> Result {
-        const auto data = objectData(answer);
+        const auto data = answeredObjectData(answer);
         return data ? record::tryFromJson<models::PublicWebInstanceInfo>(*data) : std::nullopt;
     });
 }
@@ -88,7 +79,7 @@ QFuture<std::optional<models::DraevoPrivateWebInstanceInfo>> DraevoService::getP
         return ready(Result());
     return requests_.getSigned(*space, *url, call::HeaderSet::JsonWildcardAccept)
         .then(env_.context, [](DraevoAnswer answer) -> Result {
-            const auto data = objectData(answer);
+            const auto data = answeredObjectData(answer);
             return data ? models::DraevoPrivateWebInstanceInfo::fromServer(*data) : std::nullopt;
         });
 }
@@ -263,7 +254,7 @@ QFuture<std::optional<DraevoService::DataSource>> DraevoService::getDatasourceIn
         return ready(Result());
     return requests_.getSigned(space, *url, call::HeaderSet::JsonWildcardAccept)
         .then(env_.context, [this, withProfile](DraevoAnswer answer) -> Result {
-            const auto data = objectData(answer);
+            const auto data = answeredObjectData(answer);
             if (!data)
                 return std::nullopt;
             auto settings = record::tryFromJson<models::DataSourceSettings>(*data);
@@ -309,7 +300,7 @@ QFuture<std::optional<models::DraevoAccountInfoEntity>> DraevoService::getUserAc
     if (offline || (cached && !forceHttpCall))
         return ready(cached);
     auto read = [this, cached](DraevoAnswer answer, bool keep) -> Result {
-        const auto data = objectData(answer);
+        const auto data = answeredObjectData(answer);
         auto account = data ? record::tryFromJson<models::DraevoAccountInfoEntity>(*data) : std::nullopt;
         if (!account)
             return cached;
@@ -348,7 +339,7 @@ QFuture<std::optional<models::UserEntity>> DraevoService::getUserFromId(const st
         return ready(cached);
     return requests_.getSigned(*space, *url, call::HeaderSet::JsonAnyAccept)
         .then(env_.context, [this](DraevoAnswer answer) {
-            const auto data = objectData(answer);
+            const auto data = answeredObjectData(answer);
             auto user = data ? record::tryFromJson<models::UserEntity>(*data) : std::nullopt;
             if (user && env_.cache)
                 env_.cache->putUserEntity(*user);

@@ -8,18 +8,6 @@
 #include "core/services/draevo/DraevoHttpRequests.h"
 
 namespace tessary::draevo {
-namespace {
-
-std::optional<Json> objectData(const DraevoAnswer& answer) {
-    if (!answer || answer->status != 200)
-        return std::nullopt;
-    auto data = answer->envelopeData();
-    if (!data || !data->is_object())
-        return std::nullopt;
-    return data;
-}
-
-}  // namespace
 
 DraevoUserService::DraevoUserService(DraevoEnvironment& environment, DraevoHttpRequests& requests)
     : env_(environment), requests_(requests) {}
@@ -71,7 +59,7 @@ QFuture<std::optional<Json>> DraevoUserService::getUserWebSettings(const std::op
     if (!url)
         return QtFuture::makeReadyFuture(std::optional<Json>());
     return requests_.getSigned(*space, *url, call::HeaderSet::JsonAnyAccept)
-        .then(env_.context, [](DraevoAnswer answer) { return objectData(answer); });
+        .then(env_.context, [](DraevoAnswer answer) { return answeredObjectData(answer); });
 }
 
 QFuture<std::optional<models::DraevoLoginAccessEntity>> DraevoUserService::getUserAccess(const QString& serverUrl,
@@ -87,7 +75,7 @@ QFuture<std::optional<models::DraevoLoginAccessEntity>> DraevoUserService::getUs
                                       (answer ? net::bodyExcerpt(answer->body) : QStringLiteral("null")));
                 return std::nullopt;
             }
-            const auto data = objectData(answer);
+            const auto data = answeredObjectData(answer);
             return data ? record::tryFromJson<models::DraevoLoginAccessEntity>(*data) : std::nullopt;
         });
 }

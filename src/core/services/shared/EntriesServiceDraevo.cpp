@@ -1,7 +1,7 @@
 // The Draevo road of the entries facade: the space's cache (entries kept under the local cache key) or the
 // server; root handed to the window, shortcuts listed once per folder, entries linked to their folders.
 #include "core/host/LogHelper.h"
-#include "core/services/business/EntryCrypto.h"
+#include "core/services/base/EntryDocument.h"
 #include "core/services/draevo/DraevoEntriesService.h"
 #include "core/services/draevo/DraevoEnvironment.h"
 #include "core/services/shared/DraevoEntryCache.h"
@@ -108,7 +108,7 @@ QFuture<QList<DecryptedEntry>> EntriesService::getAllDraevo(const QString& vault
         .then(ctx_.env.context, [this, getRoot](std::shared_ptr<DraevoLoad> load) {
             QList<DecryptedEntry> entries;
             for (const Entry& entry : load->raw.value_or(QList<Entry>())) {
-                if (auto built = EntryCrypto::buildEntryWithData(entry, load->key))
+                if (auto built = EntryDocument::buildEntryWithData(entry, load->key))
                     entries.append(std::move(*built));
             }
             if (!getRoot) {
@@ -139,7 +139,7 @@ QFuture<QList<DecryptedEntry>> EntriesService::getAllDatabaseEntriesDraevo() {
 
     QList<DecryptedEntry> entries;
     for (const Entry& entry : raw) {
-        auto built = EntryCrypto::buildEntryWithData(entry, std::nullopt);
+        auto built = EntryDocument::buildEntryWithData(entry, std::nullopt);
         if (!built)
             continue;
         const bool rootType = built->connection && built->connection->connectionType == schema::ConnectionType::Root;

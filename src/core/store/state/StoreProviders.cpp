@@ -23,10 +23,6 @@ BusinessMessagesNotifier& StoreProviders::businessMessagesNotifier() {
     return lazy(businessMessages_, "businessMessagesNotifierProvider");
 }
 
-EmergencyKeyNotifier& StoreProviders::emergencyKeyNotifier() {
-    return lazy(emergencyKey_, "emergencyKeyNotifierProvider");
-}
-
 DraevoPartialNotifier& StoreProviders::draevoPartialNotifier() {
     return lazy(draevoPartial_, "draevoPartialNotifierProvider");
 }

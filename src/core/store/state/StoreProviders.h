@@ -3,7 +3,6 @@
 #include "core/store/EntryCacheNotifier.h"
 #include "core/store/state/BusinessMessagesNotifier.h"
 #include "core/store/state/DraevoPartialNotifier.h"
-#include "core/store/state/EmergencyKeyNotifier.h"
 #include "core/store/state/GroupModel.h"
 
 #include <QObject>
@@ -22,7 +21,6 @@ public:
 
     EntryCacheNotifier& entryCacheNotifier();              // "entryCacheNotifierProvider"
     BusinessMessagesNotifier& businessMessagesNotifier();  // "businessMessagesNotifierProvider"
-    EmergencyKeyNotifier& emergencyKeyNotifier();          // "emergencyKeyNotifierProvider"
     DraevoPartialNotifier& draevoPartialNotifier();        // "draevoPartialNotifierProvider"
     GroupModel& groupModel();                              // "groupModelProvider"
 
@@ -36,7 +34,6 @@ private:
     GroupModel::Fetch fetchGroups_;
     EntryCacheNotifier* entryCache_ = nullptr;
     BusinessMessagesNotifier* businessMessages_ = nullptr;
-    EmergencyKeyNotifier* emergencyKey_ = nullptr;
     DraevoPartialNotifier* draevoPartial_ = nullptr;
     GroupModel* groups_ = nullptr;
     QStringList created_;

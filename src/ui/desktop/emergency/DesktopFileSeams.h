@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/services/base/FileSeams.h"
 #include "core/services/business/EmergencyKitDocument.h"
-#include "core/services/business/FileSeams.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "ServiceFixture.h"
 
 #include "core/schema/MiscHelper.h"
+#include "core/services/base/EntryDocument.h"
 #include "core/services/business/BusinessEntriesService.h"
 #include "core/services/business/EntryCrypto.h"
 #include "support/Await.h"
@@ -11,6 +12,7 @@ using namespace tessary;
 using namespace tessary::test;
 using services::BusinessEntriesService;
 using services::EntryCrypto;
+using services::EntryDocument;
 
 namespace {
 
@@ -103,7 +105,8 @@ TEST(BusinessEntries, DecryptionRulesForSingleEntries) {
         models::Entry entry;
         entry.id = QStringLiteral("e");
         entry.data = c.data;
-        const auto result = EntryCrypto::decryptEntry(entry, c.withKey ? std::optional<QByteArray>(key) : std::nullopt);
+        const auto result =
+            EntryDocument::decryptEntry(entry, c.withKey ? std::optional<QByteArray>(key) : std::nullopt);
         EXPECT_EQ(!result, c.nullResult) << c.name;
         if (result) {
             EXPECT_EQ(result->empty(), c.emptyResult) << c.name;

@@ -206,8 +206,13 @@ TEST_F(EmergencyKeyTest, TheStateChangesOneMemberAtATimeAndReadsAsText) {
     EXPECT_EQ(notifier.state().toString(), QStringLiteral("EmergencyKey(emergencyKeyVersion: 4, "
                                                           "encryptedEmergencyKey: abc, isKeyValid: false, "
                                                           "isLoading: false)"));
+    // Setting the key keeps a test result already recorded.
+    notifier.setIsKeyValid(true);
+    notifier.initEmergencyKey(5, QStringLiteral("def"));
+    EXPECT_EQ(notifier.state(), (EmergencyKey{5, QStringLiteral("def"), true, false}));
     notifier.build();
     EXPECT_EQ(notifier.state(), EmergencyKey());
+    EXPECT_EQ(changes.count(), 5);
 }
 
 TEST_F(EmergencyKeyTest, OneResetRunsAtATimeAndOnlyAFailureEndsLoading) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../business/ServiceFixture.h"
-#include "core/services/business/FileSeams.h"
+#include "core/services/base/FileSeams.h"
 #include "support/business/KestrinAttachmentRoutes.h"
 
 #include <QDir>

@@ -13,55 +13,7 @@ namespace {
 using services::BackgroundUtils;
 using services::FileNotice;
 
-struct FilesTest : FileFixture, ::testing::Test {
-    void touch(const QString& name) {
-        QFile file(QDir(downloads.path()).filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-};
-
-TEST_F(FilesTest, FreeNamesCountUpBeforeTheExtension) {
-    struct Case {
-        QStringList existing;
-        QString name;
-        QString expected;
-    };
-    const QList<Case> cases{
-        {{}, QStringLiteral("kit.pdf"), QStringLiteral("kit.pdf")},
-        {{QStringLiteral("kit.pdf"), QStringLiteral("kit (1).pdf")},
-         QStringLiteral("kit.pdf"),
-         QStringLiteral("kit (2).pdf")},
-        {{QStringLiteral("notes")}, QStringLiteral("notes"), QStringLiteral("notes (1)")},
-        {{QStringLiteral("a.tar.gz")}, QStringLiteral("a.tar.gz"), QStringLiteral("a.tar (1).gz")},
-        {{}, QStringLiteral("../../escape.txt"), QStringLiteral("escape.txt")},
-    };
-    for (const Case& c : cases) {
-        for (const QString& name : c.existing)
-            touch(name);
-        EXPECT_EQ(BackgroundUtils::uniqueFilePath(downloads.path(), c.name),
-                  QDir(downloads.path()).filePath(c.expected))
-            << c.name.toStdString();
-        for (const QString& name : c.existing)
-            QFile::remove(QDir(downloads.path()).filePath(name));
-    }
-    EXPECT_EQ(BackgroundUtils::uniqueFilePath(std::nullopt, QStringLiteral("kit.pdf")), QString());
-}
-
-TEST(FileNames, NamesFromOutsideStayOneFileName) {
-    struct Case {
-        QString name;
-        QString expected;
-    };
-    const QList<Case> cases{{QStringLiteral("report.pdf"), QStringLiteral("report.pdf")},
-                            {QStringLiteral("../../etc/passwd"), QStringLiteral("passwd")},
-                            {QStringLiteral("C:\\Users\\x\\evil.exe"), QStringLiteral("evil.exe")},
-                            {QStringLiteral(".."), QStringLiteral("download")},
-                            {QStringLiteral("dir/"), QStringLiteral("download")},
-                            {QStringLiteral("a\nb\tc.txt"), QStringLiteral("abc.txt")},
-                            {QString(), QStringLiteral("download")}};
-    for (const Case& c : cases)
-        EXPECT_EQ(BackgroundUtils::safeFileName(c.name), c.expected) << c.name.toStdString();
-}
+struct FilesTest : FileFixture, ::testing::Test {};
 
 TEST_F(FilesTest, SavingCreatesTheFolderAndWithoutBytesAnEmptyFile) {
     BackgroundUtils utils(context, seams());
@@ -114,17 +66,6 @@ TEST_F(FilesTest, AttachmentContentIsFetchedWithTheBearerAloneAndDecrypted) {
     EXPECT_FALSE(await(utils.downloadAttachment(QStringLiteral("v"), QStringLiteral("e"), **created))
                      .value_or(QByteArray("unexpected")));
     EXPECT_EQ(notices.last(), QStringLiteral("Error downloading file"));
-}
-
-TEST(TemporaryFolder, IsTheUsersAlone) {
-    const auto folder = services::FileSeams::defaultTemporaryFolder();
-    ASSERT_TRUE(folder);
-    const QFileInfo info(*folder);
-    EXPECT_TRUE(info.isDir());
-    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther |
-                                    QFile::ExeGroup | QFile::ExeOther),
-              QFile::Permissions());
-    EXPECT_EQ(services::FileSeams::defaultTemporaryFolder(), folder);
 }
 
 TEST(Multipart, PartsReadBackWithTheirNamesEscaped) {

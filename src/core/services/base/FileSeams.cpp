@@ -1,4 +1,4 @@
-#include "core/services/business/FileSeams.h"
+#include "core/services/base/FileSeams.h"
 
 #include <QDir>
 #include <QFile>
