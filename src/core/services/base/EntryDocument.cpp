@@ -6,19 +6,9 @@
 #include "core/schema/SchemaRecords.h"
 
 namespace tessary::services {
-namespace {
 
 using models::DecryptedEntry;
 using models::Entry;
-
-std::optional<Json> parseJson(const QByteArray& bytes) {
-    Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
-
-}  // namespace
 
 QString EntryDocument::nameOf(const Entry& entry) {
     if (entry.metadata && entry.metadata->name)
@@ -35,7 +25,7 @@ std::optional<Json> EntryDocument::plainJsonObject(const std::optional<QString>&
         ++first;
     if (first == data->size() || data->at(first) != QLatin1Char('{'))
         return std::nullopt;
-    auto json = parseJson(data->toUtf8());
+    auto json = tryParseJson(data->toUtf8());
     if (!json || !json->is_object())
         return std::nullopt;
     return json;
@@ -46,7 +36,7 @@ std::optional<Json> EntryDocument::decryptEntry(const Entry& entry, const std::o
         return plain;
     if (key && !key->isEmpty()) {
         if (const auto text = CryptoUtils::decryptBase64(entry.data.value_or(QString()), *key)) {
-            const auto json = parseJson(*text);
+            const auto json = tryParseJson(*text);
             if (json && json->is_object())
                 return json;
             if (json && json->is_null())

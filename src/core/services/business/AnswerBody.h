@@ -13,12 +13,7 @@ namespace tessary::services {
 // Reading the JSON body of a Kestrin answer into records. Nothing here raises: a body that is no JSON, or no
 // record of the kind asked, gives nothing.
 struct AnswerBody {
-    static std::optional<Json> parse(const QByteArray& body) {
-        Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-        if (json.is_discarded())
-            return std::nullopt;
-        return json;
-    }
+    static std::optional<Json> parse(const QByteArray& body) { return tryParseJson(body); }
 
     template <class T>
     static std::optional<T> one(const QByteArray& body) {

@@ -19,13 +19,6 @@ namespace {
 using models::DecryptedEntry;
 using models::Entry;
 
-std::optional<Json> parseJson(const QByteArray& bytes) {
-    Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
-}
-
 const models::EntryState* stateFor(const Entry& entry, const QList<models::EntryState>* states) {
     if (!states || !entry.id)
         return nullptr;
@@ -46,7 +39,7 @@ std::optional<DecryptedEntry> buildOne(Entry entry, const QByteArray& key, const
         const auto plain = CryptoUtils::decryptBase64(entry.data.value_or(QString()), key);
         if (!plain)
             return std::nullopt;
-        document = parseJson(*plain);
+        document = tryParseJson(*plain);
         if (!document || !(document->is_object() || document->is_null()))
             return std::nullopt;
     }
@@ -296,7 +289,7 @@ bool EntryCrypto::looksProtected(const QString& value) {
 }
 
 std::optional<EntryCrypto::Protected> EntryCrypto::readProtected(const QString& value) {
-    const auto json = parseJson(value.toUtf8());
+    const auto json = tryParseJson(value.toUtf8());
     if (!json || !json->is_object() || !json->contains("Data") || (*json)["Data"].is_null())
         return std::nullopt;
     Protected out;

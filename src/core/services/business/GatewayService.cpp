@@ -24,8 +24,8 @@ using schema::ConnectionType;
 std::optional<Json> parseObject(const QByteArray& body) {
     if (body.trimmed().isEmpty())
         return std::nullopt;
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    auto json = tryParseJson(body);
+    if (!json || !json->is_object())
         return std::nullopt;
     return json;
 }

@@ -23,8 +23,8 @@ namespace {
 using net::HttpResponse;
 
 std::optional<Json> parseObject(const QByteArray& body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    auto json = tryParseJson(body);
+    if (!json || !json->is_object())
         return std::nullopt;
     return json;
 }
