@@ -233,11 +233,6 @@ void Startup::tellOfMovedAsideRegistry() {
     text->setProperty("kitRole", QStringLiteral("message"));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the path can be copied
-    // The dialog is sized before the window's style sheet reaches the label: give it the style's text size
-    // now, or the wrapped path is measured a line short.
-    QFont font = text->font();
-    font.setPixelSize(14);
-    text->setFont(font);
     kit::MessageDialogOptions options;
     options.contentWidget = text;
     options.showCancel = false;

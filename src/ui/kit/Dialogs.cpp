@@ -103,6 +103,9 @@ QFuture<bool> showMessageDialog(QWidget* window, MessageDialogOptions options) {
         ok->setObjectName(QStringLiteral("okButton"));
         row->addWidget(ok, 1);
     }
+    // Measured with the window's style sheet (its text sizes), or a wrapped message comes out a line short.
+    card->setParent(top);
+    card->ensurePolished();
     card->adjustSize();
     ModalLayer* layer = DialogHost::of(top).show(card, {}, options.dismissible);
     if (cancel)
