@@ -55,7 +55,9 @@ struct PasswordHistoryViewTest : ServiceFixture, ::testing::Test {
                                               const QString& modifiedBy = QStringLiteral("user-1")) {
         auto& version = routes.addVersion(vaultId, entryId, number);
         version.modifiedBy = modifiedBy;
-        version.modifiedDate = QDateTime::currentDateTimeUtc().addDays(-number).toString(Qt::ISODate);
+        // An hour short of whole days: days are rounded up, so a second passing before the table shows the
+        // date must not turn "10 days ago" into "11 days ago".
+        version.modifiedDate = QDateTime::currentDateTimeUtc().addDays(-number).addSecs(3600).toString(Qt::ISODate);
         if (!password.isEmpty())
             version.connection["Credentials"] =
                 Json{{"Password", KestrinHistoryRoutes::protect(version, password, 1).toStdString()}};
