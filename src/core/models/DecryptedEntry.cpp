@@ -38,13 +38,13 @@ const char* const kUnhealthyMessages[] = {
     "TheEntryPasswordKeyOrSensitiveKeyIsInvalid",
 };
 
-std::optional<std::int64_t> typeCode(const SharedRecord<schema::Connection>& connection) {
+std::optional<std::int64_t> typeCode(const record::SharedRecord<schema::Connection>& connection) {
     if (!connection || !connection->connectionType)
         return std::nullopt;
     return connection->connectionType.code;
 }
 
-bool hasType(const SharedRecord<schema::Connection>& connection, ConnectionType type) {
+bool hasType(const record::SharedRecord<schema::Connection>& connection, ConnectionType type) {
     return typeCode(connection) == static_cast<std::int64_t>(type);
 }
 
@@ -70,7 +70,7 @@ std::optional<QDateTime> dateField(const Json& object, std::string_view key) {
     return parsed->toQDateTime().toLocalTime();
 }
 
-std::optional<QDateTime> metaExpiration(const SharedRecord<schema::Connection>& connection) {
+std::optional<QDateTime> metaExpiration(const record::SharedRecord<schema::Connection>& connection) {
     if (!connection || !connection->metaInformation || !connection->metaInformation->expiration)
         return std::nullopt;
     return connection->metaInformation->expiration->toQDateTime().toLocalTime();
@@ -379,7 +379,7 @@ QDateTime DecryptedEntry::getExpirationDateString(const QDateTime& now) const {
 
 namespace {
 // T: the current local time cut to the minute; D: the local midnight that starts the expiry's day.
-std::optional<std::pair<QDateTime, QDateTime>> expiryFrame(const SharedRecord<schema::Connection>& connection,
+std::optional<std::pair<QDateTime, QDateTime>> expiryFrame(const record::SharedRecord<schema::Connection>& connection,
                                                            const QDateTime& now) {
     const auto expiration = metaExpiration(connection);
     if (!expiration)

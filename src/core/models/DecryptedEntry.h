@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/models/SharedRecord.h"
 #include "core/models/business/Audit.h"
 #include "core/models/business/Entry.h"
+#include "core/record/SharedRecord.h"
 #include "core/schema/Connection.h"
 
 #include <QDateTime>
@@ -34,7 +34,7 @@ enum UnhealthyFlag : std::int64_t {
 // is the decrypted entry's own version. A copy is a whole, independent value; its document is shared with the
 // original until either changes it, since the document is most of an entry's weight.
 struct DecryptedEntry : Entry {
-    SharedRecord<schema::Connection> connection;
+    record::SharedRecord<schema::Connection> connection;
     std::optional<QString> connectionTypeLabelKey;
     std::optional<QString> parentVaultId;
     std::optional<QString> parentVaultName;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-namespace tessary::models {
+namespace tessary::record {
 
 // A record held copy-on-write: copies of the holder share one record until one of them changes it, so a list,
 // its sorted and resolved copies and the entry caches hold one record per entry instead of one each. Reading
@@ -71,4 +71,4 @@ private:
     std::shared_ptr<T> record_;
 };
 
-}  // namespace tessary::models
+}  // namespace tessary::record

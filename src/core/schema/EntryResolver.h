@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/SharedRecord.h"
 #include "core/schema/Connection.h"
 
 #include <QString>
@@ -18,7 +19,8 @@ struct EntrySource {
     std::optional<QString> name;
     std::optional<QString> description;
     std::optional<QString> parentId;
-    std::optional<Connection> connection;
+    // Shared with the entry it stands for: resolving reads the document, never changes it, so no copy is made.
+    record::SharedRecord<Connection> connection;
 };
 
 using EntryList = std::shared_ptr<const std::vector<EntrySource>>;

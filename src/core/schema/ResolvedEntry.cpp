@@ -12,7 +12,8 @@ Connection resolvedConnection(const Connection& source, EntryResolver* resolver)
 ResolvedEntry ResolvedEntry::full(const EntrySource& entry, std::optional<QString> vaultName, EntryList entries,
                                   bool resolveConnection, bool resolveVariables) {
     ResolvedEntry r;
-    r.raw_ = std::make_shared<const EntrySource>(entry);  // its own deep copy
+    // Its own copy: the document is shared copy-on-write, so a later change to the caller's never reaches it.
+    r.raw_ = std::make_shared<const EntrySource>(entry);
     r.vaultName_ = std::move(vaultName);
     r.entries_ = std::move(entries);
     if (!resolveVariables)

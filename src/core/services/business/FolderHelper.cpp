@@ -26,8 +26,7 @@ QString FolderHelper::resolvedName(const DecryptedEntry& entry) {
     source.name = entry.metadata ? entry.metadata->name : std::nullopt;
     source.description = entry.metadata ? entry.metadata->description : std::nullopt;
     source.parentId = entry.metadata ? entry.metadata->parentId : std::nullopt;
-    if (entry.connection)
-        source.connection = *entry.connection;
+    source.connection = entry.connection;
     return schema::ResolvedEntry::light(source, std::nullopt).name().value_or(QString());
 }
 

@@ -16,8 +16,7 @@ schema::EntrySource ResolvedDecryptedEntry::sourceOf(const models::DecryptedEntr
         source.description = entry.metadata->description;
         source.parentId = entry.metadata->parentId;
     }
-    if (entry.connection)
-        source.connection = *entry.connection;
+    source.connection = entry.connection;
     return source;
 }
 

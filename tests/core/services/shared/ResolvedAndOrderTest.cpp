@@ -22,6 +22,20 @@ TEST(ResolvedEntries, FullFormOnlyForNamesWithAParentVariable) {
         EXPECT_EQ(ResolvedDecryptedEntry::needsFullForm(QString::fromUtf8(c.name)), c.full) << c.name;
 }
 
+TEST(ResolvedEntries, TheLookupListSharesEachEntrysDocument) {
+    QList<models::DecryptedEntry> entries(3);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        entries[i].id = QString::number(i);
+        if (i > 0)
+            entries[i].connection.emplace();
+    }
+    const schema::EntryList list = ResolvedDecryptedEntry::listOf(entries);
+    ASSERT_EQ(list->size(), 3u);
+    EXPECT_FALSE(list->at(0).connection);
+    for (std::size_t i = 1; i < list->size(); ++i)
+        EXPECT_TRUE(list->at(i).connection.sharesWith(entries.at(qsizetype(i)).connection)) << i;
+}
+
 TEST(ResolvedEntries, LoadedVaultResolvesParentNamesAndSortsByTheResolvedName) {
     KestrinFacadeFixture f;
     const QString vault = f.addVault(QStringLiteral("Work"));
