@@ -7,21 +7,13 @@
 // less and under 1 GB of growth at 100,000 entries.
 
 #include "core/crypto/CryptoUtils.h"
-#include "core/models/business/User.h"
-#include "core/services/business/BusinessContext.h"
-#include "core/services/business/StoreBusinessCache.h"
 #include "core/services/shared/DesktopBusinessEntriesRepository.h"
-#include "core/services/shared/EntriesService.h"
-#include "core/services/shared/TessaryServices.h"
-#include "core/store/EntryCacheNotifier.h"
-#include "core/store/ObjectBoxService.h"
 #include "support/Await.h"
-#include "support/business/BusinessWorld.h"
+#include "support/facade/KestrinFacadeFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -52,29 +44,14 @@ void resetPeak() {
 
 // A signed-in space with the offline right over the stand-ins, a real store in a temporary folder, the facade
 // with both entry caches, and one vault of `count` entries whose list answer is made once.
-struct OpenVault {
-    explicit OpenVault(int count)
-        : stores(storeFolder.path(), storeEnvironment()),
-          cache(stores),
-          context(*world.environment, &cache),
-          services(context, &stores),
-          facade(services) {
-        stores.openObjectBoxStore(spaceId());
-        world.signIn();
-        world.storeCompanyKey();
-        models::AuthenticatedUser user;
-        user.id = QStringLiteral("user-1");
-        user.canAccessOffline = true;
-        context.setCachedUser(spaceId(), user);
-        auto& hooks = facade.hooks();
-        hooks.now = [] { return QDateTime::currentDateTime(); };
-        hooks.currentVault = [this] { return vault; };
-        hooks.entryCache = &entryCache;
-        hooks.globalEntriesCache = &globalCache;
-
-        vaultId = world.kestrin.addVault(QStringLiteral("Datacenter"));
-        cache.putVault(spaceId(), models::Vault::fromJson(Json{{"id", vaultId.toStdString()}, {"name", "Datacenter"}}));
+struct OpenVault : test::KestrinFacadeFixture {
+    explicit OpenVault(int count) {
+        cachedAt = QDateTime::currentDateTime();
+        now = cachedAt;
+        signInUser(true);
+        vaultId = addVault(QStringLiteral("Datacenter"));
         vault = cache.getVault(spaceId(), vaultId);
+        currentVault = vault;
         for (int i = 0; i < count; ++i)
             world.kestrin.addEntry(vaultId, document(i));
         body = listAnswer();
@@ -108,25 +85,6 @@ struct OpenVault {
         return QByteArray::fromStdString(list.dump());
     }
 
-    store::StoreEnvironment storeEnvironment() {
-        store::StoreEnvironment env;
-        env.isOffline = [] { return false; };
-        env.selectedSpaceId = [this] { return std::optional<QString>(spaceId()); };
-        env.now = [] { return QDateTime::currentDateTime(); };
-        return env;
-    }
-
-    QString spaceId() const { return *world.space.id; }
-
-    test::BusinessWorld world;
-    QTemporaryDir storeFolder;
-    store::ObjectBoxService stores;
-    services::StoreBusinessCache cache;
-    services::BusinessContext context;
-    services::TessaryServices services;
-    services::EntriesService facade;
-    store::EntryCacheNotifier entryCache;
-    store::EntryCacheNotifier globalCache;
     std::optional<models::Vault> vault;
     QString vaultId;
     QByteArray body;

@@ -1,4 +1,4 @@
-#include "KestrinFacadeFixture.h"
+#include "support/facade/KestrinFacadeFixture.h"
 
 #include "core/host/OpenSearch.h"
 #include "core/services/shared/DesktopBusinessEntriesRepository.h"

@@ -1,4 +1,4 @@
-#include "KestrinFacadeFixture.h"
+#include "support/facade/KestrinFacadeFixture.h"
 
 #include "core/services/business/UserServiceV3.h"
 #include "support/Await.h"

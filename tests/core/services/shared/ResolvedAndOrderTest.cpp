@@ -1,4 +1,4 @@
-#include "KestrinFacadeFixture.h"
+#include "support/facade/KestrinFacadeFixture.h"
 
 #include "core/record/RecordEngine.h"
 #include "support/Await.h"

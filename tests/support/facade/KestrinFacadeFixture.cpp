@@ -1,4 +1,4 @@
-#include "KestrinFacadeFixture.h"
+#include "support/facade/KestrinFacadeFixture.h"
 
 #include "support/Await.h"
 
