@@ -335,6 +335,17 @@ QString KestrinStandIn::addEntry(const QString& vaultId, Json connection, int me
     return id;
 }
 
+void KestrinStandIn::replaceConnection(const QString& vaultId, const QString& entryId, Json connection) {
+    StoredEntry* stored = entry(vaultId, entryId);
+    if (!stored)
+        return;
+    connection["ID"] = entryId.toStdString();
+    stored->entry["data"] = CryptoUtils::encryptToBase64(QByteArray::fromStdString(connection.dump()), companyKey)
+                                .value_or(QString())
+                                .toStdString();
+    stored->entry["metadata"]["name"] = connection.value("Name", "");
+}
+
 QString KestrinStandIn::addCorruptEntry(const QString& vaultId, const QString& name) {
     Json connection = Json::object();
     connection["Name"] = name.toStdString();

@@ -58,6 +58,9 @@ public:
     QString addVault(const QString& name, int type = 1, const QString& id = {});
     // Adds an entry whose connection document is `connection` (its "ID" is set); returns the id.
     QString addEntry(const QString& vaultId, Json connection, int metadataType = 0);
+    // Stores a new connection document for an entry (encrypted under the company key), keeping its id and keys;
+    // with protect() it gives an entry whose protected values open with the keys the instance hands out.
+    void replaceConnection(const QString& vaultId, const QString& entryId, Json connection);
     // An entry whose data is not a ciphertext of the company key.
     QString addCorruptEntry(const QString& vaultId, const QString& name);
     // The protected-value text of `plain` under the entry's password key (type 1) or sensitive key (type 0).

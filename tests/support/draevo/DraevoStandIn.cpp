@@ -2,6 +2,7 @@
 
 #include "support/business/TestJwt.h"
 
+#include <QCryptographicHash>
 #include <QUuid>
 
 namespace tessary::test {
@@ -119,6 +120,17 @@ Json& DraevoStandIn::addEntry(const QString& vaultId, const QString& id, const J
     return list.back();
 }
 
+void DraevoStandIn::setVaultPassword(const QString& vaultId, const QString& password) {
+    vaultPasswords[vaultId] = password;
+    for (Json& vault : vaults) {
+        if (vault.value("id", "") != str(vaultId))
+            continue;
+        // The server hands out a hash; the client only tests it for presence.
+        const QByteArray hash = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex();
+        vault["repositorySettings"]["masterPasswordHash"] = hash.toStdString();
+    }
+}
+
 Json* DraevoStandIn::findEntry(const QString& entryId) {
     for (auto& [vault, list] : entries)
         for (Json& entry : list)
@@ -228,6 +240,18 @@ void DraevoStandIn::routes() {
         data["isAdmin"] = true;
         return StandInReply::json(envelope(data));
     });
+    server.on(
+        "POST", QStringLiteral("/api/security/repositories/([^/]+)/login"), [this](const StandInRequest& request) {
+            if (!authorized(request))
+                return unauthorized();
+            ++vaultLogins;
+            // The password comes as one JSON string.
+            const Json body = Json::parse(request.body.begin(), request.body.end(), nullptr, false);
+            const auto found = vaultPasswords.find(request.match.captured(1));
+            const bool accepted =
+                found != vaultPasswords.end() && body.is_string() && body.get<std::string>() == str(found->second);
+            return StandInReply::json(envelope(accepted, accepted ? 1 : 2));
+        });
     server.on("GET", QStringLiteral("/api/security/repositories"), [this](const StandInRequest& request) {
         if (!authorized(request))
             return unauthorized();

@@ -31,6 +31,9 @@ public:
     // Content: vaults, one tree per vault, entries per vault (their "data" the entry document as JSON text).
     void addVault(const QString& id, const QString& name);
     Json& addEntry(const QString& vaultId, const QString& id, const Json& document);
+    // Protects a vault with its own password: the list carries a hash in its repository settings, and the
+    // vault login ("api/security/repositories/<id>/login") accepts only this password.
+    void setVaultPassword(const QString& vaultId, const QString& password);
     // The tree of a vault built from its entries: the root with one child node per entry.
     Json treeOf(const QString& vaultId) const;
 
@@ -61,6 +64,8 @@ public:
     std::map<QString, Json> users;        // user id -> the user entity
     std::map<QString, Json> attachments;  // attachment id -> the attachment
     Json savedFromMessages = Json::array();
+    std::map<QString, QString> vaultPasswords;  // vault id -> its own password
+    int vaultLogins = 0;
 
 private:
     bool authorized(const StandInRequest& request) const;
