@@ -18,6 +18,8 @@ packages=(
     fonts-open-sans fonts-dejavu-core fonts-material-design-icons-iconfont
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the demo's smoke check: reads the registry, runs with loopback as its only network
+    sqlite3 iproute2 util-linux
 )
 
 missing=()
