@@ -207,7 +207,25 @@ TEST(DemoWorldTest, DraevoHasAPrivateVaultAndOneWithItsOwnPassword) {
 
     const Answer tree = send("GET", world.draevo.address() + "/api/connections/partial/tree/demo-vault-1", {}, bearer);
     ASSERT_EQ(tree.status, 200);
-    EXPECT_EQ(tree.json["data"]["tree"]["partialConnections"].size(), 60u);
+    // Every entry in the tree once, each under the folder its path names.
+    int nodes = 0;
+    std::function<void(const Json&, const std::string&)> walk = [&](const Json& node, const std::string& folder) {
+        for (const Json& child : node["partialConnections"]) {
+            ++nodes;
+            const std::string group = child.value("group", "");
+            if (child.value("connectionType", 0) == 25) {
+                EXPECT_TRUE(folder.empty() ? group.find('\\') == std::string::npos : group.rfind(folder + "\\", 0) == 0)
+                    << group;
+                walk(child, group);
+            } else {
+                EXPECT_EQ(group, folder);
+            }
+        }
+    };
+    walk(tree.json["data"]["tree"], std::string());
+    EXPECT_EQ(nodes, 60);
+    EXPECT_EQ(tree.json["data"]["summary"]["allEntriesCount"], 60);
+    EXPECT_LT(tree.json["data"]["tree"]["partialConnections"].size(), 60u);
 
     struct Login {
         QString vault;

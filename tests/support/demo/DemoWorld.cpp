@@ -72,6 +72,7 @@ void DemoWorld::fillKestrin() {
 void DemoWorld::fillDraevo() {
     // Another seed, so the two servers do not hold the same names.
     DemoData data(options_.seed + 1);
+    draevo.nestFolders = true;
     const auto fill = [this, &data](const QString& vaultId, int count) {
         int serial = 0;
         for (DemoEntry& item : data.entries(count)) {

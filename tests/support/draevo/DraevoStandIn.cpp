@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace tessary::test {
 namespace {
 
@@ -51,6 +53,43 @@ bool isRefreshForm(const QUrlQuery& form) {
 
 StandInReply unauthorized() {
     return StandInReply::json(R"({"message":"unauthorized"})", 401);
+}
+
+// The nodes of a flat tree regrouped under their folders: a folder node (type 25) holds the nodes whose "group"
+// is its path and the folders one level below it; nodes of an unknown folder stay at the top.
+Json nestUnderFolders(const Json& flat) {
+    constexpr int kFolder = 25;
+    std::map<std::string, Json> folders;
+    for (const Json& node : flat)
+        if (node.value("connectionType", 0) == kFolder && !node.value("group", "").empty())
+            folders[node.value("group", "")] = node;
+    const auto parentOf = [](const std::string& path) {
+        const auto cut = path.rfind('\\');
+        return cut == std::string::npos ? std::string() : path.substr(0, cut);
+    };
+    std::map<std::string, Json> childrenOf;  // folder path ("" for the top) -> its child nodes
+    const auto place = [&](const std::string& path, const Json& node) {
+        Json& list = childrenOf[folders.count(path) ? path : std::string()];
+        if (!list.is_array())
+            list = Json::array();
+        list.push_back(node);
+    };
+    for (const Json& node : flat)
+        if (node.value("connectionType", 0) != kFolder)
+            place(node.value("group", ""), node);
+    // Deepest folders first, so each is complete before it goes into its parent.
+    std::vector<std::string> paths;
+    for (const auto& [path, node] : folders)
+        paths.push_back(path);
+    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
+        return std::count(a.begin(), a.end(), '\\') > std::count(b.begin(), b.end(), '\\');
+    });
+    for (const std::string& path : paths) {
+        Json node = folders[path];
+        node["partialConnections"] = childrenOf.count(path) ? childrenOf[path] : Json::array();
+        place(parentOf(path), node);
+    }
+    return childrenOf.count(std::string()) ? childrenOf[std::string()] : Json::array();
 }
 
 }  // namespace
@@ -160,7 +199,7 @@ Json DraevoStandIn::treeOf(const QString& vaultId) const {
             children.push_back(node);
         }
     }
-    root["partialConnections"] = children;
+    root["partialConnections"] = nestFolders ? nestUnderFolders(children) : children;
     return root;
 }
 
@@ -265,7 +304,8 @@ void DraevoStandIn::routes() {
         Json data = Json::object();
         data["tree"] = bigTree.is_null() ? treeOf(request.match.captured(1)) : bigTree;
         Json summary = Json::object();
-        summary["allEntriesCount"] = data["tree"]["partialConnections"].size();
+        summary["allEntriesCount"] =
+            nestFolders ? entries[request.match.captured(1)].size() : data["tree"]["partialConnections"].size();
         data["summary"] = summary;
         return StandInReply::json(envelope(data));
     });

@@ -34,8 +34,10 @@ public:
     // Protects a vault with its own password: the list carries a hash in its repository settings, and the
     // vault login ("api/security/repositories/<id>/login") accepts only this password.
     void setVaultPassword(const QString& vaultId, const QString& password);
-    // The tree of a vault built from its entries: the root with one child node per entry.
+    // The tree of a vault built from its entries: the root with one child node per entry, or, with
+    // `nestFolders`, folder entries (type 25) holding the entries and folders filed under their path.
     Json treeOf(const QString& vaultId) const;
+    bool nestFolders = false;
 
     StandInServer server;
     QString version = QStringLiteral("2025.3.0.1");
