@@ -8,7 +8,8 @@
 #
 #   --smoke       offscreen, a few seconds, no display: checks that both pending spaces were registered, then
 #                 stops (inside a network namespace with loopback only, where the machine allows one)
-#   --no-build    use the programs already built in $TESSARY_BUILD_DIR (default: build/)
+#   --no-build    use the programs already built in $TESSARY_BUILD_DIR (default: build/; TESSARY_BUILD_JOBS sets
+#                 the build's parallel jobs)
 #   --keep        keep the demo folder (its path is printed)
 #   other options go to tessary-demo-server (--entries up to 100000 in the largest vault)
 set -euo pipefail
@@ -30,7 +31,7 @@ while [ $# -gt 0 ]; do
             shift
             ;;
         -h | --help)
-            sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
+            awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
             exit 0
             ;;
         *) echo "demo: unknown option $1" >&2; exit 2 ;;
@@ -40,9 +41,11 @@ done
 
 if [ "$build_first" = 1 ]; then
     "$root/scripts/bootstrap.sh"
-    # The demo program lives with the test stand-ins, so the tests stay on in this build.
-    [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build "$build" --parallel "$(nproc)" --target tessary tessary-demo-server
+    # The demo program lives with the test stand-ins, so this build has the tests on.
+    config=(-DTESSARY_BUILD_TESTS=ON)
+    [ -f "$build/CMakeCache.txt" ] || config+=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    cmake -S "$root" -B "$build" "${config[@]}" >/dev/null
+    cmake --build "$build" --parallel "${TESSARY_BUILD_JOBS:-$(nproc)}" --target tessary tessary-demo-server
 fi
 
 # The smoke check runs with loopback as its only network, so it can reach nothing else.
