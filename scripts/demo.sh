@@ -145,7 +145,7 @@ pending() {
         || ' ' || (SELECT COUNT(*) FROM DraevoApplications WHERE serverUrl = '$draevo' AND status = 1);" 2>/dev/null
 }
 found=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     kill -0 "$app_pid" 2>/dev/null || break
     found="$(pending || true)"
     [ "$found" = "1 1" ] && break
