@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,40 @@ TEST_F(SpaceSignInViewsTest, ForcedPromptSignsInRebuildsTheSpaceAndReloadsUnlock
     ASSERT_TRUE(tokens);
     EXPECT_EQ((*tokens)["companyKey"].get<std::string>(), world.kestrin.userKeys.privateKey.toBase64().toStdString());
     EXPECT_FALSE(AppUtils(world.preferences).getLockingOptions().appIsLocked);
+}
+
+// A record that cannot be written never becomes the selected or current space.
+TEST_F(SpaceSignInViewsTest, UnwrittenRecordIsNeitherSelectedNorCurrent) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse-writes"));
+        db.setDatabaseName(world.folder.filePath(QString::fromLatin1(AppDatabase::kFileName)));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* event : {"INSERT", "UPDATE"})
+            ASSERT_TRUE(query.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON BusinessApplications "
+                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       .arg(QString::fromLatin1(event))));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refuse-writes"));
+    world.host->registry->setSelectedApplicationContext(world.space.id, world.space.url, world.space.userId, 2);
+    world.identity.approval = IdentityStandIn::Approval::Approved;
+    QStringList dialogs;
+    auto s = seams();
+    s.hooks.showDialog = [&](const QString& key) { dialogs << key; };
+    // Another user on the same instance: the rebuilt record would be a new row.
+    world.identity.idClaims["sub"] = "user-2";
+    auto view = std::make_unique<DesktopForcePromptLogin>(s, world.space);
+    show(view);
+    view->reconnect();
+    ASSERT_TRUE(awaitUntil([&] { return !dialogs.isEmpty(); }));
+    EXPECT_EQ(dialogs, QStringList{QStringLiteral("ThereWasAnErrorUnlockingYourKestrinDataSource")});
+    EXPECT_FALSE(current);
+    EXPECT_TRUE(reloads.empty());
+    const auto selected = world.host->registry->getSelectedApplicationContext();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->userID, world.space.userId);
+    EXPECT_FALSE(world.tokens->readTokens(*world.space.id));
 }
 
 TEST_F(SpaceSignInViewsTest, RefusedSignInLeavesThePromptAndSaysNothing) {
