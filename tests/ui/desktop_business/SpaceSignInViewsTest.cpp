@@ -4,6 +4,7 @@
 #include "core/i18n/Translate.h"
 #include "core/services/business/AdminKeepAliveNotifier.h"
 #include "core/services/business/BusinessContext.h"
+#include "core/services/business/SkipForcePromptLogin.h"
 #include "support/Await.h"
 #include "support/Screenshots.h"
 #include "support/business/BusinessWorld.h"
@@ -209,6 +210,34 @@ TEST_F(SpaceSignInViewsTest, ForcedPromptSignsInRebuildsTheSpaceAndReloadsUnlock
     ASSERT_TRUE(tokens);
     EXPECT_EQ((*tokens)["companyKey"].get<std::string>(), world.kestrin.userKeys.privateKey.toBase64().toStdString());
     EXPECT_FALSE(AppUtils(world.preferences).getLockingOptions().appIsLocked);
+}
+
+// The prompt, its sign-in and the loads after it: the space opens without the prompt until another Kestrin
+// space is loaded online, and the next load of the space asks again.
+TEST_F(SpaceSignInViewsTest, PassedPromptHoldsUntilAnotherSpaceLoadsOnline) {
+    world.identity.approval = IdentityStandIn::Approval::Approved;
+    models::SystemSettings settings;
+    settings.forcePromptLogin = true;
+    services::SkipForcePromptLogin passed;
+    const auto load = [&](const BusinessApplication& space, bool unlocked) {
+        return services::SkipForcePromptLogin::asksForPrompt(
+            space, settings, passed.onlineLoad(space.id.value_or(QString()), unlocked, false), true);
+    };
+    ASSERT_TRUE(load(world.space, false));
+    auto view = std::make_unique<DesktopForcePromptLogin>(seams(), world.space);
+    show(view);
+    view->reconnect();
+    ASSERT_TRUE(awaitUntil([&] { return !reloads.empty(); }));
+    EXPECT_FALSE(load(world.space, reloads[0].forcePromptLoginUnlocked));
+    EXPECT_FALSE(load(world.space, false));
+    const BusinessApplication other = world.addSpace(QStringLiteral("space-2"), QStringLiteral("other.test"));
+    EXPECT_TRUE(load(other, false));
+    EXPECT_TRUE(load(world.space, false));
+
+    BusinessApplication personal = world.space;
+    personal.isPersonal = 1;
+    EXPECT_FALSE(services::SkipForcePromptLogin::asksForPrompt(personal, settings, false, true));
+    EXPECT_FALSE(services::SkipForcePromptLogin::asksForPrompt(world.space, settings, false, false));
 }
 
 // A record that cannot be written never becomes the selected or current space.
