@@ -42,8 +42,22 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
     createNotifiers();
 }
 
-// The application-wide notifiers in their fixed order. Each one that exists today has its place here; a
-// notifier added later is made at its own place between them, so the order stays the one the screens see.
+// The application-wide notifiers in their fixed order. The whole order, with the ones made here today:
+//   VaultModel, AppModel, DraevoVaultModel, ReportsModel, UserModel, DraevoUserModel,
+//   DraevoPrivateWebInstanceInfoModel (made), DraevoUsageProfileModel (made), DraevoLoginAccessModel (made),
+//   GroupModel (made), BusinessNotifier (made), DraevoNotifier, OfflineNotifier, BusinessDashboardController,
+//   DesktopTreeViewController, the shared sections of the entry forms (MoreSettings, GeneralAdvanced,
+//   VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the RDP
+//   sections, SecurityQuestions), DesktopMenuBarController, the message list and send controllers,
+//   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier,
+//   SessionManagerNotifier, TrayQuickAccessModel (made, with the services), TrayNotifier,
+//   GlobalSettingsController, DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
+//   DraevoDashboardController, OtpSelectorItemNotifier, FormItemsNotifier, DesktopDraevoSendMessageController,
+//   VaultPasswordFormController, MobileMenuController.
+// A notifier added later is made at its own place in this function, as a member declared at the same place
+// in the header (so it goes in the reverse order), with an accessor; what it needs it gets through its
+// constructor, from the services or from notifiers made before it. Services a notifier makes for itself
+// belong to it alone, not to the registry.
 void WindowContext::createNotifiers() {
     // Draevo private instance information, over the window's Draevo server information.
     draevoWebInstance_ = std::make_unique<draevo::DraevoPrivateWebInstanceInfoModel>(services_->draevoServer());
@@ -64,15 +78,9 @@ void WindowContext::createNotifiers() {
     trayQuickAccessModel();
 }
 
-WindowContext::~WindowContext() {
-    // The notifiers go first, newest first, while the services they were made over still exist.
-    businessNotifier_.reset();
-    menuIndexes_.reset();
-    draevoLoginAccess_.reset();
-    draevoLoginUsers_.reset();
-    draevoUsageProfile_.reset();
-    draevoWebInstance_.reset();
-}
+// Members go in the reverse order of their declaration: the notifiers first, newest first, then the families,
+// then the services they were made over.
+WindowContext::~WindowContext() = default;
 
 SharedPreferences& WindowContext::preferences() {
     return host_.sharedPreferences;
