@@ -27,8 +27,11 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
       draevoPasswordConfiguration_(
           Lifetime::Kept,
           [](const QString& spaceId) { return std::make_unique<DraevoPasswordConfigurationNotifier>(spaceId); }),
-      webSessionKeepAlive_(Lifetime::Kept, [](const QString& viewKey) {
-          return std::make_unique<DesktopWebBasedSessionKeepAliveNotifier>(viewKey);
+      webSessionKeepAlive_(
+          Lifetime::Kept,
+          [](const QString& viewKey) { return std::make_unique<DesktopWebBasedSessionKeepAliveNotifier>(viewKey); }),
+      notificationsByDraevoApp_(Lifetime::AutoDispose, [this](const std::optional<QString>& spaceId) {
+          return std::make_unique<DraevoAppNotifications>(draevoPollingIds_, spaceId);
       }) {
     services::BusinessContext& business = services_->business();
     businessTempAccess_ =

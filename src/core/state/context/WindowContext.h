@@ -6,6 +6,7 @@
 #include "core/services/business/GatewaySectionState.h"
 #include "core/services/business/GlobalBusinessPollingIds.h"
 #include "core/services/shared/DesktopBusinessEntriesRepository.h"
+#include "core/state/context/DraevoNotificationState.h"
 #include "core/state/context/Family.h"
 #include "core/state/context/FamilyNotifiers.h"
 
@@ -96,6 +97,10 @@ public:
     Family<QString, DesktopWebBasedSessionKeepAliveNotifier>& desktopWebBasedSessionKeepAlive() {
         return webSessionKeepAlive_;
     }
+    GlobalDraevoPollingIds& globalDraevoPollingIds() { return draevoPollingIds_; }
+    Family<std::optional<QString>, DraevoAppNotifications>& notificationsByDraevoApp() {
+        return notificationsByDraevoApp_;
+    }
 
 private:
     void createNotifiers();
@@ -113,6 +118,8 @@ private:
     std::unique_ptr<Family<std::optional<QString>, CachedEntry>> cachedEntry_;
     Family<QString, DraevoPasswordConfigurationNotifier> draevoPasswordConfiguration_;
     Family<QString, DesktopWebBasedSessionKeepAliveNotifier> webSessionKeepAlive_;
+    GlobalDraevoPollingIds draevoPollingIds_;
+    Family<std::optional<QString>, DraevoAppNotifications> notificationsByDraevoApp_;
 
     // The application-wide notifiers, declared in the order they are made, and what only they use.
     std::unique_ptr<draevo::DraevoPrivateWebInstanceInfoModel> draevoWebInstance_;

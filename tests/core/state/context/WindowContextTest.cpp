@@ -165,3 +165,43 @@ TEST(WindowContext, CopiesOfTheWindowGoThroughItsClipboardService) {
     host.clock.advance(30000);
     EXPECT_TRUE(host.clipboard.held.isEmpty());
 }
+
+TEST(WindowContext, NotificationsOfADraevoSpaceFollowItsControllerOnlyWhenPolled) {
+    Host host;
+    auto window = host.window();
+    const QString polled = QStringLiteral("draevo-1");
+    window->globalDraevoPollingIds().setState({polled});
+
+    models::UserNotification note;
+    note.id = QStringLiteral("n-1");
+    const QList<models::UserNotification> list{note};
+
+    // Not polled: an empty list at once, whatever a controller would say.
+    auto quiet = window->notificationsByDraevoApp().watch(QStringLiteral("draevo-2"));
+    ASSERT_TRUE(quiet->notifications());
+    EXPECT_TRUE(quiet->notifications()->isEmpty());
+    quiet->takeControllerState(list);
+    EXPECT_TRUE(quiet->notifications()->isEmpty());
+    auto absent = window->notificationsByDraevoApp().watch(std::nullopt);
+    EXPECT_FALSE(absent->isPolled());
+
+    // Polled: loading, then the controller's list (kept while it refreshes), then its error.
+    auto followed = window->notificationsByDraevoApp().watch(polled);
+    EXPECT_TRUE(followed->isLoading());
+    int changes = 0;
+    QObject::connect(followed.get(), &state::DraevoAppNotifications::changed, [&changes] { ++changes; });
+    followed->takeControllerState(list);
+    followed->takeControllerState(list, QStringLiteral("refresh failed"));
+    ASSERT_TRUE(followed->notifications());
+    EXPECT_EQ(followed->notifications()->size(), 1);
+    EXPECT_EQ(changes, 1) << "a refresh that still holds the list changes nothing";
+    followed->takeControllerState(std::nullopt, QStringLiteral("unreachable"));
+    EXPECT_EQ(followed->error(), QStringLiteral("unreachable"));
+    EXPECT_FALSE(followed->notifications());
+
+    // The polled set is read when the element is made: a space that joins it shows with the next element.
+    window->globalDraevoPollingIds().setState({polled, QStringLiteral("draevo-2")});
+    EXPECT_FALSE(quiet->isPolled());
+    quiet.reset();
+    EXPECT_TRUE(window->notificationsByDraevoApp().watch(QStringLiteral("draevo-2"))->isPolled());
+}
