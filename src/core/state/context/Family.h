@@ -53,9 +53,9 @@ struct FamilyHash<std::optional<U>> {
 //
 // Reading: `get` answers the element, making it when missing; `watch` answers a handle that holds the
 // element. In an auto-dispose family an element lives while a watcher holds it: when the last one goes the
-// element is dropped and the next read builds a new one. An element with a `dispose()` has it called when it
-// is dropped. An element made by `get` with nobody watching stays
-// until a watcher came and left, or it is invalidated.
+// element is dropped and the next read builds a new one; an element made by `get` with nobody watching stays
+// until a watcher came and left, or it is invalidated. An element with a `dispose()` has it called the moment
+// it is dropped.
 //
 // Watchers must not outlive the family (the element of a watcher that does is destroyed with the watcher).
 template <typename Key, typename T, typename Hash = FamilyHash<Key>>
