@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/business/OneShotTimer.h"
-#include "core/state/context/Family.h"
+#include "core/common/Family.h"
 
 #include <QMap>
 #include <QObject>

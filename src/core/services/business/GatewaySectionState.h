@@ -3,7 +3,7 @@
 #include "core/models/DecryptedEntry.h"
 #include "core/models/business/Gateway.h"
 #include "core/services/business/BusinessContext.h"
-#include "core/state/context/Family.h"
+#include "core/common/Family.h"
 
 #include <QFuture>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "core/host/BusinessApplication.h"
 #include "core/services/business/BusinessEntriesPollingNotifier.h"
-#include "core/state/context/Family.h"
+#include "core/common/Family.h"
 
 #include <QObject>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "core/services/business/GlobalBusinessPollingIds.h"
 #include "core/services/shared/DesktopBusinessEntriesRepository.h"
 #include "core/state/context/DraevoNotificationState.h"
-#include "core/state/context/Family.h"
+#include "core/common/Family.h"
 #include "core/state/context/FamilyNotifiers.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "core/state/context/Family.h"
+#include "core/common/Family.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>
