@@ -99,6 +99,7 @@ void Startup::runSubWindow(int windowId, const QString& argumentText) {
     SharedKitPreferences kitPreferences(preferences_);
     kit::Theme::application().setMode(kit::Theme::storedMode(kitPreferences));
     kit::Theme::application().applyTo(quickAccess_.get());
+    services_.createQuickAccessContext(quickAccess_.get());
     step(QStringLiteral("quickAccessView"));
 }
 

@@ -93,9 +93,9 @@ void LinuxStartupServices::openObjectStores() {
 }
 
 void LinuxStartupServices::createWindowServices(QObject* window) {
-    windowServices_ = std::make_unique<WindowServices>(*host_, *stores_, window);
+    windowContext_ = std::make_unique<state::WindowContext>(*host_, *stores_, clipboard_, window);
     // The store reads the edition and the offline state of the window it serves.
-    WindowServices* services = windowServices_.get();
+    WindowServices* services = &windowContext_->services();
     stores_->environment().isOffline = [services] { return services->isOffline(); };
     stores_->environment().isDraevo = [services] { return services->registry().isDraevo(); };
     // Only the signed-in Draevo user's own "no offline use" stops the store keeping that user's records.
@@ -111,8 +111,13 @@ void LinuxStartupServices::createWindowServices(QObject* window) {
     };
 }
 
+void LinuxStartupServices::createQuickAccessContext(QObject* window) {
+    // The stores keep following the main window; the quick-access window reads them through its own services.
+    quickAccessContext_ = std::make_unique<state::WindowContext>(*host_, *stores_, clipboard_, window);
+}
+
 Json LinuxStartupServices::answerQuickAccessSearch(const QString& keyword) {
-    return windowServices_ ? windowServices_->quickAccessSearch(keyword) : Json::array();
+    return windowContext_ ? windowContext_->services().quickAccessSearch(keyword) : Json::array();
 }
 
 void LinuxStartupServices::readSelectedSpace() {
@@ -133,8 +138,8 @@ void LinuxStartupServices::createDraevoKey() {
 
 void LinuxStartupServices::reportStartup(qint64 milliseconds) {
     host_->reportStartup(milliseconds);
-    if (windowServices_)
-        windowServices_->startPolling();
+    if (windowContext_)
+        windowContext_->services().startPolling();
 }
 
 bool LinuxStartupServices::registerUrlScheme() {

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app/WindowServices.h"
 #include "core/host/HostServices.h"
+#include "core/state/context/WindowContext.h"
+#include "core/state/context/WindowServices.h"
 #include "core/store/ObjectBoxService.h"
+#include "ui/kit/SystemClipboard.h"
 
 #include <QSize>
 #include <QString>
@@ -41,6 +43,9 @@ public:
     virtual void createDraevoKey() {}
     // Builds the services of the main window (requests, caches, the entries facade) once its stores are open.
     virtual void createWindowServices(QObject* window) { (void)window; }
+    // Builds the quick-access window's own state container: it shares no registry, flag or notifier with
+    // the main window's.
+    virtual void createQuickAccessContext(QObject* window) { (void)window; }
     // The main window's answer to the quick-access window's offline search (a JSON array of vault entities).
     virtual Json answerQuickAccessSearch(const QString& keyword) {
         (void)keyword;
@@ -77,8 +82,12 @@ public:
     void createImportExportKey() override;
     void createDraevoKey() override;
     void createWindowServices(QObject* window) override;
+    void createQuickAccessContext(QObject* window) override;
     Json answerQuickAccessSearch(const QString& keyword) override;
-    WindowServices* windowServices() { return windowServices_.get(); }
+    // The main window's state container, and the services it owns.
+    state::WindowContext* windowContext() { return windowContext_.get(); }
+    WindowServices* windowServices() { return windowContext_ ? &windowContext_->services() : nullptr; }
+    state::WindowContext* quickAccessContext() { return quickAccessContext_.get(); }
     void reportStartup(qint64 milliseconds) override;
     std::optional<QString> unwritableSupportFolder() override;
     void showStartupMessage(const QString& text) override;
@@ -89,7 +98,9 @@ private:
 
     std::unique_ptr<HostServices> host_;
     std::unique_ptr<store::ObjectBoxService> stores_;
-    std::unique_ptr<WindowServices> windowServices_;
+    kit::SystemClipboard clipboard_;
+    std::unique_ptr<state::WindowContext> windowContext_;
+    std::unique_ptr<state::WindowContext> quickAccessContext_;
     bool movedAsideTold_ = false;
 };
 

@@ -261,12 +261,16 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         // the registry.
         WindowServices* window = services.windowServices();
         ASSERT_TRUE(window);
-        EXPECT_EQ(window->registry().entries, &window->entries());
+        // The quick-access window has a state container of its own.
+        ASSERT_TRUE(services.quickAccessContext());
+        EXPECT_NE(&services.quickAccessContext()->registry(), &window->registry());
+        EXPECT_EQ(window->registry().sharedServices.entriesService, &window->entries());
         auto& registry = *services.host().registry;
         registry.setSelectedApplicationContext(spaces[0].id, spaces[0].serverUrl, QStringLiteral("user"),
                                                static_cast<std::int64_t>(ApplicationType::Draevo));
         window->followSelectedSpace();
         EXPECT_TRUE(window->registry().isDraevo());
+        EXPECT_FALSE(services.quickAccessContext()->registry().isDraevo());
         BusinessApplication personal;
         personal.id = QStringLiteral("personal-1");
         personal.url = QStringLiteral("personal.example");

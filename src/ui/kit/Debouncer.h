@@ -1,37 +1,14 @@
 #pragma once
 
-#include <QObject>
+#include "core/common/Scheduler.h"
 
 #include <functional>
-#include <map>
-#include <memory>
-
-class QTimer;
 
 namespace tessary::kit {
 
-// Where delayed work runs. The Qt scheduler uses one-shot timers of the event loop; tests use a fake clock.
-class Scheduler {
-public:
-    virtual ~Scheduler() = default;
-    virtual int schedule(int delayMs, std::function<void()> action) = 0;
-    virtual void cancel(int id) = 0;
-};
-
-class QtScheduler : public Scheduler {
-public:
-    QtScheduler();
-    ~QtScheduler() override;
-    int schedule(int delayMs, std::function<void()> action) override;
-    void cancel(int id) override;
-
-    static QtScheduler& shared();
-
-private:
-    std::unique_ptr<QObject> owner_;
-    std::map<int, QTimer*> timers_;
-    int next_ = 1;
-};
+// The scheduler lives in core so core state can take the same fake clock; the kit keeps its names.
+using Scheduler = tessary::Scheduler;
+using QtScheduler = tessary::QtScheduler;
 
 // Runs only the last action of a burst, one delay after the last call; earlier actions are dropped.
 class Debouncer {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/DropdownValue.h"
 #include "ui/kit/NumberFieldTile.h"
 #include "ui/kit/TapTile.h"
 #include "ui/kit/TextFieldTile.h"
@@ -31,12 +32,8 @@ TextFieldTile* makePortField(const QString& labelKey, QWidget* parent);
 // The sort-priority field: any value of the signed 32-bit range.
 NumberFieldTile* makeSortPriorityField(QWidget* parent);
 
-// One choice of a drop-down: name (key or text), value, attached data, struck through.
-struct DropdownValue {
-    QString name;
-    QString value;
-    bool struckThrough = false;
-};
+// One choice of a drop-down (its data half lives in core, so core code builds option tables).
+using DropdownValue = tessary::DropdownValue;
 
 // Which value the phone drop-down shows: the given value when a choice has it, else nothing when a hint
 // is set (so the hint shows), else the first choice's value; nothing without choices.

@@ -27,6 +27,10 @@ namespace tessary::models {
 struct DraevoUserListItem {
     TESSARY_RECORD_MEMBERS(TESSARY_DRAEVO_USER_LIST_ITEM)
     TESSARY_RECORD(DraevoUserListItem)
+
+    // The name lists show: the full name unless it is empty or exactly two spaces (what the server sends
+    // for a user without one), else the account name, else the empty text.
+    QString getNonNullName() const;
 };
 
 }  // namespace tessary::models

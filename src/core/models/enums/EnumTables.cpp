@@ -171,9 +171,13 @@ std::chrono::milliseconds durationOf(RevealTimer value) {
 }
 
 ClipboardTimer clipboardTimerAt(std::optional<std::int64_t> position) {
-    const std::int64_t p = position.value_or(static_cast<std::int64_t>(ClipboardTimer::Never));
+    if (!position)
+        return ClipboardTimer::Never;
+    // Neither the settings nor the policy write a value outside the table: one that is there was damaged or
+    // edited by hand, and a copied secret then leaves the clipboard after the shortest delay rather than never.
+    const std::int64_t p = *position;
     return p >= 0 && p <= static_cast<std::int64_t>(ClipboardTimer::Never) ? static_cast<ClipboardTimer>(p)
-                                                                           : ClipboardTimer::Never;
+                                                                           : ClipboardTimer::ThirtySeconds;
 }
 
 AutoLockTime autoLockTimeAt(std::optional<std::int64_t> position) {

@@ -42,8 +42,9 @@ std::optional<std::chrono::milliseconds> durationOf(ClipboardTimer value);
 std::chrono::milliseconds durationOf(SearchDelayTime value);
 std::chrono::milliseconds durationOf(RevealTimer value);
 // The member at a stored position; `fallback` when the position is outside the enumeration.
-ClipboardTimer clipboardTimerAt(std::optional<std::int64_t> position);  // missing counts as Never
-AutoLockTime autoLockTimeAt(std::optional<std::int64_t> position);      // missing counts as 30 seconds
+// Missing counts as Never; a position outside the table as the shortest delay.
+ClipboardTimer clipboardTimerAt(std::optional<std::int64_t> position);
+AutoLockTime autoLockTimeAt(std::optional<std::int64_t> position);  // missing counts as 30 seconds
 
 // "launchDirectlySoftware" holds the full text form; any other text, or none, is InApp.
 StartDirectly startDirectlyFromStored(const std::optional<QString>& stored);

@@ -30,27 +30,9 @@ void AdminKeepAliveNotifier::onDesktopAdminShown() {
     timer_->cancel();
 }
 
-AdminKeepAliveFamily::AdminKeepAliveFamily(QObject* parent)
-    : AdminKeepAliveFamily([] { return std::make_unique<QtOneShotTimer>(); }, parent) {}
-
-AdminKeepAliveFamily::AdminKeepAliveFamily(TimerFactory timers, QObject* parent)
-    : QObject(parent), timers_(std::move(timers)) {}
-
-AdminKeepAliveNotifier& AdminKeepAliveFamily::notifier(const QString& spaceId) {
-    auto found = notifiers_.find(spaceId);
-    if (found != notifiers_.end())
-        return **found;
-    auto* created = new AdminKeepAliveNotifier(spaceId, timers_ ? timers_() : nullptr, this);
-    notifiers_.insert(spaceId, created);
-    return *created;
-}
-
-void AdminKeepAliveFamily::invalidate(const QString& spaceId) {
-    if (AdminKeepAliveNotifier* notifier = notifiers_.take(spaceId)) {
-        // Its timer stops now; the object goes once the current event is handled, in case it is the sender.
-        notifier->onDesktopAdminShown();
-        notifier->deleteLater();
-    }
-}
+AdminKeepAliveFamily::AdminKeepAliveFamily(TimerFactory timers)
+    : Family(state::Lifetime::Kept, [timers = std::move(timers)](const QString& spaceId) {
+          return std::make_unique<AdminKeepAliveNotifier>(spaceId, timers ? timers() : nullptr);
+      }) {}
 
 }  // namespace tessary::services

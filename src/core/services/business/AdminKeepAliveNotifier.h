@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/business/OneShotTimer.h"
+#include "core/common/Family.h"
 
 #include <QMap>
 #include <QObject>
@@ -39,6 +40,8 @@ public:
     void onDesktopAdminDisposed();
     // The view is shown again: the handle is kept.
     void onDesktopAdminShown();
+    // Dropped from its family: the timer stops at once, not when the object goes.
+    void dispose() { onDesktopAdminShown(); }
 
 Q_SIGNALS:
     void changed();
@@ -53,23 +56,14 @@ private:
 
 // One keep-alive notifier per space id (the empty id when no space is current), made on first use and
 // dropped when invalidated (signing out, reconnecting, reloading the view), so the next use starts fresh.
-class AdminKeepAliveFamily : public QObject {
-    Q_OBJECT
-
+class AdminKeepAliveFamily : public state::Family<QString, AdminKeepAliveNotifier> {
 public:
     using TimerFactory = std::function<std::unique_ptr<OneShotTimer>()>;
 
-    explicit AdminKeepAliveFamily(QObject* parent = nullptr);
-    // Tests hand in timers they drive themselves.
-    explicit AdminKeepAliveFamily(TimerFactory timers, QObject* parent = nullptr);
+    // Tests hand in timers they drive themselves; by default the event loop's.
+    explicit AdminKeepAliveFamily(TimerFactory timers = {});
 
-    AdminKeepAliveNotifier& notifier(const QString& spaceId);
-    bool contains(const QString& spaceId) const { return notifiers_.contains(spaceId); }
-    void invalidate(const QString& spaceId);
-
-private:
-    TimerFactory timers_;
-    QMap<QString, AdminKeepAliveNotifier*> notifiers_;
+    AdminKeepAliveNotifier& notifier(const QString& spaceId) { return get(spaceId); }
 };
 
 }  // namespace tessary::services

@@ -63,6 +63,8 @@ public:
 
     // A copy of the last list fetched.
     QList<models::DecryptedAttachment> attachments() const { return *list_; }
+    // Forgets the last list (it belongs to the space that fetched it).
+    void clearAttachments() { list_->clear(); }
 
     // The record with its item decrypted with the company key; nothing when the item does not decrypt or read.
     static std::optional<models::DecryptedAttachment> buildAttachmentWithDecryptedData(const models::Attachment& record,

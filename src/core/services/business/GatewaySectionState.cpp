@@ -69,30 +69,23 @@ QFuture<bool> GatewaySectionState::checkVisibility(const QString& gatewayId) {
     });
 }
 
-GatewaySectionFamily::GatewaySectionFamily(BusinessContext& context, QObject* parent)
-    : QObject(parent), context_(context) {}
+GatewaySectionFamily::GatewaySectionFamily(BusinessContext& context)
+    : Family(state::Lifetime::Kept), context_(context) {}
 
 QString GatewaySectionFamily::keyOf(const std::optional<models::DecryptedEntry>& entry) {
     return entry ? entry->id.value_or(QString()) : QString();
 }
 
 GatewaySectionState& GatewaySectionFamily::state(const std::optional<models::DecryptedEntry>& entry) {
-    const QString key = keyOf(entry);
-    if (auto found = states_.find(key); found != states_.end())
-        return **found;
-    auto* created = new GatewaySectionState(context_, entry, this);
-    states_.insert(key, created);
-    return *created;
+    return get(keyOf(entry), [this, &entry] { return std::make_unique<GatewaySectionState>(context_, entry); });
 }
 
 bool GatewaySectionFamily::contains(const std::optional<models::DecryptedEntry>& entry) const {
-    return states_.contains(keyOf(entry));
+    return Family::contains(keyOf(entry));
 }
 
 void GatewaySectionFamily::invalidate(const std::optional<models::DecryptedEntry>& entry) {
-    // The state goes once the current event is handled, in case it is the sender.
-    if (GatewaySectionState* state = states_.take(keyOf(entry)))
-        state->deleteLater();
+    Family::invalidate(keyOf(entry));
 }
 
 }  // namespace tessary::services

@@ -3,6 +3,7 @@
 #include "core/models/DecryptedEntry.h"
 #include "core/models/business/Gateway.h"
 #include "core/services/business/BusinessContext.h"
+#include "core/common/Family.h"
 
 #include <QFuture>
 #include <QList>
@@ -67,11 +68,9 @@ private:
 // One gateway-section state per entry, made on first use and kept until invalidated (the edit form drops its
 // entry's state when it closes, so the next form starts fresh). The key is the entry's id; an entry being
 // created (no entry, or an entry without id) uses the empty key.
-class GatewaySectionFamily : public QObject {
-    Q_OBJECT
-
+class GatewaySectionFamily : public state::Family<QString, GatewaySectionState> {
 public:
-    explicit GatewaySectionFamily(BusinessContext& context, QObject* parent = nullptr);
+    explicit GatewaySectionFamily(BusinessContext& context);
 
     static QString keyOf(const std::optional<models::DecryptedEntry>& entry);
 
@@ -81,7 +80,6 @@ public:
 
 private:
     BusinessContext& context_;
-    QMap<QString, GatewaySectionState*> states_;
 };
 
 }  // namespace tessary::services

@@ -9,24 +9,10 @@ namespace tessary::services {
 
 BusinessEntriesPollingNotifierFamily::BusinessEntriesPollingNotifierFamily(BusinessContext& context,
                                                                            SharedPreferences& preferences,
-                                                                           EntriesSyncingNotifier& syncing,
-                                                                           QObject* parent)
-    : QObject(parent), ctx_(context), preferences_(preferences), syncing_(syncing) {}
-
-BusinessEntriesPollingNotifierFamily::~BusinessEntriesPollingNotifierFamily() = default;
-
-BusinessEntriesPollingNotifier& BusinessEntriesPollingNotifierFamily::notifier(const std::optional<QString>& spaceId) {
-    auto& slot = notifiers_[spaceId];
-    if (!slot)
-        slot = std::make_unique<BusinessEntriesPollingNotifier>(ctx_, preferences_, syncing_, spaceId);
-    return *slot;
-}
-
-BusinessEntriesPollingNotifier* BusinessEntriesPollingNotifierFamily::find(
-    const std::optional<QString>& spaceId) const {
-    const auto found = notifiers_.find(spaceId);
-    return found == notifiers_.end() ? nullptr : found->second.get();
-}
+                                                                           EntriesSyncingNotifier& syncing)
+    : Family(state::Lifetime::Kept, [&context, &preferences, &syncing](const std::optional<QString>& spaceId) {
+          return std::make_unique<BusinessEntriesPollingNotifier>(context, preferences, syncing, spaceId);
+      }) {}
 
 GlobalBusinessPollingIds::GlobalBusinessPollingIds(SharedPreferences& preferences, Registry registry,
                                                    BusinessEntriesPollingNotifierFamily* family, QObject* parent)

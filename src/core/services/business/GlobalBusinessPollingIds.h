@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/host/BusinessApplication.h"
+#include "core/services/business/BusinessEntriesPollingNotifier.h"
+#include "core/common/Family.h"
 
 #include <QObject>
 #include <QString>
@@ -19,26 +21,16 @@ class SharedPreferences;
 namespace tessary::services {
 
 class BusinessContext;
-class BusinessEntriesPollingNotifier;
 class EntriesSyncingNotifier;
 
 // One entries-polling notifier per space id, made on first use and kept for the life of the family.
-class BusinessEntriesPollingNotifierFamily : public QObject {
-    Q_OBJECT
+class BusinessEntriesPollingNotifierFamily
+    : public state::Family<std::optional<QString>, BusinessEntriesPollingNotifier> {
 public:
     BusinessEntriesPollingNotifierFamily(BusinessContext& context, SharedPreferences& preferences,
-                                         EntriesSyncingNotifier& syncing, QObject* parent = nullptr);
-    ~BusinessEntriesPollingNotifierFamily() override;
+                                         EntriesSyncingNotifier& syncing);
 
-    BusinessEntriesPollingNotifier& notifier(const std::optional<QString>& spaceId);
-    // The notifier of a space when one was made.
-    BusinessEntriesPollingNotifier* find(const std::optional<QString>& spaceId) const;
-
-private:
-    BusinessContext& ctx_;
-    SharedPreferences& preferences_;
-    EntriesSyncingNotifier& syncing_;
-    std::map<std::optional<QString>, std::unique_ptr<BusinessEntriesPollingNotifier>> notifiers_;
+    BusinessEntriesPollingNotifier& notifier(const std::optional<QString>& spaceId) { return get(spaceId); }
 };
 
 // The ids of the Kestrin Business spaces whose entries are polled, in the order they joined. Only the

@@ -40,6 +40,8 @@ public:
     static QString downloadFileName(const std::optional<QString>& fileName);
 
     const QList<Json>& keptPages() const { return pages_; }
+    // Forgets the kept list (it belongs to the space that read it).
+    void clearKeptPages() { pages_.clear(); }
 
 private:
     DraevoEnvironment& env_;

@@ -40,6 +40,9 @@ private:
 // The custom vault images of a space, by vault id.
 struct DraevoVaultsCustomImageBytesState {
     std::optional<QMap<QString, QByteArray>> imagesBytes;
+
+    // The same vault ids with the same bytes, byte by byte.
+    bool operator==(const DraevoVaultsCustomImageBytesState&) const = default;
 };
 
 class DraevoVaultsCustomImageBytesNotifier : public StateHolder<DraevoVaultsCustomImageBytesState> {

@@ -57,9 +57,9 @@ QFuture<std::optional<models::DecryptedEntry>> EntriesService::saveEntry(
             copy.connection->appVersion = AppUtils::getApplicationVersion(true);
         if (draevo_.save)
             return draevo_.save(vaultId, copy, isNew);
-        if (services_ && services_->draevoEntries)
-            return isNew ? services_->draevoEntries->addEntry(vaultId, copy)
-                         : services_->draevoEntries->upsertEntry(vaultId, copy);
+        if (services_ && services_->draevoServices.entriesService)
+            return isNew ? services_->draevoServices.entriesService->addEntry(vaultId, copy)
+                         : services_->draevoServices.entriesService->upsertEntry(vaultId, copy);
         return QtFuture::makeReadyFuture(std::optional<models::DecryptedEntry>());
     }
     const models::DecryptedEntry outgoing = normalizedForSave(*entry, isNew);
@@ -81,8 +81,8 @@ QFuture<bool> EntriesService::deleteEntry(const QString& vaultId, const std::opt
     if (draevoSpace()) {
         if (draevo_.remove)
             return draevo_.remove(entry->id.value_or(QString()));
-        if (services_ && services_->draevoEntries)
-            return services_->draevoEntries->deleteEntryById(entry->id.value_or(QString()));
+        if (services_ && services_->draevoServices.entriesService)
+            return services_->draevoServices.entriesService->deleteEntryById(entry->id.value_or(QString()));
         return QtFuture::makeReadyFuture(false);
     }
     return BusinessEntriesService(ctx_).deleteEntry(vaultId, *entry);

@@ -42,7 +42,7 @@ QFuture<std::shared_ptr<EntriesService::DraevoLoad>> EntriesService::loadDraevo(
                                                                                 bool quiet) {
     auto load = std::make_shared<DraevoLoad>();
     load->space = draevoApplication(options.draevoApplication);
-    draevo::DraevoEntriesService* service = services_ ? services_->draevoEntries : nullptr;
+    draevo::DraevoEntriesService* service = services_ ? services_->draevoServices.entriesService : nullptr;
     if (!service)
         return QtFuture::makeReadyFuture(load);
     load->key = service->getEncryptionKey();
@@ -128,7 +128,7 @@ QFuture<QList<DecryptedEntry>> EntriesService::getAllDraevo(const QString& vault
 
 QFuture<QList<DecryptedEntry>> EntriesService::getAllDatabaseEntriesDraevo() {
     const auto space = draevoApplication(std::nullopt);
-    draevo::DraevoEntriesService* service = services_ ? services_->draevoEntries : nullptr;
+    draevo::DraevoEntriesService* service = services_ ? services_->draevoServices.entriesService : nullptr;
     const auto key = service ? service->getEncryptionKey() : std::nullopt;
     const DraevoEntryCache cache(services_ ? services_->stores : nullptr, space ? space->key() : QString(), key);
     QList<Entry> raw = cache.entries(std::nullopt).value_or(QList<Entry>());

@@ -390,11 +390,11 @@ QFuture<std::optional<DecryptedEntry>> EntriesService::getEntry(const QString& v
     const bool draevo = draevoSpace();
     QFuture<Result> request;
     if (draevo) {
-        if (!services_ || !services_->draevoEntries)
+        if (!services_ || !services_->draevoServices.entriesService)
             return QtFuture::makeReadyFuture(Result());
         draevo::EntryResolveOptions options;
         options.resolveVariable = false;
-        request = services_->draevoEntries->getEntryResolved(vaultId, entryId, options);
+        request = services_->draevoServices.entriesService->getEntryResolved(vaultId, entryId, options);
     } else {
         request = BusinessEntriesService(ctx_).getEntry(vaultId, entryId);
     }

@@ -1,16 +1,23 @@
-#include "app/WindowServices.h"
+#include "core/state/context/WindowServices.h"
 
 #include "core/host/AppUtils.h"
 #include "core/host/HostServices.h"
 #include "core/i18n/Translate.h"
+#include "core/services/business/AttachmentsServiceV3.h"
+#include "core/services/business/AuthServiceV3.h"
+#include "core/services/business/BusinessEntriesService.h"
+#include "core/services/business/MessagesServiceV3.h"
+#include "core/services/business/RolesService.h"
+#include "core/services/business/UserServiceV3.h"
 #include "core/services/shared/DesktopBusinessEntriesRepository.h"
 #include "core/store/LocalDatabaseService.h"
 #include "core/store/ObjectBoxService.h"
 
 namespace tessary {
 
-WindowServices::WindowServices(HostServices& host, store::ObjectBoxService& stores, QObject* window)
-    : host_(host), stores_(stores) {
+WindowServices::WindowServices(HostServices& host, store::ObjectBoxService& stores, QObject* window,
+                               store::EntryCacheNotifier& entryCache, state::ClipboardService* clipboard)
+    : host_(host), stores_(stores), entryCache_(entryCache) {
     const auto offlineNow = [this] { return isOffline(); };
     tokens_ = std::make_unique<net::TokenHelper>(net::TokenHelper::Dependencies{
         *host.registry, host.secureStorage, host.configuration, host.sharedPreferences, transport_, offlineNow});
@@ -56,8 +63,17 @@ WindowServices::WindowServices(HostServices& host, store::ObjectBoxService& stor
 
     registry_ = std::make_unique<services::TessaryServices>(*business_, &stores, draevoEnvironment_.get(),
                                                             draevoEntries_.get());
-    registry_->draevoServer = draevoServer_.get();
-    registry_->draevoHandbook = draevoHandbook_.get();
+    registry_->draevoServices.serverInformationService = draevoServer_.get();
+    registry_->draevoServices.handbookPageService = draevoHandbook_.get();
+    businessEntries_ = std::make_unique<services::BusinessEntriesService>(*business_);
+    businessSettings_ = std::make_unique<services::SystemSettingsServiceV3>(*business_);
+    businessAttachments_ = std::make_unique<services::AttachmentsServiceV3>(*business_, services::FileSeams{});
+    businessAuth_ = std::make_unique<services::AuthServiceV3>(*business_, host.sharedPreferences);
+    businessMessages_ = std::make_unique<services::MessagesServiceV3>(*business_);
+    businessRoles_ = std::make_unique<services::RolesService>(*business_);
+    registry_->businessServices = {businessEntries_.get(), businessSettings_.get(), businessAttachments_.get(),
+                                   businessAuth_.get(),    businessMessages_.get(), businessRoles_.get()};
+    registry_->sharedServices.clipboardService = clipboard;
 
     services::EntriesServiceHooks hooks;
     hooks.entryCache = &entryCache_;
@@ -75,7 +91,7 @@ WindowServices::WindowServices(HostServices& host, store::ObjectBoxService& stor
         quickAccess_.setTrayQuickAccessDraevoEntityEntriesToVault(vaultId, entries);
     };
     entries_ = std::make_unique<services::EntriesService>(*registry_, std::move(hooks));
-    registry_->entries = entries_.get();
+    registry_->sharedServices.entriesService = entries_.get();
 
     // Spaces whose cached user may not work offline are not polled.
     pollingFamily_ =
@@ -101,8 +117,18 @@ bool WindowServices::isOffline() const {
     return offline || AppUtils(host_.sharedPreferences).getOfflineOptions().forceOffline;
 }
 
+void WindowServices::forgetSpaceCaches() {
+    businessEntries_->clearSearchResults();
+    businessAttachments_->clearAttachments();
+    draevoHandbook_->clearKeptPages();
+}
+
 void WindowServices::followSelectedSpace() {
     const auto selected = host_.registry->getSelectedApplicationContext();
+    const std::optional<QString> spaceId = selected ? selected->id : std::nullopt;
+    if (spaceId != followedSpace_)
+        forgetSpaceCaches();
+    followedSpace_ = spaceId;
     const auto type = selected ? selected->type : std::nullopt;
     if (type == static_cast<std::int64_t>(ApplicationType::Draevo)) {
         registry_->setIsDraevo(true);

@@ -30,17 +30,32 @@ class HostServices;
 namespace store {
 class ObjectBoxService;
 }
+namespace state {
+class ClipboardService;
+}
+namespace services {
+class AttachmentsServiceV3;
+class AuthServiceV3;
+class BusinessEntriesService;
+class MessagesServiceV3;
+class RolesService;
+class SystemSettingsServiceV3;
+}  // namespace services
 
 // The services of one window, built once in dependency order over the host services and the spaces' stores:
 // one transport and token helper for both editions, the Kestrin context over the store-backed cache, the
 // Draevo services over theirs, and the registry and entries facade the screens reach them through.
-// Continuations run on the window's thread; the window outlives this object.
+// Continuations run on the window's thread; the window outlives this object. The window's state container
+// owns it and hands in the entry cache and the clipboard service it keeps for the window.
 class WindowServices {
 public:
-    WindowServices(HostServices& host, store::ObjectBoxService& stores, QObject* window);
+    WindowServices(HostServices& host, store::ObjectBoxService& stores, QObject* window,
+                   store::EntryCacheNotifier& entryCache, state::ClipboardService* clipboard = nullptr);
     ~WindowServices();
 
-    // Follows the selected space: which edition the registry serves.
+    // Follows the selected space: which edition the registry serves. When the space changed, what the
+    // registry's services kept of the previous one (decrypted search results, attachments, documentation
+    // pages) is forgotten, so one space's secrets never show in another's.
     void followSelectedSpace();
     // The quick-access window's search while it cannot reach the servers: the selected space's cache, as the
     // JSON array of quick-access entities it reads; an empty array for other kinds of space.
@@ -55,6 +70,12 @@ public:
     services::EntriesService& entries() { return *entries_; }
     net::TokenHelper& tokens() { return *tokens_; }
     store::EntryCacheNotifier& entryCache() { return entryCache_; }
+    services::BusinessContext& business() { return *business_; }
+    draevo::DraevoEnvironment& draevoEnvironment() { return *draevoEnvironment_; }
+    draevo::DraevoHttpRequests& draevoRequests() { return *draevoRequests_; }
+    draevo::DraevoTokenService& draevoTokens() { return *draevoTokens_; }
+    draevo::DraevoService& draevoServer() { return *draevoServer_; }
+    services::BusinessEntriesPollingNotifierFamily& pollingFamily() { return *pollingFamily_; }
     store::EntryCacheNotifier& globalEntriesCache() { return globalEntriesCache_; }
     quickaccess::TrayQuickAccessModel& quickAccess() { return quickAccess_; }
     draevo::StoreDraevoTreeCache& draevoCache() { return *draevoCache_; }
@@ -64,6 +85,8 @@ public:
     bool isOffline() const;
 
 private:
+    void forgetSpaceCaches();
+
     HostServices& host_;
     store::ObjectBoxService& stores_;
     net::HttpTransport transport_;
@@ -78,8 +101,14 @@ private:
     std::unique_ptr<draevo::DraevoService> draevoServer_;
     std::unique_ptr<draevo::DraevoEntriesService> draevoEntries_;
     std::unique_ptr<draevo::DraevoHandbookPageService> draevoHandbook_;
+    std::unique_ptr<services::BusinessEntriesService> businessEntries_;
+    std::unique_ptr<services::SystemSettingsServiceV3> businessSettings_;
+    std::unique_ptr<services::AttachmentsServiceV3> businessAttachments_;
+    std::unique_ptr<services::AuthServiceV3> businessAuth_;
+    std::unique_ptr<services::MessagesServiceV3> businessMessages_;
+    std::unique_ptr<services::RolesService> businessRoles_;
     std::unique_ptr<services::TessaryServices> registry_;
-    store::EntryCacheNotifier entryCache_;
+    store::EntryCacheNotifier& entryCache_;
     store::EntryCacheNotifier globalEntriesCache_;
     quickaccess::TrayQuickAccessModel quickAccess_;
     std::unique_ptr<services::EntriesService> entries_;
@@ -87,6 +116,7 @@ private:
     std::unique_ptr<services::BusinessEntriesPollingNotifierFamily> pollingFamily_;
     std::unique_ptr<services::GlobalBusinessPollingIds> pollingIds_;
     std::unique_ptr<services::BusinessPollingIdsObserver> pollingObserver_;
+    std::optional<QString> followedSpace_;
 };
 
 }  // namespace tessary

@@ -1,0 +1,116 @@
+#include "core/state/context/WindowContext.h"
+
+#include "core/common/Scheduler.h"
+#include "core/host/HostServices.h"
+#include "core/services/business/BusinessNotifier.h"
+#include "core/services/business/MenuIndexes.h"
+#include "core/services/business/UserServiceV3.h"
+#include "core/services/draevo/DraevoSpaceModels.h"
+#include "core/services/draevo/DraevoUserService.h"
+#include "core/state/clipboard/ClipboardService.h"
+#include "core/state/context/WindowServices.h"
+#include "core/store/state/StoreProviders.h"
+
+namespace tessary::state {
+
+WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores, PlatformClipboard& clipboard,
+                             QObject* window, Scheduler* scheduler)
+    : host_(host),
+      clipboard_(std::make_unique<ClipboardService>(host.sharedPreferences, &host.policies, clipboard,
+                                                    scheduler ? *scheduler : QtScheduler::shared())),
+      // The groups are read through a group service of the group model's own, made when it first fetches.
+      storeProviders_(std::make_unique<store::StoreProviders>(
+          [this] { return services::GroupServiceV3(services_->business()).getAll(); })),
+      services_(std::make_unique<WindowServices>(host, stores, window, storeProviders_->entryCacheNotifier(),
+                                                 clipboard_.get())),
+      gatewaySections_(std::make_unique<services::GatewaySectionFamily>(services_->business())),
+      draevoPasswordConfiguration_(
+          Lifetime::Kept,
+          [](const QString& spaceId) { return std::make_unique<DraevoPasswordConfigurationNotifier>(spaceId); }),
+      webSessionKeepAlive_(
+          Lifetime::Kept,
+          [](const QString& viewKey) { return std::make_unique<DesktopWebBasedSessionKeepAliveNotifier>(viewKey); }),
+      notificationsByDraevoApp_(Lifetime::AutoDispose, [this](const std::optional<QString>& spaceId) {
+          return std::make_unique<DraevoAppNotifications>(draevoPollingIds_, spaceId);
+      }) {
+    services::BusinessContext& business = services_->business();
+    businessTempAccess_ =
+        std::make_unique<TempAccessFamily>(Lifetime::AutoDispose, [&business](const std::optional<QString>& entryId) {
+            return std::make_unique<services::BusinessTempAccessNotifier>(business, entryId.value_or(QString()));
+        });
+    store::EntryCacheNotifier& cache = storeProviders_->entryCacheNotifier();
+    cachedEntry_ = std::make_unique<Family<std::optional<QString>, CachedEntry>>(
+        Lifetime::AutoDispose,
+        [&cache](const std::optional<QString>& id) { return std::make_unique<CachedEntry>(cache, id); });
+    createNotifiers();
+}
+
+// The application-wide notifiers in their fixed order. The whole order, with the ones made here today:
+//   VaultModel, AppModel, DraevoVaultModel, ReportsModel, UserModel, DraevoUserModel,
+//   DraevoPrivateWebInstanceInfoModel (made), DraevoUsageProfileModel (made), DraevoLoginAccessModel (made),
+//   GroupModel (made), BusinessNotifier (made), DraevoNotifier, OfflineNotifier, BusinessDashboardController,
+//   DesktopTreeViewController, the shared sections of the entry forms (MoreSettings, GeneralAdvanced,
+//   VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the RDP
+//   sections, SecurityQuestions), DesktopMenuBarController, the message list and send controllers,
+//   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier,
+//   SessionManagerNotifier, TrayQuickAccessModel (made, with the services), TrayNotifier,
+//   GlobalSettingsController, DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
+//   DraevoDashboardController, OtpSelectorItemNotifier, FormItemsNotifier, DesktopDraevoSendMessageController,
+//   VaultPasswordFormController, MobileMenuController.
+// A notifier added later is made at its own place in this function, as a member declared at the same place
+// in the header (so it goes in the reverse order), with an accessor; what it needs it gets through its
+// constructor, from the services or from notifiers made before it. Services a notifier makes for itself
+// belong to it alone, not to the registry.
+void WindowContext::createNotifiers() {
+    // Draevo private instance information, over the window's Draevo server information.
+    draevoWebInstance_ = std::make_unique<draevo::DraevoPrivateWebInstanceInfoModel>(services_->draevoServer());
+    draevoUsageProfile_ = std::make_unique<draevo::DraevoUsageProfileModel>();
+    draevoLoginUsers_ =
+        std::make_unique<draevo::DraevoUserService>(services_->draevoEnvironment(), services_->draevoRequests());
+    draevoLoginAccess_ = std::make_unique<draevo::DraevoLoginAccessModel>(
+        services_->draevoEnvironment(), *draevoLoginUsers_, services_->draevoTokens());
+    storeProviders_->groupModel();
+    // The menu index follows the space the window shows; until the menu bar exists that is the selected one.
+    HostServices* host = &host_;
+    menuIndexes_ = std::make_unique<services::MenuIndexes>(adminKeepAlive_, [host]() -> std::optional<QString> {
+        const auto selected = host->registry->getSelectedApplicationContext();
+        return selected ? selected->id : std::nullopt;
+    });
+    businessNotifier_ = std::make_unique<services::BusinessNotifier>(*menuIndexes_);
+    // The quick-access model is made with the window's services, which feed it.
+    trayQuickAccessModel();
+}
+
+// Members go in the reverse order of their declaration: the notifiers first, newest first, then the families,
+// then the services they were made over.
+WindowContext::~WindowContext() = default;
+
+SharedPreferences& WindowContext::preferences() {
+    return host_.sharedPreferences;
+}
+
+services::TessaryServices& WindowContext::registry() {
+    return services_->registry();
+}
+
+store::GroupModel& WindowContext::groupModel() {
+    return storeProviders_->groupModel();
+}
+
+quickaccess::TrayQuickAccessModel& WindowContext::trayQuickAccessModel() {
+    return services_->quickAccess();
+}
+
+services::BusinessEntriesPollingNotifierFamily& WindowContext::businessEntriesPolling() {
+    return services_->pollingFamily();
+}
+
+WindowContext::RepositoryFamily::Watcher WindowContext::watchDesktopBusinessEntriesRepository(
+    models::kestrin::TreeType type, const services::DesktopVaultView& view) {
+    return desktopRepositories_.watch(type, [this, type, &view] {
+        return std::make_unique<services::DesktopBusinessEntriesRepository>(services_->registry(), services_->entries(),
+                                                                            view, &host_.telemetry, type);
+    });
+}
+
+}  // namespace tessary::state

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/models/enums/AppEnums.h"
+#include "core/services/business/AdminKeepAliveNotifier.h"
+#include "core/services/business/BusinessTempAccessNotifier.h"
+#include "core/services/business/GatewaySectionState.h"
+#include "core/services/business/GlobalBusinessPollingIds.h"
+#include "core/services/shared/DesktopBusinessEntriesRepository.h"
+#include "core/state/context/DraevoNotificationState.h"
+#include "core/common/Family.h"
+#include "core/state/context/FamilyNotifiers.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace tessary {
+class HostServices;
+class Scheduler;
+class SharedPreferences;
+class WindowServices;
+}  // namespace tessary
+namespace tessary::store {
+class ObjectBoxService;
+class StoreProviders;
+class GroupModel;
+}  // namespace tessary::store
+namespace tessary::draevo {
+class DraevoLoginAccessModel;
+class DraevoPrivateWebInstanceInfoModel;
+class DraevoUsageProfileModel;
+class DraevoUserService;
+}  // namespace tessary::draevo
+namespace tessary::quickaccess {
+class TrayQuickAccessModel;
+}
+namespace tessary::services {
+class BusinessNotifier;
+class MenuIndexes;
+class TessaryServices;
+}  // namespace tessary::services
+
+namespace tessary::state {
+
+class ClipboardService;
+class PlatformClipboard;
+
+// The state of one window, for as long as the window lives: its services and their registry, the clipboard
+// service, the application-wide notifiers and the families of per-entry, per-space and per-screen state.
+// Every screen of the window is handed the same context; the main window and the quick-access window each
+// build their own, so nothing is shared between them. There is no global: a test builds two side by side.
+//
+// The application-wide notifiers are made when the context is built, in one fixed order (below), and go in
+// the reverse order when it goes. A notifier joins by a member of its own, made in `createNotifiers` at its
+// place in that order and read through an accessor; it receives what it needs through its constructor.
+class WindowContext : public QObject {
+    Q_OBJECT
+
+public:
+    // `clipboard`: the platform clipboard the window copies secrets to; `scheduler`: where the clipboard's
+    // clearing timer runs (the event loop's by default).
+    WindowContext(HostServices& host, store::ObjectBoxService& stores, PlatformClipboard& clipboard, QObject* window,
+                  Scheduler* scheduler = nullptr);
+    ~WindowContext() override;
+
+    HostServices& host() { return host_; }
+    SharedPreferences& preferences();
+    WindowServices& services() { return *services_; }
+    services::TessaryServices& registry();
+    ClipboardService& clipboard() { return *clipboard_; }
+    store::StoreProviders& storeProviders() { return *storeProviders_; }
+
+    // ---- application-wide notifiers, in the order they are made ----
+    draevo::DraevoPrivateWebInstanceInfoModel& draevoPrivateWebInstanceInfoModel() { return *draevoWebInstance_; }
+    draevo::DraevoUsageProfileModel& draevoUsageProfileModel() { return *draevoUsageProfile_; }
+    draevo::DraevoLoginAccessModel& draevoLoginAccessModel() { return *draevoLoginAccess_; }
+    store::GroupModel& groupModel();
+    services::BusinessNotifier& businessNotifier() { return *businessNotifier_; }
+    quickaccess::TrayQuickAccessModel& trayQuickAccessModel();
+
+    // ---- families ----
+    services::AdminKeepAliveFamily& adminKeepAlive() { return adminKeepAlive_; }
+    services::BusinessEntriesPollingNotifierFamily& businessEntriesPolling();
+    services::GatewaySectionFamily& gatewaySections() { return *gatewaySections_; }
+    using TempAccessFamily = Family<std::optional<QString>, services::BusinessTempAccessNotifier>;
+    TempAccessFamily& businessTempAccess() { return *businessTempAccess_; }
+    using RepositoryFamily = Family<models::kestrin::TreeType, services::DesktopBusinessEntriesRepository>;
+    // The repository of a tree type, made with the vault view that watches it first.
+    RepositoryFamily::Watcher watchDesktopBusinessEntriesRepository(models::kestrin::TreeType type,
+                                                                    const services::DesktopVaultView& view);
+    RepositoryFamily& desktopBusinessEntriesRepository() { return desktopRepositories_; }
+    Family<std::optional<QString>, CachedEntry>& cachedEntry() { return *cachedEntry_; }
+    Family<QString, DraevoPasswordConfigurationNotifier>& draevoPasswordConfiguration() {
+        return draevoPasswordConfiguration_;
+    }
+    Family<QString, DesktopWebBasedSessionKeepAliveNotifier>& desktopWebBasedSessionKeepAlive() {
+        return webSessionKeepAlive_;
+    }
+    GlobalDraevoPollingIds& globalDraevoPollingIds() { return draevoPollingIds_; }
+    Family<std::optional<QString>, DraevoAppNotifications>& notificationsByDraevoApp() {
+        return notificationsByDraevoApp_;
+    }
+
+private:
+    void createNotifiers();
+
+    HostServices& host_;
+    std::unique_ptr<ClipboardService> clipboard_;
+    std::unique_ptr<store::StoreProviders> storeProviders_;
+    std::unique_ptr<WindowServices> services_;
+
+    // Families before the notifiers that use them.
+    services::AdminKeepAliveFamily adminKeepAlive_;
+    std::unique_ptr<services::GatewaySectionFamily> gatewaySections_;
+    std::unique_ptr<TempAccessFamily> businessTempAccess_;
+    RepositoryFamily desktopRepositories_{Lifetime::AutoDispose};
+    std::unique_ptr<Family<std::optional<QString>, CachedEntry>> cachedEntry_;
+    Family<QString, DraevoPasswordConfigurationNotifier> draevoPasswordConfiguration_;
+    Family<QString, DesktopWebBasedSessionKeepAliveNotifier> webSessionKeepAlive_;
+    GlobalDraevoPollingIds draevoPollingIds_;
+    Family<std::optional<QString>, DraevoAppNotifications> notificationsByDraevoApp_;
+
+    // The application-wide notifiers, declared in the order they are made, and what only they use.
+    std::unique_ptr<draevo::DraevoPrivateWebInstanceInfoModel> draevoWebInstance_;
+    std::unique_ptr<draevo::DraevoUsageProfileModel> draevoUsageProfile_;
+    std::unique_ptr<draevo::DraevoUserService> draevoLoginUsers_;
+    std::unique_ptr<draevo::DraevoLoginAccessModel> draevoLoginAccess_;
+    std::unique_ptr<services::MenuIndexes> menuIndexes_;
+    std::unique_ptr<services::BusinessNotifier> businessNotifier_;
+};
+
+}  // namespace tessary::state

@@ -1,0 +1,207 @@
+#include "core/host/HostServices.h"
+#include "core/host/SharedPreferences.h"
+#include "core/quickaccess/TrayQuickAccessModel.h"
+#include "core/services/business/BusinessNotifier.h"
+#include "core/services/shared/TessaryServices.h"
+#include "core/state/clipboard/ClipboardService.h"
+#include "core/state/clipboard/PlatformClipboard.h"
+#include "core/state/context/WindowContext.h"
+#include "core/state/context/WindowServices.h"
+#include "core/store/ObjectBoxService.h"
+#include "core/store/state/StoreProviders.h"
+#include "support/FakeScheduler.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tessary;
+using state::WindowContext;
+
+namespace {
+
+class TestClipboard : public state::PlatformClipboard {
+public:
+    void setText(const QString& text, bool) override { held = text; }
+    QString text() const override { return held; }
+    void clear() override { held.clear(); }
+    QString held;
+};
+
+// Host services and stores in a temporary folder, and a window context over them built on demand.
+struct Host {
+    Host() : preferences(folder.filePath(QStringLiteral("preferences.json"))) {
+        HostSettings settings;
+        settings.supportFolder = folder.path();
+        settings.telemetryFolder = folder.filePath(QStringLiteral("telemetry"));
+        settings.policyFolder = folder.filePath(QStringLiteral("policies"));
+        host = std::make_unique<HostServices>(preferences, settings);
+        host->registry->open();
+        stores = std::make_unique<store::ObjectBoxService>(folder.path());
+    }
+    std::unique_ptr<WindowContext> window() {
+        return std::make_unique<WindowContext>(*host, *stores, clipboard, nullptr, &clock);
+    }
+
+    QTemporaryDir folder;
+    SharedPreferences preferences;
+    std::unique_ptr<HostServices> host;
+    std::unique_ptr<store::ObjectBoxService> stores;
+    TestClipboard clipboard;
+    test::FakeScheduler clock;
+};
+
+models::DecryptedEntry entryNamed(const QString& id, const QString& name) {
+    models::DecryptedEntry entry;
+    entry.id = id;
+    entry.parentVaultName = name;
+    return entry;
+}
+
+}  // namespace
+
+TEST(WindowContext, TwoWindowsShareNoRegistryFlagNotifierOrFamilyElement) {
+    Host host;
+    auto main = host.window();
+    auto quickAccess = host.window();
+
+    EXPECT_NE(&main->registry(), &quickAccess->registry());
+    main->registry().setIsDraevo(true);
+    EXPECT_TRUE(main->registry().isDraevo());
+    EXPECT_FALSE(quickAccess->registry().isDraevo()) << "a flag set in one window does not show in the other";
+    quickAccess->registry().setIsPersonal(true);
+    EXPECT_TRUE(main->registry().isDraevo());
+
+    EXPECT_NE(&main->clipboard(), &quickAccess->clipboard());
+    EXPECT_NE(&main->businessNotifier(), &quickAccess->businessNotifier());
+    EXPECT_NE(&main->groupModel(), &quickAccess->groupModel());
+    EXPECT_NE(&main->trayQuickAccessModel(), &quickAccess->trayQuickAccessModel());
+    EXPECT_NE(&main->draevoUsageProfileModel(), &quickAccess->draevoUsageProfileModel());
+    EXPECT_NE(&main->storeProviders().entryCacheNotifier(), &quickAccess->storeProviders().entryCacheNotifier());
+
+    const QString space = QStringLiteral("space-1");
+    EXPECT_NE(&main->adminKeepAlive().notifier(space), &quickAccess->adminKeepAlive().notifier(space));
+    EXPECT_NE(&main->draevoPasswordConfiguration().get(space), &quickAccess->draevoPasswordConfiguration().get(space));
+    EXPECT_NE(&main->businessEntriesPolling().notifier(space), &quickAccess->businessEntriesPolling().notifier(space));
+}
+
+TEST(WindowContext, EveryReaderOfOneWindowFindsTheSameInstances) {
+    Host host;
+    auto window = host.window();
+
+    // The registry's groups hold the window's own services.
+    services::TessaryServices& registry = window->registry();
+    EXPECT_EQ(registry.sharedServices.clipboardService, &window->clipboard());
+    EXPECT_EQ(registry.sharedServices.entriesService, &window->services().entries());
+    EXPECT_NE(registry.draevoServices.entriesService, nullptr);
+    EXPECT_NE(registry.draevoServices.serverInformationService, nullptr);
+    EXPECT_NE(registry.draevoServices.handbookPageService, nullptr);
+    EXPECT_NE(registry.businessServices.entriesService, nullptr);
+    EXPECT_NE(registry.businessServices.attachmentsService, nullptr);
+    EXPECT_EQ(&window->services().entryCache(), &window->storeProviders().entryCacheNotifier());
+    EXPECT_EQ(&window->groupModel(), &window->storeProviders().groupModel());
+    EXPECT_EQ(&window->trayQuickAccessModel(), &window->services().quickAccess());
+    // Made at window start, not on first use.
+    EXPECT_TRUE(window->storeProviders().createdProviders().contains(QStringLiteral("groupModelProvider")));
+
+    // Families hand out one element per key for as long as it is watched.
+    const QString entryId = QStringLiteral("entry-1");
+    auto firstWatch = window->businessTempAccess().watch(entryId);
+    auto secondWatch = window->businessTempAccess().watch(entryId);
+    EXPECT_EQ(firstWatch.get(), secondWatch.get());
+    EXPECT_EQ(firstWatch->entryId(), entryId);
+    EXPECT_EQ(&window->gatewaySections().state(std::nullopt), &window->gatewaySections().state(std::nullopt));
+}
+
+TEST(WindowContext, CachedEntryFollowsTheWindowsEntryCache) {
+    Host host;
+    auto window = host.window();
+    store::EntryCacheNotifier& cache = window->storeProviders().entryCacheNotifier();
+    const QString id = QStringLiteral("entry-1");
+
+    auto watched = window->cachedEntry().watch(id);
+    auto absent = window->cachedEntry().watch(std::nullopt);
+    EXPECT_FALSE(watched->value());
+    int changes = 0;
+    QObject::connect(watched.get(), &state::CachedEntry::changed, [&changes] { ++changes; });
+
+    cache.setEntry(id, entryNamed(id, QStringLiteral("Router")));
+    ASSERT_TRUE(watched->value());
+    EXPECT_EQ(watched->value()->parentVaultName, QStringLiteral("Router"));
+    cache.setEntry(QStringLiteral("entry-2"), entryNamed(QStringLiteral("entry-2"), QStringLiteral("Other")));
+    EXPECT_EQ(changes, 1) << "another entry's change is no change of this one";
+    cache.removeEntry(id);
+    EXPECT_FALSE(watched->value());
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(absent->value());
+
+    // Auto-dispose: once nobody watches, the next read starts again from the cache.
+    watched.reset();
+    EXPECT_FALSE(window->cachedEntry().contains(id));
+}
+
+TEST(WindowContext, KeepAliveHandlesOfEmbeddedSessionsAreKeptPerView) {
+    Host host;
+    auto window = host.window();
+    auto& family = window->desktopWebBasedSessionKeepAlive();
+    auto& view = family.get(QStringLiteral("view-1"));
+    const QString handle = view.state().keepAliveId;
+    EXPECT_FALSE(handle.isEmpty());
+    EXPECT_EQ(family.get(QStringLiteral("view-1")).state().keepAliveId, handle);
+    EXPECT_NE(family.get(QStringLiteral("view-2")).state().keepAliveId, handle);
+    view.renew();
+    EXPECT_NE(view.state().keepAliveId, handle);
+}
+
+TEST(WindowContext, CopiesOfTheWindowGoThroughItsClipboardService) {
+    Host host;
+    host.preferences.setBool(QStringLiteral("removeSensitiveFromKeyboard"), true);
+    host.preferences.setInt(QStringLiteral("clipboardTimer"), 0);
+    auto window = host.window();
+    window->registry().sharedServices.clipboardService->copySecret(QStringLiteral("secret"));
+    EXPECT_EQ(host.clipboard.held, QStringLiteral("secret"));
+    host.clock.advance(30000);
+    EXPECT_TRUE(host.clipboard.held.isEmpty());
+}
+
+TEST(WindowContext, NotificationsOfADraevoSpaceFollowItsControllerOnlyWhenPolled) {
+    Host host;
+    auto window = host.window();
+    const QString polled = QStringLiteral("draevo-1");
+    window->globalDraevoPollingIds().setState({polled});
+
+    models::UserNotification note;
+    note.id = QStringLiteral("n-1");
+    const QList<models::UserNotification> list{note};
+
+    // Not polled: an empty list at once, whatever a controller would say.
+    auto quiet = window->notificationsByDraevoApp().watch(QStringLiteral("draevo-2"));
+    ASSERT_TRUE(quiet->notifications());
+    EXPECT_TRUE(quiet->notifications()->isEmpty());
+    quiet->takeControllerState(list);
+    EXPECT_TRUE(quiet->notifications()->isEmpty());
+    auto absent = window->notificationsByDraevoApp().watch(std::nullopt);
+    EXPECT_FALSE(absent->isPolled());
+
+    // Polled: loading, then the controller's list (kept while it refreshes), then its error.
+    auto followed = window->notificationsByDraevoApp().watch(polled);
+    EXPECT_TRUE(followed->isLoading());
+    int changes = 0;
+    QObject::connect(followed.get(), &state::DraevoAppNotifications::changed, [&changes] { ++changes; });
+    followed->takeControllerState(list);
+    followed->takeControllerState(list, QStringLiteral("refresh failed"));
+    ASSERT_TRUE(followed->notifications());
+    EXPECT_EQ(followed->notifications()->size(), 1);
+    EXPECT_EQ(changes, 1) << "a refresh that still holds the list changes nothing";
+    followed->takeControllerState(std::nullopt, QStringLiteral("unreachable"));
+    EXPECT_EQ(followed->error(), QStringLiteral("unreachable"));
+    EXPECT_FALSE(followed->notifications());
+
+    // The polled set is read when the element is made: a space that joins it shows with the next element.
+    window->globalDraevoPollingIds().setState({polled, QStringLiteral("draevo-2")});
+    EXPECT_FALSE(quiet->isPolled());
+    quiet.reset();
+    EXPECT_TRUE(window->notificationsByDraevoApp().watch(QStringLiteral("draevo-2"))->isPolled());
+}
