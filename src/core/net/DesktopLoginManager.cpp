@@ -52,18 +52,12 @@ void DesktopLoginManager::setSilentTarget(const QString& applicationId, const st
 }
 
 QString DesktopLoginManager::configured(const char* key) const {
-    // Read from the table the development switch names, without the developer's host override.
-    const auto value = configuration_.direct(QString::fromLatin1(key));
-    if (value && std::holds_alternative<QString>(*value))
-        return std::get<QString>(*value);
-    return {};
+    // Through the tables' one reader, so a developer's identity host ("devOrveskUrl") applies here too.
+    return configuration_.text(QString::fromLatin1(key)).value_or(QString());
 }
 
 QStringList DesktopLoginManager::scopes() const {
-    const auto value = configuration_.direct(QStringLiteral("oidc_scopes"));
-    if (value && std::holds_alternative<QStringList>(*value))
-        return std::get<QStringList>(*value);
-    return {};
+    return configuration_.list(QStringLiteral("oidc_scopes")).value_or(QStringList());
 }
 
 DesktopLoginManager::FormFields DesktopLoginManager::authorizationForm(const QString& extraParameters) const {
