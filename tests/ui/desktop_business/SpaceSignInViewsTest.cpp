@@ -274,6 +274,18 @@ TEST_F(SpaceSignInViewsTest, UnwrittenRecordIsNeitherSelectedNorCurrent) {
     EXPECT_FALSE(world.tokens->readTokens(*world.space.id));
 }
 
+TEST_F(SpaceSignInViewsTest, UnreachableInstanceShowsTheErrorAndStays) {
+    BusinessApplication unreachable = world.space;
+    unreachable.url = QStringLiteral("127.0.0.1:1");
+    ASSERT_TRUE(world.host->registry->updateBusinessApplicationById(*unreachable.id, unreachable));
+    auto view = std::make_unique<DesktopForcePromptLogin>(seams(), unreachable);
+    show(view);
+    view->reconnect();
+    ASSERT_TRUE(awaitUntil([&] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(reloads.empty());
+}
+
 TEST_F(SpaceSignInViewsTest, RefusedSignInLeavesThePromptAndSaysNothing) {
     world.identity.approval = IdentityStandIn::Approval::Denied;
     auto view = std::make_unique<DesktopForcePromptLogin>(seams(), world.space);

@@ -24,7 +24,7 @@ public:
 
     struct Hooks {
         PageOpener defaultOpener;                                 // the desktop's handler for web addresses
-        std::function<void(const QString& text)> notifyError;     // an error notice bar, text ready to show
+        std::function<void(const QString& text)> notifyError;     // an error notice bar: a text key, or a message
         std::function<void(const QString& titleKey)> showDialog;  // an error dialog
         std::function<void(const BusinessApplication&)> setCurrentApplication;  // the menu bar's current space
         std::function<void()> clearCurrentUser;

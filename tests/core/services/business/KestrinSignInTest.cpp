@@ -351,3 +351,36 @@ TEST(KestrinSignIn, NoConfigurationsOrUnmetLockPolicyWriteNothing) {
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->success);
 }
+
+// The caller's own opener (an in-app web view) is kept only when the preference and the instance allow it;
+// otherwise the page goes to the desktop's handler for web addresses.
+TEST(KestrinSignIn, OpenerFollowsThePreferenceAndTheInstance) {
+    struct Case {
+        const char* name;
+        std::optional<bool> embedded;
+        Json configuration;
+        bool own;
+    };
+    const Case cases[] = {
+        {"preference unset", std::nullopt, Json::object(), true},
+        {"preference off", false, Json::object(), false},
+        {"single sign-on forced", true, Json{{"forceSSOLogin", true}}, false},
+        {"organization sign-in", true, Json{{"isLoginViaOrganizationEnabled", true}}, false},
+    };
+    for (const Case& c : cases) {
+        BusinessWorld world;
+        removeWorldSpace(world);
+        if (c.embedded)
+            world.preferences.setBool(QStringLiteral("kestrinEmbeddedBrowser"), *c.embedded);
+        for (const auto& [key, value] : c.configuration.items())
+            world.kestrin.serverConfigurations[key] = value;
+        SignIn signIn(world);
+        QList<QUrl> own;
+        signIn.helper.setPageOpener([&own](const QUrl& url) { own << url; });
+        auto future = signIn.helper.login(QStringLiteral("ada"), world.kestrin.address());
+        ASSERT_TRUE(awaitUntil([&] { return !own.isEmpty() || !signIn.opened.isEmpty(); })) << c.name;
+        EXPECT_EQ(own.size(), c.own ? 1 : 0) << c.name;
+        EXPECT_EQ(signIn.opened.size(), c.own ? 0 : 1) << c.name;
+        await(signIn.helper.dispose());
+    }
+}
