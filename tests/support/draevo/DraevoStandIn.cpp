@@ -635,6 +635,43 @@ void DraevoStandIn::routes() {
                   return StandInReply::json(envelope(ok, ok ? 1 : 0));
               });
 
+    // ---- favourite vaults and vault passwords ----
+    server.on("GET", QStringLiteral("/api/connections/favorite-repositories"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        Json ids = Json::array();
+        for (const QString& id : favoriteVaults)
+            ids.push_back(str(id));
+        return StandInReply::json(envelope(Json{{"favoriteRepositories", ids}}));
+    });
+    server.on("PUT", QStringLiteral("/api/connections/favorite-repositories/([^/]+)"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  const QString id = request.match.captured(1);
+                  if (!favoriteVaults.contains(id))
+                      favoriteVaults.append(id);
+                  return StandInReply::json(envelope(true));
+              });
+    server.on("DELETE", QStringLiteral("/api/connections/favorite-repositories/([^/]+)"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  const bool removed = favoriteVaults.removeAll(request.match.captured(1)) > 0;
+                  return StandInReply::json(envelope(removed, removed ? 1 : 0));
+              });
+    // The body is the typed password as a JSON text; the answer says whether it is the vault's.
+    server.on("POST", QStringLiteral("/api/security/repositories/([^/]+)/login"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  const Json body = parse(request.body);
+                  const auto password = vaultPasswords.find(request.match.captured(1));
+                  const bool accepted = body.is_string() && password != vaultPasswords.end() &&
+                                        QString::fromStdString(body.get<std::string>()) == password->second;
+                  return StandInReply::json(envelope(accepted, accepted ? 1 : 0));
+              });
+
     // A server that never answers, for time-outs.
     server.on("*", QStringLiteral("/silent/.*"), [](const StandInRequest&) {
         StandInReply reply;

@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <set>
@@ -61,6 +62,8 @@ public:
     std::map<QString, Json> users;        // user id -> the user entity
     std::map<QString, Json> attachments;  // attachment id -> the attachment
     Json savedFromMessages = Json::array();
+    QStringList favoriteVaults;                 // "api/connections/favorite-repositories"
+    std::map<QString, QString> vaultPasswords;  // vault id -> its own password (vault login)
 
 private:
     bool authorized(const StandInRequest& request) const;
