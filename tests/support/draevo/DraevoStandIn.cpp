@@ -222,11 +222,7 @@ void DraevoStandIn::routes() {
     server.on("GET", QStringLiteral("/api/account"), [this](const StandInRequest& request) {
         if (!authorized(request))
             return unauthorized();
-        Json data = Json::object();
-        data["id"] = "user-ada";
-        data["name"] = "ada";
-        data["isAdmin"] = true;
-        return StandInReply::json(envelope(data));
+        return StandInReply::json(envelope(account));
     });
     server.on("GET", QStringLiteral("/api/security/repositories"), [this](const StandInRequest& request) {
         if (!authorized(request))
@@ -633,6 +629,23 @@ void DraevoStandIn::routes() {
                   if (ok)
                       savedFromMessages.push_back(body);
                   return StandInReply::json(envelope(ok, ok ? 1 : 0));
+              });
+
+    // The node of an entry with its variables resolved (the stand-in has no variables to resolve).
+    server.on("GET", QStringLiteral("/api/connections/partial/([^/]+)/resolved-variables"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  Json* entry = findEntry(request.match.captured(1));
+                  if (!entry)
+                      return StandInReply::json(envelope(nullptr, 0));
+                  const Json document = Json::parse(entry->value("data", "{}"), nullptr, false);
+                  Json node = Json::object();
+                  node["id"] = (*entry)["id"];
+                  node["name"] = document.value("Name", "");
+                  node["connectionType"] = document.value("ConnectionType", 0);
+                  node["partialConnections"] = Json::array();
+                  return StandInReply::json(envelope(node));
               });
 
     // ---- favourite vaults and vault passwords ----

@@ -62,6 +62,7 @@ public:
     std::map<QString, Json> users;        // user id -> the user entity
     std::map<QString, Json> attachments;  // attachment id -> the attachment
     Json savedFromMessages = Json::array();
+    Json account = Json{{"id", "user-ada"}, {"name", "ada"}, {"isAdmin", true}};  // "api/account"
     QStringList favoriteVaults;                 // "api/connections/favorite-repositories"
     std::map<QString, QString> vaultPasswords;  // vault id -> its own password (vault login)
 
