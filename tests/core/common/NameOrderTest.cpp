@@ -28,6 +28,9 @@ struct FilterCase {
     QString text;
     bool kept;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.mode << " " << c.name.value_or(QStringLiteral("<none>")).toStdString() << " / " << c.text.toStdString();
+}
 
 class NameFilterTest : public ::testing::TestWithParam<FilterCase> {};
 

@@ -60,6 +60,9 @@ struct SetterCase {
     std::optional<QString> draevoEntry;
     models::MenuIndex menuIndex;
 };
+void PrintTo(const SetterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AppStateSetters : public ::testing::TestWithParam<SetterCase> {};
 

@@ -124,6 +124,9 @@ struct ListCase {
     bool lastSkipsCache;
     bool lastGetsRoot;
 };
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DraevoEntryLists : public ::testing::TestWithParam<ListCase> {};
 
@@ -206,6 +209,9 @@ struct AccountProfileCase {
     std::optional<int> code;
     draevo::DraevoUserService::UsageProfile expected;
 };
+void PrintTo(const AccountProfileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DraevoAccountProfile : public ::testing::TestWithParam<AccountProfileCase> {};
 

@@ -94,6 +94,9 @@ struct FilterCase {
     bool disablePrivateVault;
     QStringList vaults;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DraevoVaultFilter : public ::testing::TestWithParam<FilterCase> {};
 
@@ -255,6 +258,9 @@ struct NavigationCase {
     Json vault;
     models::MenuIndex index;
 };
+void PrintTo(const NavigationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DraevoNavigation : public ::testing::TestWithParam<NavigationCase> {};
 

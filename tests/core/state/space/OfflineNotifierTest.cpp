@@ -61,6 +61,9 @@ struct TransitionCase {
     bool unreachable;
     QStringList log;
 };
+void PrintTo(const TransitionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OfflineTransitions : public ::testing::TestWithParam<TransitionCase> {};
 

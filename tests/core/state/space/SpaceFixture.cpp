@@ -8,6 +8,7 @@ store::StoreEnvironment environmentOf(SpaceFixture& fixture) {
     store::StoreEnvironment env;
     env.isOffline = [&fixture] { return fixture.world.offline; };
     env.selectedSpaceId = [&fixture] { return std::optional<QString>(fixture.selected); };
+    env.selectedUserId = [] { return std::optional<QString>(QStringLiteral("user-1")); };
     return env;
 }
 

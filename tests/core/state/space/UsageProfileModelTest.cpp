@@ -18,6 +18,9 @@ struct RecomputeCase {
     std::function<void(UsageProfileModel&)> steps;
     bool businessUser;
 };
+void PrintTo(const RecomputeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UsageProfileRecompute : public ::testing::TestWithParam<RecomputeCase> {};
 

@@ -43,6 +43,9 @@ struct CachingCase {
     std::function<void(state::UserModel&)> steps;
     int requests;
 };
+void PrintTo(const CachingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UserModelCaching : public ::testing::TestWithParam<CachingCase> {};
 
@@ -106,6 +109,9 @@ struct ProfileCase {
     std::optional<std::int64_t> code;
     std::optional<state::UsageProfileModel::Profile> expected;
 };
+void PrintTo(const ProfileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UserProfile : public ::testing::TestWithParam<ProfileCase> {};
 

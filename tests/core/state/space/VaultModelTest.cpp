@@ -47,6 +47,9 @@ struct SelectorSortCase {
     bool downloadedFirst;
     QStringList expected;
 };
+void PrintTo(const SelectorSortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SelectorSort : public ::testing::TestWithParam<SelectorSortCase> {};
 
@@ -175,6 +178,9 @@ struct UserVaultCase {
     bool withSettings;
     bool expected;
 };
+void PrintTo(const UserVaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UserVaultAvailable : public ::testing::TestWithParam<UserVaultCase> {};
 
@@ -208,6 +214,9 @@ struct LatestWinsCase {
     std::function<QFuture<QList<Vault>>(state::VaultModel&)> load;
     std::function<QList<Vault>(state::VaultModel&)> published;
 };
+void PrintTo(const LatestWinsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VaultLatestWins : public ::testing::TestWithParam<LatestWinsCase> {};
 
@@ -258,6 +267,102 @@ TEST_F(VaultModelTest, PublicVaultsComeFromTheirOwnRoute) {
     const auto result = await(f.vaults.getPublicVault());
     ASSERT_TRUE(result);
     EXPECT_EQ(namesOf(*result), QStringList{"Public"});
+}
+
+}  // namespace
+}  // namespace tessary::test
+
+namespace tessary::test {
+namespace {
+
+// Where one vault comes from: the cache while offline or when it holds the vault, the instance when forced
+// online or when the cache has nothing.
+struct GetOneCase {
+    const char* name;
+    bool offline;
+    bool forceGet;
+    bool cached;
+    std::optional<QString> expected;
+    bool asksTheServer;
+};
+void PrintTo(const GetOneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VaultGetOne : public ::testing::TestWithParam<GetOneCase> {};
+
+TEST_P(VaultGetOne, ReadsTheRightSource) {
+    SpaceFixture f;
+    const QString id = f.world.kestrin.addVault(QStringLiteral("Server name"));
+    if (GetParam().cached)
+        f.cacheVaults({SpaceFixture::vault(id, "Cached name")});
+    f.world.offline = GetParam().offline;
+    f.world.kestrin.clearRequests();
+    const auto vault = await(f.vaults.getOne(id, GetParam().forceGet));
+    ASSERT_TRUE(vault);
+    EXPECT_EQ(*vault ? (*vault)->name : std::nullopt, GetParam().expected);
+    EXPECT_EQ(f.requestsTo(f.world.kestrin, "GET", QStringLiteral("/api/vaults/") + id) > 0, GetParam().asksTheServer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, VaultGetOne,
+                         ::testing::Values(GetOneCase{"OfflineCached", true, true, true, "Cached name", false},
+                                           GetOneCase{"OfflineMissing", true, false, false, std::nullopt, false},
+                                           GetOneCase{"OnlineCached", false, false, true, "Cached name", false},
+                                           GetOneCase{"OnlineForced", false, true, true, "Server name", true},
+                                           GetOneCase{"OnlineMissing", false, false, false, "Server name", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(VaultModelOperationsTest, ViewPermissionsKeepTheVaultsTheUserMayViewWithTheOwnVaultFirst) {
+    SpaceFixture f;
+    f.world.kestrin.addVault(QStringLiteral("Zeta"));
+    const QString hidden = f.world.kestrin.addVault(QStringLiteral("Hidden"));
+    f.world.kestrin.vaultDocument(hidden)["aggregatedUserPermissions"]["viewVault"] = false;
+    const QString own = f.world.kestrin.addVault(QStringLiteral("Mine"), 0);
+    f.world.kestrin.addVault(QStringLiteral("Alpha"));
+    f.signInUser(false, own);
+    const auto result = await(f.vaults.getSelectorVaultsWithViewPermissions());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(namesOf(*result), (QStringList{"Mine", "Zeta", "Alpha"}));
+}
+
+TEST(VaultModelOperationsTest, SharedVaultsAreSortedWithCaseKept) {
+    SpaceFixture f;
+    f.world.kestrin.addVault(QStringLiteral("beta"));
+    f.world.kestrin.addVault(QStringLiteral("Mine"), 0);
+    f.world.kestrin.addVault(QStringLiteral("Gamma"));
+    const auto result = await(f.vaults.getSharedVaults());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(namesOf(*result), (QStringList{"Gamma", "beta"}));
+    EXPECT_TRUE(f.vaults.vaults().isEmpty());
+}
+
+TEST(VaultModelOperationsTest, UserVaultFollowsTheSignedInUser) {
+    SpaceFixture f;
+    const QString own = f.world.kestrin.addVault(QStringLiteral("Mine"), 0);
+    f.signInUser(true, own);
+    const auto online = await(f.vaults.getUserVault());
+    ASSERT_TRUE(online && *online);
+    EXPECT_EQ((*online)->name, QStringLiteral("Mine"));
+
+    // Offline, the cached user's vault from the cache (the user's document as the instance sent it).
+    store::LocalDatabaseService(f.stores).putUser(
+        Json{{"id", "user-1"}, {"name", "Ada"}, {"vaultId", own.toStdString()}});
+    f.cacheVaults({SpaceFixture::vault(own, "Mine (cached)", 0)});
+    f.world.offline = true;
+    const auto offline = await(f.vaults.getUserVault());
+    ASSERT_TRUE(offline && *offline);
+    EXPECT_EQ((*offline)->name, QStringLiteral("Mine (cached)"));
+    EXPECT_EQ(f.vaults.userVault()->name, QStringLiteral("Mine (cached)"));
+}
+
+TEST(VaultModelOperationsTest, CurrentVaultRefreshedFromTheServerBecomesTheSelectorVaultToo) {
+    SpaceFixture f;
+    const QString id = f.world.kestrin.addVault(QStringLiteral("Renamed"));
+    f.cacheVaults({SpaceFixture::vault(id, "Old name")});
+    ASSERT_TRUE(await(f.vaults.updateCurrentVaultFromHttp(id)));
+    EXPECT_EQ(f.vaults.currentVault()->name, QStringLiteral("Renamed"));
+    EXPECT_EQ(f.vaults.currentSelectedVaultFromSelector()->name, QStringLiteral("Renamed"));
+    EXPECT_EQ(f.foldersCleared, 1);
 }
 
 }  // namespace
