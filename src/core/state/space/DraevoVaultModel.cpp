@@ -72,6 +72,8 @@ std::optional<DraevoVault> DraevoVaultModel::getOne(const QString& vaultId) cons
 }
 
 void DraevoVaultModel::setIsCurrentVaultLocked(bool locked) {
+    if (locked == currentLocked_)
+        return;
     currentLocked_ = locked;
     Q_EMIT changed();
 }

@@ -97,6 +97,8 @@ std::optional<Vault> VaultModel::currentSelectedVaultFromSelector() {
 }
 
 void VaultModel::setCurrentSelectedVaultFromSelector(const std::optional<Vault>& vault) {
+    if (vault == selectorVault_)
+        return;
     selectorVault_ = vault;
     Q_EMIT changed();
 }
@@ -352,9 +354,12 @@ bool VaultModel::isUserVaultAvailable(std::optional<models::SystemSettings> sett
         settings = deps_.instanceSettings();
     if (!user)
         user = deps_.users.currentUser();
-    userVaultAvailable_ = settings && user && services::VaultServiceV3::isUserVaultAvailable(*settings, *user);
-    Q_EMIT changed();
-    return userVaultAvailable_;
+    const bool available = settings && user && services::VaultServiceV3::isUserVaultAvailable(*settings, *user);
+    if (available != userVaultAvailable_) {
+        userVaultAvailable_ = available;
+        Q_EMIT changed();
+    }
+    return available;
 }
 
 }  // namespace tessary::state
