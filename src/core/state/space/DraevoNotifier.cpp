@@ -69,6 +69,11 @@ QFuture<QList<DecryptedEntry>> DraevoNotifier::getUserVaultEntries(const QString
         });
 }
 
+void DraevoNotifier::addCustomImageToImageList(const models::DraevoCustomImage& image) {
+    if (!images_.contains(image))
+        images_.append(image);
+}
+
 void DraevoNotifier::setVaultRoot(const std::optional<DecryptedEntry>& root) {
     root_ = root;
     Q_EMIT changed();

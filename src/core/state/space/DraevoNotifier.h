@@ -2,6 +2,7 @@
 
 #include "core/host/DraevoApplication.h"
 #include "core/models/DecryptedEntry.h"
+#include "core/models/draevo/DashboardRecords.h"
 #include "core/models/draevo/DataSourceSettings.h"
 #include "core/models/draevo/DraevoVault.h"
 #include "core/models/draevo/PartialConnectionModel.h"
@@ -83,6 +84,11 @@ public:
                                                                   bool skipEntriesExpiredFlag = false);
     QFuture<QList<models::DecryptedEntry>> getUserVaultEntries(const QString& vaultId, bool forceHttpCall = false);
 
+    // The custom images of the server's vaults and entries that entry icons are drawn from. An image equal to
+    // one already held is not added again; listeners are not told.
+    const QList<models::DraevoCustomImage>& imageList() const { return images_; }
+    void addCustomImageToImageList(const models::DraevoCustomImage& image);
+
     const std::optional<models::DecryptedEntry>& vaultRoot() const { return root_; }
     void setVaultRoot(const std::optional<models::DecryptedEntry>& root);
 
@@ -136,6 +142,7 @@ private:
     Dependencies deps_;
     models::MenuIndex menuIndex_ = models::MenuIndex::vaults;
     std::optional<models::DataSourceSettings> settings_;
+    QList<models::DraevoCustomImage> images_;
     std::optional<QList<models::DecryptedEntry>> vaultEntries_;
     std::optional<QList<models::DecryptedEntry>> userVaultEntries_;
     std::optional<models::DecryptedEntry> root_;

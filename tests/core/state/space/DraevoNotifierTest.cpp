@@ -195,6 +195,19 @@ TEST(DraevoNotifierTest, SelectEventsArePostedLaterAndDroppedByAReset) {
     EXPECT_EQ(root.count(), 1);
 }
 
+TEST(DraevoNotifierTest, EqualCustomImageIsHeldOnce) {
+    DraevoStateFixture f;
+    QSignalSpy changed(&f.notifier, &state::DraevoNotifier::changed);
+    const auto image = [](const char* id, const char* md5) {
+        return models::DraevoCustomImage::fromJson(Json{{"id", id}, {"imageMD5", md5}, {"name", "icon"}});
+    };
+    f.notifier.addCustomImageToImageList(image("1", "aa"));
+    f.notifier.addCustomImageToImageList(image("1", "aa"));
+    f.notifier.addCustomImageToImageList(image("1", "bb"));
+    EXPECT_EQ(f.notifier.imageList().size(), 2);
+    EXPECT_EQ(changed.count(), 0);
+}
+
 TEST(DraevoNotifierTest, MenuNavigationIsRememberedForTheSpace) {
     DraevoStateFixture f;
     f.notifier.navigateToMenuIndex(models::MenuIndex::pamVaults);
