@@ -20,8 +20,8 @@ namespace tessary {
 
 namespace {
 
-const kit::Icon kSubmitIcon = kit::qIcon(0xE91F);
-const kit::Icon kUnlockIcon = kit::qIcon(0xEB15);
+const kit::Icon kSubmitIcon = kit::materialIcon(0xe5c8);  // arrow_forward
+const kit::Icon kUnlockIcon = kit::materialIcon(0xe898);  // lock_open
 constexpr int kLogoWidth = 400;
 
 }  // namespace
@@ -83,6 +83,10 @@ DesktopLockedView::DesktopLockedView(LockScreenBackend& backend, QWidget* parent
     error_->setObjectName(QStringLiteral("lockErrorText"));
     error_->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;")
                               .arg(kit::Theme::of(this).color(kit::Pair::getErrorColor).name(QColor::HexArgb)));
+    // Its line stays reserved, so a failed attempt does not move the field under the pointer.
+    QSizePolicy keepSpace = error_->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    error_->setSizePolicy(keepSpace);
     error_->hide();
     column->addWidget(error_, 0, Qt::AlignHCenter);
 

@@ -117,7 +117,8 @@ TEST_F(MasterPasswordDialogTest, CreationStoresAVerifierAndKeepsTheLockTimes) {
     auto* dialog = open(MasterPasswordAction::Creation);
     fill(dialog->firstField(), kEight);
     fill(dialog->confirmationField(), kEight);
-    test::saveScreenshot(*window, QStringLiteral("master-password-create"));
+    QCoreApplication::processEvents();
+    test::saveScreenshot(kit::DialogHost::of(window.get()).composite(), QStringLiteral("master-password-create"));
     submit();
     ASSERT_TRUE(closedWith(true));
     const LockingOptions after = storedOptions();
@@ -161,7 +162,8 @@ TEST_F(MasterPasswordDialogTest, ChangeAndRemovalNeedTheCurrentPassword) {
         if (dialog->confirmationField())
             fill(dialog->confirmationField(), kOther + QStringLiteral("!"));
         if (c.action == MasterPasswordAction::Change && c.accepted)
-            test::saveScreenshot(*window, QStringLiteral("master-password-change"));
+            test::saveScreenshot(kit::DialogHost::of(window.get()).composite(),
+                                 QStringLiteral("master-password-change"));
         submit();
         if (c.accepted) {
             ASSERT_TRUE(closedWith(true));
