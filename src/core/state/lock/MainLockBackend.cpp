@@ -18,6 +18,26 @@ MainLockBackend::MainLockBackend(SharedPreferences& preferences, AppLockStateNot
     windowsAuth_.isWindowsHelloAvailable().then(this, [this](bool available) { platformPromptAvailable_ = available; });
 }
 
+std::function<QFuture<void>()> MainLockBackend::forcedSignInCheck(
+    std::function<bool()> kestrinBusinessOnline,
+    std::function<QFuture<std::optional<models::SystemSettings>>()> fetchFromServer,
+    std::function<void()> showForcedSignIn) {
+    return [=]() -> QFuture<void> {
+        if (!kestrinBusinessOnline || !kestrinBusinessOnline() || !fetchFromServer)
+            return QtFuture::makeReadyFuture();
+        return fetchFromServer().then([showForcedSignIn](QFuture<std::optional<models::SystemSettings>> answer) {
+            std::optional<models::SystemSettings> settings;
+            try {
+                settings = answer.result();
+            } catch (...) {
+                return;
+            }
+            if (settings && settings->forcePromptLogin.value_or(false) && showForcedSignIn)
+                showForcedSignIn();
+        });
+    };
+}
+
 bool MainLockBackend::forcedPromptWithoutPlatformPrompt() const {
     return windowsAuth_.isForceWindowsHelloEnabled() && !platformPromptAvailable_;
 }

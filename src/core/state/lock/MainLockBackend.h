@@ -2,6 +2,7 @@
 
 #include "core/common/Json.h"
 #include "core/host/SharedPreferences.h"
+#include "core/models/business/SystemSettings.h"
 #include "core/state/lock/AppLockStateNotifier.h"
 #include "core/state/lock/LockScreenBackend.h"
 #include "core/state/lock/MasterPasswordStore.h"
@@ -25,6 +26,14 @@ public:
         // After any later unlock: ask the server whether a fresh sign-in is required.
         std::function<QFuture<void>()> forcedSignInCheck;
     };
+
+    // The forced sign-in check after an unlock: only for a Kestrin Business space that is online, the server
+    // (never a cache) is asked whether a fresh sign-in is required; when it is, the locked space with the
+    // sign-in prompt is shown. A failed request forces nothing.
+    static std::function<QFuture<void>()> forcedSignInCheck(
+        std::function<bool()> kestrinBusinessOnline,
+        std::function<QFuture<std::optional<models::SystemSettings>>()> fetchFromServer,
+        std::function<void()> showForcedSignIn);
 
     MainLockBackend(SharedPreferences& preferences, AppLockStateNotifier& lockState, MasterPasswordStore& passwords,
                     WindowsAuthHelper& windowsAuth, Hooks hooks = {}, QObject* parent = nullptr);

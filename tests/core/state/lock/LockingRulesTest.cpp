@@ -2,6 +2,7 @@
 
 #include "core/models/enums/EnumTables.h"
 #include "core/state/lock/AppLockStateNotifier.h"
+#include "core/state/lock/MainLockBackend.h"
 #include "core/state/lock/SessionManagerNotifier.h"
 
 #include <QCoreApplication>
@@ -183,6 +184,47 @@ TEST_F(LockStateTest, TimeoutLocksTheWindowOnlyWhenTheInactivityLockIsOn) {
     session.handleSessionTimeoutEvent(InactivityEvent::UserInactivityTimeout);
     EXPECT_TRUE(state.isLocked());
     EXPECT_EQ(stored().lockWhenInactiveTimestamp, now);
+}
+
+}  // namespace
+}  // namespace tessary
+
+namespace tessary {
+namespace {
+
+TEST(ForcedSignInCheck, AsksTheServerOnlyForAnOnlineKestrinSpace) {
+    struct Case {
+        const char* name;
+        bool kestrinOnline;
+        std::optional<bool> force;  // the server's answer; nothing when the request failed
+        int requests;
+        int prompts;
+    };
+    const Case cases[] = {
+        {"another kind of space or offline", false, true, 0, 0},
+        {"the server forces a sign-in", true, true, 1, 1},
+        {"the server does not", true, false, 1, 0},
+        {"the request failed", true, std::nullopt, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int requests = 0;
+        int prompts = 0;
+        auto check = MainLockBackend::forcedSignInCheck([&c] { return c.kestrinOnline; },
+                                                        [&]() {
+                                                            ++requests;
+                                                            std::optional<models::SystemSettings> answer;
+                                                            if (c.force) {
+                                                                answer.emplace();
+                                                                answer->forcePromptLogin = *c.force;
+                                                            }
+                                                            return QtFuture::makeReadyFuture(answer);
+                                                        },
+                                                        [&prompts] { ++prompts; });
+        check().waitForFinished();
+        EXPECT_EQ(requests, c.requests);
+        EXPECT_EQ(prompts, c.prompts);
+    }
 }
 
 }  // namespace
