@@ -5,6 +5,7 @@
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Theme.h"
 
+#include "app/MainWindowLock.h"
 #include "core/host/AppUtils.h"
 #include "core/host/EnvironmentFile.h"
 #include "core/host/LogHelper.h"
@@ -157,6 +158,10 @@ std::optional<int> Startup::runMainWindow() {
     mainWindow_->activateWindow();
     step(QStringLiteral("window"));
     mainChannel_->setHandler([this](const QString& method, const Json& arguments) -> Json {
+        if (lock_) {
+            if (auto answer = lock_->answerChannel(method, arguments))
+                return *answer;
+        }
         if (method == QStringLiteral("getMainWindowSize"))
             return {{"width", mainWindow_->width()}, {"height", mainWindow_->height()}};
         if (method == QStringLiteral("getAllQuickAccessEntriesForAppAndKeyword")) {
@@ -194,6 +199,14 @@ std::optional<int> Startup::runMainWindow() {
     options.appIsLocked = options.anyUnlockMethod();
     utils.setLockingOptions(options);
     step(QStringLiteral("lockingOptions"));
+    if (TessarySecureStorage* storage = services_.secureStorage()) {
+        // Before the event loop paints the window, so a locked start never shows what is behind the lock.
+        lock_ = std::make_unique<MainWindowLock>(mainWindow_.get(), preferences_, *storage,
+                                                 [this] { return services_.policyForceWindowsHello(); });
+        QObject::connect(&mainWindow_->events(), &MainWindowEvents::appLocked, &lock_->lockState(),
+                         &AppLockStateNotifier::setLockApp);
+        step(QStringLiteral("appLock"));
+    }
 
     services_.initCloudClient();
     LogHelper::createLogFile();

@@ -15,6 +15,7 @@
 namespace tessary {
 
 class DesktopMainWindow;
+class MainWindowLock;
 class QuickAccessWindow;
 
 // The start of each window: the main window (the normal start) or the quick-access window (first argument
@@ -36,6 +37,7 @@ public:
     DesktopMainWindow* mainWindow() const { return mainWindow_.get(); }
     QuickAccessWindow* quickAccessWindow() const { return quickAccess_.get(); }
     SingleInstance* singleInstance() const { return singleInstance_.get(); }
+    MainWindowLock* appLock() const { return lock_.get(); }
     QLocale locale() const { return locale_; }
 
     // The start locale: the stored language and country, else the desktop's preferred language.
@@ -61,6 +63,8 @@ private:
     QLocale locale_;
     std::unique_ptr<MethodChannel> mainChannel_;
     std::unique_ptr<DesktopMainWindow> mainWindow_;
+    // After the window: it goes first.
+    std::unique_ptr<MainWindowLock> lock_;
     std::unique_ptr<SharedPreferences> subWindowPreferences_;
     std::unique_ptr<QuickAccessWindow> quickAccess_;
     std::unique_ptr<SingleInstance> singleInstance_;

@@ -34,6 +34,8 @@ public:
     virtual std::optional<QSize> focusedMonitorSize() { return std::nullopt; }
     virtual void openObjectStores() {}
     virtual bool canUseBiometrics() { return false; }
+    // Where the application password's verifier lives; none leaves the main window without its app lock.
+    virtual TessarySecureStorage* secureStorage() { return nullptr; }
     virtual void readSelectedSpace() {}
     virtual bool hasAnySpace() { return false; }
     virtual void initCloudClient() {}
@@ -74,6 +76,7 @@ public:
     void loadPolicies() override;
     bool policyDisableAutoUpdater() override;
     bool policyForceWindowsHello() override;
+    TessarySecureStorage* secureStorage() override { return &host_->secureStorage; }
     bool importConfiguration() override;
     void openObjectStores() override;
     std::optional<QSize> focusedMonitorSize() override;

@@ -282,6 +282,17 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         EXPECT_FALSE(window->registry().isDraevo());
         EXPECT_TRUE(window->registry().isPersonal());
 
+        // Once the window's offline state holder is given, it alone answers every request's "offline now?".
+        window->offline = true;
+        EXPECT_TRUE(window->registry().business.env.isOffline());
+        bool heldOffline = false;
+        window->offlineSource = [&heldOffline] { return heldOffline; };
+        EXPECT_FALSE(window->registry().business.env.isOffline());
+        heldOffline = true;
+        EXPECT_TRUE(window->registry().business.env.isOffline());
+        window->offlineSource = {};
+        window->offline = false;
+
         // What a vault load hands the facade reaches the window's quick-access model.
         models::Vault vault;
         vault.id = QStringLiteral("vault-1");

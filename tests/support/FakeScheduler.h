@@ -2,14 +2,16 @@
 
 #include "core/common/Scheduler.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
 
 namespace tessary::test {
 
-// A fake clock for debouncers, fields and timers of state holders: actions run only when the test advances
-// the time, in the order they fall due.
+// A fake clock for debouncers, fields, timers of state holders and the wall clock the lock rules read:
+// actions run only when the test advances the time, each at its own due time.
 class FakeScheduler : public Scheduler {
 public:
     int schedule(int delayMs, std::function<void()> action) override {
@@ -18,27 +20,38 @@ public:
         return id;
     }
     void cancel(int id) override { tasks_.erase(id); }
-    void advance(int ms) {
-        now_ += ms;
-        for (bool ran = true; ran;) {
-            ran = false;
+    std::int64_t nowMs() const override { return now_; }
+    std::int64_t now() const { return now_; }
+    std::int64_t epochMs() const { return kEpoch + now_; }
+    std::function<std::int64_t()> wallClock() const {
+        return [this] { return epochMs(); };
+    }
+
+    // Moves the time forward, running each due action at its own time, so that work an action schedules
+    // counts from that moment.
+    void advance(std::int64_t ms) {
+        const std::int64_t end = now_ + ms;
+        for (;;) {
+            auto next = tasks_.end();
             for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
-                if (it->second.first <= now_) {
-                    auto action = std::move(it->second.second);
-                    tasks_.erase(it);
-                    action();
-                    ran = true;
-                    break;
-                }
+                if (it->second.first <= end && (next == tasks_.end() || it->second.first < next->second.first))
+                    next = it;
             }
+            if (next == tasks_.end())
+                break;
+            now_ = std::max(now_, next->second.first);
+            auto action = std::move(next->second.second);
+            tasks_.erase(next);
+            action();
         }
+        now_ = end;
     }
     std::size_t pending() const { return tasks_.size(); }
-    long now() const { return now_; }
 
 private:
-    std::map<int, std::pair<long, std::function<void()>>> tasks_;
-    long now_ = 0;
+    static constexpr std::int64_t kEpoch = 1'700'000'000'000;
+    std::map<int, std::pair<std::int64_t, std::function<void()>>> tasks_;
+    std::int64_t now_ = 0;
     int next_ = 1;
 };
 

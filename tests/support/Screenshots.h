@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +15,15 @@ inline void saveScreenshot(QWidget& widget, const QString& name) {
         return;
     QDir().mkpath(folder);
     widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// The same for a picture already composed (a window with its dialogs drawn over it).
+inline void saveScreenshot(const QPixmap& picture, const QString& name) {
+    const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 }  // namespace tessary::test

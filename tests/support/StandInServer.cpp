@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tessary::test {
 namespace {
 
@@ -75,6 +77,22 @@ StandInServer::~StandInServer() {
     // Answers held back on purpose are dropped with the server.
     for (auto& responder : held_)
         (void)responder.release();
+    for (auto& pending : pending_)
+        (void)pending.responder.release();
+}
+
+void StandInServer::holdAnswers(const QByteArray& method, const QString& pathPattern) {
+    holds_.push_back({method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)), {}});
+}
+
+void StandInServer::releaseHeld() {
+    holds_.clear();
+    std::vector<Pending> pending = std::move(pending_);
+    pending_.clear();
+    for (Pending& held : pending) {
+        if (held.socket && held.socket->state() == QAbstractSocket::ConnectedState)
+            writeReply(*held.responder, held.reply);
+    }
 }
 
 QUrl StandInServer::baseUrl() const {
@@ -118,7 +136,12 @@ bool StandInServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
             return true;
         }
         auto responder = std::make_unique<QHttpServerResponder>(makeResponder(request, socket));
-        if (reply.never) {
+        const bool holding = std::any_of(holds_.begin(), holds_.end(), [&](const Route& hold) {
+            return (hold.method == "*" || hold.method == seen.method) && hold.pattern.match(seen.path).hasMatch();
+        });
+        if (holding) {
+            pending_.push_back({std::move(responder), QPointer<QTcpSocket>(socket), reply});
+        } else if (reply.never) {
             held_.push_back(std::move(responder));
         } else if (reply.delayMs > 0) {
             QPointer<QTcpSocket> alive(socket);

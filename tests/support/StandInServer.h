@@ -7,7 +7,9 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -85,6 +87,12 @@ public:
     QList<StandInRequest> requests() const;
     void clearRequests();
 
+    // Holds back the answers of matching requests (computed when they arrive) until `releaseHeld`, which
+    // sends them in arrival order and stops holding: a slow answer made to finish after a later one.
+    void holdAnswers(const QByteArray& method, const QString& pathPattern);
+    void releaseHeld();
+    int heldCount() const { return static_cast<int>(pending_.size()); }
+
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -103,6 +111,13 @@ private:
     mutable QMutex mutex_;
     QList<StandInRequest> requests_;
     std::vector<std::unique_ptr<QHttpServerResponder>> held_;
+    struct Pending {
+        std::unique_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+        StandInReply reply;
+    };
+    std::vector<Route> holds_;
+    std::vector<Pending> pending_;
     quint16 port_ = 0;
 };
 

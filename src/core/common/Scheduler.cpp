@@ -2,7 +2,14 @@
 
 #include <QTimer>
 
+#include <chrono>
+
 namespace tessary {
+
+std::int64_t Scheduler::nowMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 QtScheduler::QtScheduler() : owner_(std::make_unique<QObject>()) {}
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,8 @@ public:
     virtual ~Scheduler() = default;
     virtual int schedule(int delayMs, std::function<void()> action) = 0;
     virtual void cancel(int id) = 0;
+    // A monotonic clock in milliseconds, for callers that must know how much of a delay is left.
+    virtual std::int64_t nowMs() const;
 };
 
 class QtScheduler : public Scheduler {

@@ -7,7 +7,10 @@
 #include <QLoggingCategory>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <sodium.h>
+
 #include <atomic>
+#include <cstring>
 #include <limits>
 #include <span>
 
@@ -188,6 +191,46 @@ QFuture<std::optional<QByteArray>> CryptoUtils::deriveKeyArgon2Async(QByteArray 
     return QtConcurrent::run([password = std::move(password), parameters = std::move(parameters)] {
         return deriveKeyArgon2(password, parameters);
     });
+}
+
+CryptoUtils::PasswordHashCost CryptoUtils::PasswordHashCost::interactive() {
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+CryptoUtils::PasswordHashCost CryptoUtils::PasswordHashCost::cheapest() {
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+std::optional<QString> CryptoUtils::hashPassword(const QString& password, PasswordHashCost cost) {
+    if (sodium_init() < 0)
+        return std::nullopt;
+    QByteArray bytes = password.toUtf8();
+    char verifier[crypto_pwhash_STRBYTES] = {};
+    const int result = crypto_pwhash_str_alg(verifier, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
+                                             cost.opsLimit, cost.memLimit, crypto_pwhash_ALG_ARGON2ID13);
+    sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    if (result != 0)
+        return std::nullopt;
+    return QString::fromLatin1(verifier);
+}
+
+bool CryptoUtils::verifyPassword(const QString& verifier, const QString& password) {
+    if (!isPasswordVerifier(verifier) || sodium_init() < 0)
+        return false;
+    const QByteArray text = verifier.toLatin1();
+    if (text.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    char stored[crypto_pwhash_STRBYTES] = {};
+    std::memcpy(stored, text.constData(), static_cast<std::size_t>(text.size()));
+    QByteArray bytes = password.toUtf8();
+    const bool ok =
+        crypto_pwhash_str_verify(stored, bytes.constData(), static_cast<unsigned long long>(bytes.size())) == 0;
+    sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    return ok;
+}
+
+bool CryptoUtils::isPasswordVerifier(const QString& text) {
+    return text.startsWith(QLatin1String("$argon2id$")) || text.startsWith(QLatin1String("$argon2i$"));
 }
 
 std::optional<QString> CryptoUtils::decryptPasswordValue(const QString& document, const QString& passwordKeyBase64,

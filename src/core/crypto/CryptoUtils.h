@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 namespace tessary {
@@ -68,6 +69,20 @@ public:
     // when decryption fails.
     static std::optional<QString> decryptOfflineSensitive(const QString& value, const QString& passwordKeyBase64,
                                                           const QString& sensitiveKeyBase64);
+
+    // A password verifier: Argon2id with its own salt and cost written into the text, so the password can be
+    // checked but never read back. The cost of a new verifier is a parameter because tests use the cheapest.
+    struct PasswordHashCost {
+        unsigned long long opsLimit;
+        std::size_t memLimit;
+        static PasswordHashCost interactive();
+        static PasswordHashCost cheapest();
+    };
+    static std::optional<QString> hashPassword(const QString& password,
+                                               PasswordHashCost cost = PasswordHashCost::interactive());
+    // False for a wrong password and for a text that is not a verifier.
+    static bool verifyPassword(const QString& verifier, const QString& password);
+    static bool isPasswordVerifier(const QString& text);
 
     static QString removeBase64Padding(QString text);
     // UTF-8 with malformed sequences replaced.

@@ -3,6 +3,7 @@
 #include "core/host/StringHelper.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QVersionNumber>
 
@@ -244,6 +245,32 @@ LockingOptions AppUtils::getUpdatedLockingOptions() {
 
 bool AppUtils::setLockingOptions(const LockingOptions& options) {
     return preferences_.setString(kLockingOptionsKey, StringHelper::jsonEncodeSafe(options.toJson()));
+}
+
+bool AppUtils::setSkipLocked(bool value) {
+    LockingOptions options = getLockingOptions();
+    options.skipLocked = value;
+    return setLockingOptions(options);
+}
+
+bool AppUtils::timerCallback(const std::function<void()>& lockApp, const std::function<std::int64_t()>& now) {
+    if (preferences_.getBool(QStringLiteral("disableAppLock")).value_or(false))
+        return false;
+    LockingOptions options = getUpdatedLockingOptions();
+    if (!options.lockWhenInactive)
+        return false;
+    const std::int64_t current = now ? now() : QDateTime::currentMSecsSinceEpoch();
+    if (options.lockWhenInactiveTimestamp >= current || options.appIsLocked) {
+        options.lockWhenInactiveTimestamp = current;
+        setLockingOptions(options);
+        return false;
+    }
+    options.appIsLocked = true;
+    // The write's result does not matter: the in-memory copy that the lock state reads holds the lock.
+    setLockingOptions(options);
+    if (lockApp)
+        lockApp();
+    return true;
 }
 
 }  // namespace tessary

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tessary {
@@ -84,6 +86,13 @@ public:
     // The same after re-reading the store, to see what the other window wrote.
     LockingOptions getUpdatedLockingOptions();
     bool setLockingOptions(const LockingOptions& options);
+    // Marks that one of our own system dialogs is open (stored with the options, read by no lock rule).
+    bool setSkipLocked(bool value);
+    // The inactivity period ran out. Unless "disableAppLock" is on, re-reads the options (the other window
+    // may have locked or unlocked meanwhile); with the inactivity lock on it locks when the app is unlocked
+    // and the stored timestamp lies before now, stores the options and then calls `lockApp`; otherwise it
+    // only moves the timestamp to now. Returns whether it locked. `now` is milliseconds since the epoch.
+    bool timerCallback(const std::function<void()>& lockApp, const std::function<std::int64_t()>& now = {});
     bool getIgnorePwnCheck() const;
 
     static Json toJson(const AutofillOptions& options);

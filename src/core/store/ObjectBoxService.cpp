@@ -1,5 +1,6 @@
 #include "core/store/ObjectBoxService.h"
 
+#include "core/common/NameOrder.h"
 #include "core/crypto/CryptoUtils.h"
 #include "core/host/LogHelper.h"
 #include "core/store/bindings/ModelMapper.h"
@@ -509,15 +510,7 @@ std::optional<models::Entry> ObjectBoxService::getEntryFromId(const std::optiona
 }
 
 QString ObjectBoxService::foldForSearch(const QString& text) {
-    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing) {
-            folded.append(c);
-        }
-    }
-    return folded;
+    return NameOrder::fold(text);
 }
 
 std::vector<ObjectBoxService::KeywordMatch> ObjectBoxService::findEntriesByKeyword(const QString& spaceId, bool draevo,

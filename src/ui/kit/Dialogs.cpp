@@ -378,6 +378,7 @@ QFuture<QVariant> showEditDynamic(QWidget* window, const QString& titleKey, QWid
         column->addWidget(makeFormDivider(card));
         FormButtons::Options buttonOptions;
         buttonOptions.buttonLabel = options.buttonLabel;
+        buttonOptions.closeLabel = options.closeLabel;
         buttonOptions.tag = options.tag;
         buttonOptions.primary = options.primary;
         buttonOptions.dismiss = options.dismiss;

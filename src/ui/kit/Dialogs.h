@@ -101,6 +101,7 @@ struct EditDynamicOptions {
     bool autoCloseOnPrimary = true;
     bool barrierDismissible = true;
     QString buttonLabel = QStringLiteral("OK");
+    QString closeLabel = QStringLiteral("lblClose");
     AsyncAction dismiss;
     QWidget* footer = nullptr;
     QWidget* leadingActions = nullptr;

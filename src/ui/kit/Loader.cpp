@@ -11,16 +11,16 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tessary::kit {
 
-IdleLockTimer::IdleLockTimer(int intervalMs, QObject* parent) : QObject(parent), interval_(intervalMs) {
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        paused_ = true;
-        remaining_ = -1;
-        if (onExpired_)
-            onExpired_();
-    });
+IdleLockTimer::IdleLockTimer(int intervalMs, QObject* parent, Scheduler* scheduler)
+    : QObject(parent), scheduler_(scheduler ? scheduler : &QtScheduler::shared()), interval_(intervalMs) {}
+
+IdleLockTimer::~IdleLockTimer() {
+    if (task_)
+        scheduler_->cancel(task_);
 }
 
 IdleLockTimer& IdleLockTimer::shared() {
@@ -28,20 +28,58 @@ IdleLockTimer& IdleLockTimer::shared() {
     return *timer;
 }
 
-void IdleLockTimer::pause() {
-    if (!timer_.isActive())
+void IdleLockTimer::setScheduler(Scheduler* scheduler) {
+    if (task_)
         return;
-    remaining_ = timer_.remainingTime();
-    timer_.stop();
+    scheduler_ = scheduler ? scheduler : &QtScheduler::shared();
+}
+
+void IdleLockTimer::start(int delayMs) {
+    if (task_)
+        scheduler_->cancel(task_);
+    deadline_ = scheduler_->nowMs() + delayMs;
+    paused_ = false;
+    task_ = scheduler_->schedule(delayMs, [this] {
+        task_ = 0;
+        paused_ = true;
+        remaining_ = -1;
+        if (onExpired_)
+            onExpired_();
+    });
+}
+
+void IdleLockTimer::pause() {
+    held_ = true;
+    if (!task_)
+        return;
+    remaining_ = static_cast<int>(std::max<std::int64_t>(1, deadline_ - scheduler_->nowMs()));
+    scheduler_->cancel(task_);
+    task_ = 0;
     paused_ = true;
 }
 
 void IdleLockTimer::resume() {
-    if (timer_.isActive())
+    held_ = false;
+    if (task_)
         return;
-    timer_.start(remaining_ > 0 ? remaining_ : interval_);
+    start(remaining_ > 0 ? remaining_ : interval_);
     remaining_ = -1;
-    paused_ = false;
+}
+
+void IdleLockTimer::restart() {
+    if (held_) {
+        remaining_ = -1;
+        return;
+    }
+    start(interval_);
+}
+
+void IdleLockTimer::stop() {
+    if (task_)
+        scheduler_->cancel(task_);
+    task_ = 0;
+    paused_ = true;
+    remaining_ = -1;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "ui/tray/QuickAccessWindow.h"
 
+#include "core/state/lock/QuickAccessLockBackend.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,7 +23,9 @@ QuickAccessWindow::QuickAccessWindow(int windowId, SharedPreferences& preference
     channel_.setHandler([this](const QString& method, const Json& arguments) { return handle(method, arguments); });
 }
 
-Json QuickAccessWindow::handle(const QString& method, const Json&) {
+Json QuickAccessWindow::handle(const QString& method, const Json& arguments) {
+    if (const auto answer = QuickAccessLockBackend::answerChannel(method, arguments))
+        return *answer;
     if (method == QStringLiteral("close")) {
         close();
     } else if (method == QStringLiteral("show")) {

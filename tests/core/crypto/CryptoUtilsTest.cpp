@@ -273,3 +273,35 @@ TEST_F(CryptoUtilsTest, ConcurrentCallsFromManyThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PasswordVerifier, ChecksWithoutHoldingThePassword) {
+    const QString password = QStringLiteral("Gr\u00fcn-\u00e9t\u00e9-") + QString::fromUcs4(U"\U0001F511");
+    const auto verifier = CryptoUtils::hashPassword(password, CryptoUtils::PasswordHashCost::cheapest());
+    ASSERT_TRUE(verifier);
+    EXPECT_TRUE(CryptoUtils::isPasswordVerifier(*verifier));
+    EXPECT_FALSE(verifier->contains(password));
+    // A new salt each time: two verifiers of one password differ and both check.
+    const auto second = CryptoUtils::hashPassword(password, CryptoUtils::PasswordHashCost::cheapest());
+    EXPECT_NE(*verifier, *second);
+    struct Case {
+        const char* name;
+        QString verifier;
+        QString typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"right", *verifier, password, true},
+        {"second verifier", *second, password, true},
+        {"case differs", *verifier, password.toUpper(), false},
+        {"one character short", *verifier, password.chopped(2), false},
+        {"empty", *verifier, QString(), false},
+        {"plain text is no verifier", password, password, false},
+        {"damaged verifier", verifier->chopped(4), password, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CryptoUtils::verifyPassword(c.verifier, c.typed), c.accepted) << c.name;
+}
+
+}  // namespace

@@ -261,6 +261,23 @@ KestrinStandIn::KestrinStandIn(const IdentityStandIn& identity, QByteArray keyBy
           [this](const StandInRequest& request) { return streamed(request); });
     guard("POST", QStringLiteral("/api/searches/entries"),
           [this](const StandInRequest& request) { return search(request); });
+    // Added after the one-vault route, which would otherwise take "public" for a vault id.
+    guard("GET", QStringLiteral("/api/vaults/public"), [this](const StandInRequest&) {
+        Json list = Json::array();
+        for (const Json& vault : publicVaults)
+            list.push_back(vault);
+        return StandInReply::json(dump(list));
+    });
+    guard("GET", QStringLiteral("/api/groups"), [this](const StandInRequest&) {
+        Json list = Json::array();
+        for (const Json& group : groups)
+            list.push_back(group);
+        return StandInReply::json(dump(list));
+    });
+}
+
+Json& KestrinStandIn::vaultDocument(const QString& vaultId) {
+    return vaults_[vaultId].vault;
 }
 
 QString KestrinStandIn::address() const {

@@ -55,6 +55,8 @@ public:
     QString encryptionServiceUrl() const;
     QList<Json> recentEntries;
     QList<Json> users;                 // "/users" and "/users/<id>"
+    QList<Json> publicVaults;          // "/vaults/public"
+    QList<Json> groups;                // "/groups"
     QMap<QString, Json> userSettings;  // written by PUT "/users/<id>/settings"
     Json entryRoles = Json::array();
     Json vaultRoles = Json::array();
@@ -72,6 +74,8 @@ public:
     void bumpTick(const QString& vaultId);
 
     const StoredVault* vault(const QString& vaultId) const;
+    // The vault's document as the lists answer it (name, type, state...), to change in place.
+    Json& vaultDocument(const QString& vaultId);
     StoredEntry* entry(const QString& vaultId, const QString& entryId);
     // The stored connection document, decrypted with the company key.
     std::optional<Json> connectionOf(const QString& vaultId, const QString& entryId) const;

@@ -273,11 +273,7 @@ void DraevoStandIn::routes() {
     server.on("GET", QStringLiteral("/api/account"), [this](const StandInRequest& request) {
         if (!authorized(request))
             return unauthorized();
-        Json data = Json::object();
-        data["id"] = "user-ada";
-        data["name"] = "ada";
-        data["isAdmin"] = true;
-        return StandInReply::json(envelope(data));
+        return StandInReply::json(envelope(account));
     });
     server.on(
         "POST", QStringLiteral("/api/security/repositories/([^/]+)/login"), [this](const StandInRequest& request) {
@@ -699,6 +695,48 @@ void DraevoStandIn::routes() {
                   return StandInReply::json(envelope(ok, ok ? 1 : 0));
               });
 
+    // The node of an entry with its variables resolved (the stand-in has no variables to resolve).
+    server.on("GET", QStringLiteral("/api/connections/partial/([^/]+)/resolved-variables"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  Json* entry = findEntry(request.match.captured(1));
+                  if (!entry)
+                      return StandInReply::json(envelope(nullptr, 0));
+                  const Json document = Json::parse(entry->value("data", "{}"), nullptr, false);
+                  Json node = Json::object();
+                  node["id"] = (*entry)["id"];
+                  node["name"] = document.value("Name", "");
+                  node["connectionType"] = document.value("ConnectionType", 0);
+                  node["partialConnections"] = Json::array();
+                  return StandInReply::json(envelope(node));
+              });
+
+    // ---- favourite vaults and vault passwords ----
+    server.on("GET", QStringLiteral("/api/connections/favorite-repositories"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        Json ids = Json::array();
+        for (const QString& id : favoriteVaults)
+            ids.push_back(str(id));
+        return StandInReply::json(envelope(Json{{"favoriteRepositories", ids}}));
+    });
+    server.on("PUT", QStringLiteral("/api/connections/favorite-repositories/([^/]+)"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  const QString id = request.match.captured(1);
+                  if (!favoriteVaults.contains(id))
+                      favoriteVaults.append(id);
+                  return StandInReply::json(envelope(true));
+              });
+    server.on("DELETE", QStringLiteral("/api/connections/favorite-repositories/([^/]+)"),
+              [this](const StandInRequest& request) {
+                  if (!authorized(request))
+                      return unauthorized();
+                  const bool removed = favoriteVaults.removeAll(request.match.captured(1)) > 0;
+                  return StandInReply::json(envelope(removed, removed ? 1 : 0));
+              });
     // A server that never answers, for time-outs.
     server.on("*", QStringLiteral("/silent/.*"), [](const StandInRequest&) {
         StandInReply reply;

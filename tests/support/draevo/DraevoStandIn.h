@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <set>
@@ -68,6 +69,8 @@ public:
     Json savedFromMessages = Json::array();
     std::map<QString, QString> vaultPasswords;  // vault id -> its own password
     int vaultLogins = 0;
+    Json account = Json{{"id", "user-ada"}, {"name", "ada"}, {"isAdmin", true}};  // "api/account"
+    QStringList favoriteVaults;                 // "api/connections/favorite-repositories"
 
 private:
     bool authorized(const StandInRequest& request) const;

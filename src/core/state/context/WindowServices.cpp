@@ -114,6 +114,8 @@ void WindowServices::startPolling() {
 WindowServices::~WindowServices() = default;
 
 bool WindowServices::isOffline() const {
+    if (offlineSource)
+        return offlineSource();
     return offline || AppUtils(host_.sharedPreferences).getOfflineOptions().forceOffline;
 }
 

@@ -21,6 +21,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace tessary {
@@ -65,6 +66,9 @@ public:
 
     // Forced or detected offline state of the window; every request of both editions reads it.
     bool offline = false;
+    // Once set (to the window's offline state holder), the one answer to "offline now?": the flag above and
+    // the stored forced choice are no longer read.
+    std::function<bool()> offlineSource;
 
     services::TessaryServices& registry() { return *registry_; }
     services::EntriesService& entries() { return *entries_; }
