@@ -5,6 +5,7 @@
 #include "core/services/business/AdminKeepAliveNotifier.h"
 #include "core/services/business/BusinessContext.h"
 #include "core/services/business/SkipForcePromptLogin.h"
+#include "core/state/lock/MasterPasswordStore.h"
 #include "support/Await.h"
 #include "support/Screenshots.h"
 #include "support/business/BusinessWorld.h"
@@ -33,7 +34,9 @@ struct Reload {
 };
 
 struct SpaceSignInViewsTest : ::testing::Test {
-    SpaceSignInViewsTest() : business(*world.environment) {
+    SpaceSignInViewsTest()
+        : business(*world.environment),
+          masterPassword(world.host->secureStorage, CryptoUtils::PasswordHashCost::cheapest()) {
         auto english = std::make_shared<i18n::Localizations>();
         english->load(QStringLiteral("en"), QStringLiteral("US"));
         i18n::setActiveLocalizations(english);
@@ -52,7 +55,7 @@ struct SpaceSignInViewsTest : ::testing::Test {
         s.hooks.loadView = [this](ApplicationType type, bool unlocked) { reloads.push_back({type, unlocked}); };
         s.hooks.setCurrentApplication = [this](const BusinessApplication& space) { current = space; };
         s.hooks.notifyError = [this](const QString& text) { errors << text; };
-        s.verifyMasterKey = [](const QString& key) { return key == QStringLiteral("right key"); };
+        s.masterPassword = &masterPassword;
         s.validateBiometric = [this] { return biometricAnswer; };
         s.openForceBiometric = [this](const std::optional<models::TessarySettings>&, std::function<void()> done) {
             ++forceBioOpened;
@@ -85,6 +88,7 @@ struct SpaceSignInViewsTest : ::testing::Test {
 
     BusinessWorld world;
     services::BusinessContext business;
+    MasterPasswordStore masterPassword;
     services::AdminKeepAliveFamily keepAlive;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<kit::Theme> theme;
@@ -133,10 +137,23 @@ TEST_F(SpaceSignInViewsTest, MasterKeyRightStartsTheSignInWrongShowsTheError) {
     saveScreenshot(*window, QStringLiteral("space-locked-unlock"));
     auto* field = view->findChild<QLineEdit*>(QStringLiteral("masterKeyField"));
     ASSERT_TRUE(field);
-    for (const QString& wrong : {QString(), QStringLiteral("Right key"), QStringLiteral("right key ")}) {
-        field->setText(wrong);
+    std::optional<bool> answer;
+    QObject::connect(view.get(), &DesktopSpaceLockedView::masterKeyChecked, [&](bool valid) { answer = valid; });
+    const auto check = [&](const QString& typed) {
+        answer.reset();
+        field->setText(typed);
         view->validateMasterPassword();
+        return awaitUntil([&] { return answer.has_value(); });
+    };
+    // No application password stored: every entry, the empty one too, is refused.
+    for (const QString& typed : {QString(), QStringLiteral("right key")}) {
+        ASSERT_TRUE(check(typed));
         EXPECT_TRUE(view->isPasswordInvalid());
+    }
+    ASSERT_TRUE(await(masterPassword.store(QStringLiteral("right key"))).value_or(false));
+    for (const QString& wrong : {QString(), QStringLiteral("Right key"), QStringLiteral("right key ")}) {
+        ASSERT_TRUE(check(wrong));
+        EXPECT_TRUE(view->isPasswordInvalid()) << wrong.toStdString();
         EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("passwordError"))->text(),
                   translate(QStringLiteral("ThePasswordIsInvalid")));
     }
@@ -144,8 +161,7 @@ TEST_F(SpaceSignInViewsTest, MasterKeyRightStartsTheSignInWrongShowsTheError) {
     view->triggerBiometricUnlock();
     EXPECT_TRUE(view->isPasswordInvalid());
     EXPECT_TRUE(opened.isEmpty());
-    field->setText(QStringLiteral("right key"));
-    view->validateMasterPassword();
+    ASSERT_TRUE(check(QStringLiteral("right key")));
     EXPECT_FALSE(view->isPasswordInvalid());
     ASSERT_TRUE(awaitUntil([&] { return !opened.isEmpty(); }));
     EXPECT_FALSE(AppUtils(world.preferences).getLockingOptions().appIsLocked);

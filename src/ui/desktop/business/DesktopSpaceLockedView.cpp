@@ -2,6 +2,7 @@
 
 #include "core/host/AppUtils.h"
 #include "core/i18n/Translate.h"
+#include "core/state/lock/MasterPasswordStore.h"
 #include "ui/kit/Buttons.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/TextStyles.h"
@@ -195,10 +196,21 @@ void DesktopSpaceLockedView::setPasswordInvalid(bool invalid) {
 
 void DesktopSpaceLockedView::validateMasterPassword() {
     const QString typed = masterKey_ ? masterKey_->text() : QString();
-    const bool valid = seams_.verifyMasterKey && seams_.verifyMasterKey(typed);
-    setPasswordInvalid(!valid);
-    if (valid)
-        navigateToApp();
+    if (!seams_.masterPassword) {
+        setPasswordInvalid(true);
+        return;
+    }
+    // The check is slow on purpose and runs off the GUI thread; a second press while it runs is ignored.
+    if (checking_)
+        return;
+    checking_ = true;
+    seams_.masterPassword->verify(typed).then(this, [this](bool valid) {
+        checking_ = false;
+        setPasswordInvalid(!valid);
+        if (valid)
+            navigateToApp();
+        Q_EMIT masterKeyChecked(valid);
+    });
 }
 
 void DesktopSpaceLockedView::triggerBiometricUnlock() {

@@ -20,6 +20,7 @@ namespace tessary::ui {
 // lock (master key, biometrics, or a plain unlock button, then a new sign-in), the policy panel when the
 // instance's lock policy is not met by this device (its set-up form opens by itself once).
 class DesktopSpaceLockedView : public QWidget {
+    Q_OBJECT
 public:
     DesktopSpaceLockedView(SpaceSignInSeams seams, models::LockedSpaceReason reason,
                            std::optional<BusinessApplication> application,
@@ -30,10 +31,14 @@ public:
     bool isPasswordInvalid() const { return passwordInvalid_; }
     services::LockedSpaceSignIn& signIn() { return *signIn_; }
 
+    // Checks the typed master key against the application password; masterKeyChecked tells the answer.
     void validateMasterPassword();
     void triggerBiometricUnlock();
     void refresh();
     void showForceBioForm();
+
+Q_SIGNALS:
+    void masterKeyChecked(bool valid);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,6 +59,7 @@ private:
     QLabel* error_ = nullptr;
     bool passwordInvalid_ = false;
     bool firstShown_ = false;
+    bool checking_ = false;
 };
 
 }  // namespace tessary::ui
