@@ -2,15 +2,20 @@
 #include "core/host/AppUtils.h"
 #include "core/i18n/Localizations.h"
 #include "core/i18n/Translate.h"
+#include "core/platform/LocalAuth.h"
+#include "core/platform/OsLogon.h"
 #include "core/services/business/AdminKeepAliveNotifier.h"
 #include "core/services/business/BusinessContext.h"
 #include "core/services/business/SkipForcePromptLogin.h"
+#include "core/state/lock/GlobalSettingsController.h"
 #include "core/state/lock/MasterPasswordStore.h"
+#include "core/state/lock/WindowsAuthHelper.h"
 #include "support/Await.h"
 #include "support/Screenshots.h"
 #include "support/business/BusinessWorld.h"
 #include "ui/desktop/business/DesktopForcePromptLogin.h"
 #include "ui/desktop/business/DesktopSpaceLockedView.h"
+#include "ui/desktop/lock/DesktopForceBiometric.h"
 #include "ui/kit/Theme.h"
 
 #include <QLabel>
@@ -184,6 +189,31 @@ TEST_F(SpaceSignInViewsTest, PolicyPanelOpensTheSetUpFormOnceAndRefreshReloads) 
     ASSERT_EQ(reloads.size(), 1u);
     EXPECT_EQ(reloads[0].type, ApplicationType::PasswordKestrin);
     EXPECT_TRUE(reloads[0].forcePromptLoginUnlocked);
+}
+
+// The window's opener shows the real set-up form with the instance's policy, once.
+TEST_F(SpaceSignInViewsTest, PolicyPanelShowsTheEnforcedLockSetUpForm) {
+    setOptions(false, false);
+    LinuxLocalAuth platform;
+    PamOsLogon logon(QStringLiteral("tessary-lock-screen"));
+    WindowsAuthHelper windowsAuth(platform, logon);
+    GlobalSettingsController settings(world.preferences, windowsAuth, nullptr, {});
+    EnforcedLockSetup::Hooks hooks;
+    hooks.chooseLockMethod = [](bool) { return QtFuture::makeReadyFuture(models::SettingLockingOptions::None); };
+    hooks.delay = [](int) { return QtFuture::makeReadyFuture(); };
+    hooks.canUseBiometric = [] { return QtFuture::makeReadyFuture(false); };
+    auto s = seams();
+    s.openForceBiometric = ui::forceBiometricOpener(window.get(), settings, hooks, world.space.url);
+    models::SystemSettings systemSettings;
+    models::TessarySettings policy;
+    policy.enforceBiometricLock = true;
+    systemSettings.tessarySettings = policy;
+    auto view =
+        std::make_unique<DesktopSpaceLockedView>(s, LockedSpaceReason::ForceBiometricLock, world.space, systemSettings);
+    show(view);
+    ASSERT_TRUE(awaitUntil([&] { return window->findChildren<DesktopForceBiometric*>().size() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->findChildren<DesktopForceBiometric*>().size(), 1);
 }
 
 TEST_F(SpaceSignInViewsTest, GeneralLockReconnectsTheSpaceWithoutRewritingIt) {
