@@ -353,6 +353,20 @@ TEST(DemoWorldTest, TheDevelopmentSettingsPointTheAppAtTheDemoIdentity) {
     EXPECT_EQ(configuration.text("oidc_client_id"), QString::fromLatin1(DemoWorld::kClientId));
 }
 
+TEST(DemoWorldTest, ForcePromptLoginSwitchesTheInstancesDemandOn) {
+    QString error;
+    const auto plain = DemoOptions::parse({"tessary-demo-server"}, &error);
+    const auto forced = DemoOptions::parse({"tessary-demo-server", "--force-prompt-login"}, &error);
+    ASSERT_TRUE(plain && forced);
+    EXPECT_FALSE(plain->forcePromptLogin);
+    ASSERT_TRUE(forced->forcePromptLogin);
+    DemoOptions options = small();
+    options.forcePromptLogin = true;
+    DemoWorld world(options);
+    EXPECT_EQ(world.kestrin.systemSettings["forcePromptLogin"], true);
+    EXPECT_EQ(world.kestrin.serverConfigurations["forcePromptLogin"], true);
+}
+
 // The demo's pending Kestrin space signs in through the app's own sign-in at the identity service the demo
 // preferences name, the device sign-in approved by itself, and holds its company key afterwards.
 TEST(DemoWorldTest, ThePendingKestrinSpaceSignsInApprovedByItself) {
