@@ -96,8 +96,12 @@ private:
 
     qint64 putObject(StoreObject& object, const Keep& keep);
     void collectKeep(const StoreObject& object, Keep& keep) const;
-    bool removeObject(const EntityInfo& entity, qint64 id, const Keep& keep);
+    // Removes the listed objects that exist and are not kept, with what they own, one statement per step for the
+    // whole set; returns how many of the listed objects went.
+    int removeSet(const EntityInfo& entity, const std::vector<qint64>& ids, const Keep& keep);
     StoreObject readRow(const EntityInfo& entity, QSqlQuery& query) const;
+    // The WHERE condition of a query (empty when it has none); its values are appended to `values`.
+    QString conditionOf(const StoreQuery& query, QVariantList& values) const;
     std::vector<StoreObject> select(const EntityInfo& entity, const QString& where, const QVariantList& values);
     std::vector<qint64> selectIds(const QString& sql, const QVariantList& values);
     QVariant toColumn(const PropertyInfo& property, const QVariant& value) const;
