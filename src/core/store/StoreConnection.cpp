@@ -447,26 +447,59 @@ void StoreConnection::putMany(std::vector<StoreObject>& objects) {
     });
 }
 
+const StoreConnection::EntitySql& StoreConnection::sqlOf(const EntityInfo& entity) {
+    auto it = entitySql_.find(&entity);
+    if (it != entitySql_.end()) {
+        return it->second;
+    }
+    EntitySql sql;
+    QStringList names;
+    QStringList marks;
+    QStringList sets;
+    for (size_t i = 1; i < entity.properties.size(); ++i) {
+        names << quoted(entity.properties[i].name);
+        marks << QStringLiteral("?");
+        sets << names.back() + QStringLiteral(" = ?");
+    }
+    const QString table = quoted(entity.name);
+    sql.hasColumns = !names.isEmpty();
+    sql.exists = QStringLiteral("SELECT \"id\" FROM %1 WHERE \"id\" = ?").arg(table);
+    if (sql.hasColumns) {
+        sql.update = QStringLiteral("UPDATE %1 SET %2 WHERE \"id\" = ?").arg(table, sets.join(QStringLiteral(", ")));
+    }
+    sql.insertWithId = QStringLiteral("INSERT INTO %1 (\"id\"%2) VALUES (?%3)")
+                           .arg(table, sql.hasColumns ? QStringLiteral(", ") + names.join(", ") : QString(),
+                                sql.hasColumns ? QStringLiteral(", ") + marks.join(", ") : QString());
+    sql.insertNew =
+        sql.hasColumns
+            ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", "))
+            : QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    for (size_t i = 0; i < entity.properties.size(); ++i) {
+        const PropertyInfo& p = entity.properties[i];
+        if (p.is(PropertyFlag::Unique)) {
+            sql.unique.emplace_back(int(i),
+                                    QStringLiteral("SELECT \"id\" FROM %1 WHERE %2 = ?").arg(table, quoted(p.name)));
+        }
+    }
+    return entitySql_.emplace(&entity, std::move(sql)).first->second;
+}
+
 qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
     const EntityInfo& entity = object.entity();
+    const EntitySql& sql = sqlOf(entity);
     for (const auto& [index, target] : object.targets()) {
         if (target->id() == 0) {
             putObject(*target, keep);
         }
         object.setAt(index, target->id());
     }
-    for (const PropertyInfo& p : entity.properties) {
-        if (!p.is(PropertyFlag::Unique)) {
-            continue;
-        }
-        const QVariant value = toColumn(p, object.value(p.name));
+    for (const auto& [index, select] : sql.unique) {
+        const QVariant value = toColumn(entity.properties[size_t(index)], object.valueAt(index));
         if (value.isNull()) {
             continue;
         }
-        const auto ids = selectIds(
-            QStringLiteral("SELECT \"id\" FROM %1 WHERE %2 = ?").arg(quoted(entity.name), quoted(p.name)), {value});
         std::vector<qint64> others;
-        for (qint64 other : ids) {
+        for (qint64 other : selectIds(select, {value})) {
             if (other != object.id()) {
                 others.push_back(other);
             }
@@ -474,51 +507,33 @@ qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
         removeSet(entity, others, keep);
     }
 
-    QStringList names;
-    QStringList marks;
-    for (size_t i = 1; i < entity.properties.size(); ++i) {
-        names << quoted(entity.properties[i].name);
-        marks << QStringLiteral("?");
-    }
     auto bindValues = [&](QSqlQuery& query, int first) {
         for (size_t i = 1; i < entity.properties.size(); ++i) {
             query.bindValue(first + int(i) - 1, toColumn(entity.properties[i], object.valueAt(int(i))));
         }
     };
+    const int columns = int(entity.properties.size()) - 1;
     bool stored = false;
     if (object.id() != 0) {
-        if (names.isEmpty()) {
-            stored = !selectIds(QStringLiteral("SELECT \"id\" FROM %1 WHERE \"id\" = ?").arg(quoted(entity.name)),
-                                {object.id()})
-                          .empty();
+        if (!sql.hasColumns) {
+            stored = !selectIds(sql.exists, {object.id()}).empty();
         } else {
-            QStringList sets;
-            for (const QString& name : names) {
-                sets << name + QStringLiteral(" = ?");
-            }
-            QSqlQuery& update = prepared(QStringLiteral("UPDATE %1 SET %2 WHERE \"id\" = ?")
-                                             .arg(quoted(entity.name), sets.join(QStringLiteral(", "))));
+            QSqlQuery& update = prepared(sql.update);
             bindValues(update, 0);
-            update.bindValue(int(names.size()), object.id());
+            update.bindValue(columns, object.id());
             exec(update);
             stored = update.numRowsAffected() > 0;
             update.finish();
         }
         if (!stored) {
-            QSqlQuery& insert = prepared(
-                QStringLiteral("INSERT INTO %1 (\"id\"%2) VALUES (?%3)")
-                    .arg(quoted(entity.name), names.isEmpty() ? QString() : QStringLiteral(", ") + names.join(", "),
-                         marks.isEmpty() ? QString() : QStringLiteral(", ") + marks.join(", ")));
+            QSqlQuery& insert = prepared(sql.insertWithId);
             insert.bindValue(0, object.id());
             bindValues(insert, 1);
             exec(insert);
             insert.finish();
         }
     } else {
-        QSqlQuery& insert =
-            prepared(names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(entity.name))
-                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(quoted(entity.name), names.join(", "), marks.join(", ")));
+        QSqlQuery& insert = prepared(sql.insertNew);
         bindValues(insert, 0);
         exec(insert);
         object.setId(insert.lastInsertId().toLongLong());

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,16 @@ private:
     void execSql(const QString& sql);
     [[noreturn]] void fail(const QSqlError& error, const QString& what);
 
+    // The statement texts a put of one entity uses, made once per entity.
+    struct EntitySql {
+        bool hasColumns = false;
+        QString exists;
+        QString update;
+        QString insertWithId;
+        QString insertNew;
+        std::vector<std::pair<int, QString>> unique;  // property index, select of the ids holding its value
+    };
+    const EntitySql& sqlOf(const EntityInfo& entity);
     qint64 putObject(StoreObject& object, const Keep& keep);
     void collectKeep(const StoreObject& object, Keep& keep) const;
     // Removes the listed objects that exist and are not kept, with what they own, one statement per step for the
@@ -112,6 +123,7 @@ private:
     std::shared_ptr<const StoreModel> model_;
     QHash<QString, QSqlQuery> statements_;
     QHash<QString, QString> selectSql_;
+    std::unordered_map<const EntityInfo*, EntitySql> entitySql_;
     int depth_ = 0;
 };
 
