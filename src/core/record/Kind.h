@@ -7,7 +7,7 @@ namespace tessary::record {
 // What a member holds and how it travels in JSON. The member's C++ type follows from its kind (see
 // MemberType in RecordInfo.h).
 enum class Kind : std::uint8_t {
-    Text,        // std::optional<QString>; JSON string
+    Text,        // record::Text (an optional text one pointer wide); JSON string
     Flag,        // std::optional<bool>; JSON true/false
     Integer,     // std::optional<int64_t>; any JSON number, truncated toward zero
     Real,        // std::optional<double>; any JSON number

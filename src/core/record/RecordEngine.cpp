@@ -415,7 +415,8 @@ void readRecordAt(const RecordInfo& info, const Json& object, void* record, int 
     }
 }
 
-Json writeText(const Text& t) {
+template <class OptionalQString>
+Json writeText(const OptionalQString& t) {
     if (!t)
         return nullptr;
     return t->toStdString();
@@ -472,7 +473,7 @@ Json writeValue(const Field& f, const void* record) {
             if (!items)
                 return nullptr;
             Json out = Json::array();
-            for (const Text& t : *items)
+            for (const auto& t : *items)
                 out.push_back(writeText(t));
             return out;
         }

@@ -5,6 +5,7 @@
 #include "core/record/Box.h"
 #include "core/record/EnumTable.h"
 #include "core/record/Kind.h"
+#include "core/record/OptionalText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -80,7 +81,7 @@ private:
 
 // ---- member types by kind -------------------------------------------------------------------------------
 
-using Text = std::optional<QString>;
+using Text = OptionalText;
 using TextList = std::optional<std::vector<std::optional<QString>>>;
 
 template <Kind K, class T>

@@ -69,7 +69,7 @@ std::optional<QString> searchText(const Field& f, const void* record) {
             if (!v)
                 return std::nullopt;
             QStringList parts;
-            for (const Text& t : *v)
+            for (const auto& t : *v)
                 parts << (t ? *t : QStringLiteral("null"));
             return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
         }

@@ -52,8 +52,8 @@ bool twinAt(const RecordInfo& info, const void* source, void* twin, TwinMode mod
                 if (!list)
                     break;
                 auto& out = static_cast<TextList*>(to)->emplace();
-                for (const Text& t : *list)
-                    out.push_back(t && resolve && !t->isEmpty() ? Text((*resolve)(*t)) : t);
+                for (const auto& t : *list)
+                    out.push_back(t && resolve && !t->isEmpty() ? std::optional<QString>((*resolve)(*t)) : t);
                 held = true;
                 break;
             }

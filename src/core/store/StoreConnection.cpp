@@ -447,76 +447,93 @@ void StoreConnection::putMany(std::vector<StoreObject>& objects) {
     });
 }
 
+const StoreConnection::EntitySql& StoreConnection::sqlOf(const EntityInfo& entity) {
+    auto it = entitySql_.find(&entity);
+    if (it != entitySql_.end()) {
+        return it->second;
+    }
+    EntitySql sql;
+    QStringList names;
+    QStringList marks;
+    QStringList sets;
+    for (size_t i = 1; i < entity.properties.size(); ++i) {
+        names << quoted(entity.properties[i].name);
+        marks << QStringLiteral("?");
+        sets << names.back() + QStringLiteral(" = ?");
+    }
+    const QString table = quoted(entity.name);
+    sql.hasColumns = !names.isEmpty();
+    sql.exists = QStringLiteral("SELECT \"id\" FROM %1 WHERE \"id\" = ?").arg(table);
+    if (sql.hasColumns) {
+        sql.update = QStringLiteral("UPDATE %1 SET %2 WHERE \"id\" = ?").arg(table, sets.join(QStringLiteral(", ")));
+    }
+    sql.insertWithId = QStringLiteral("INSERT INTO %1 (\"id\"%2) VALUES (?%3)")
+                           .arg(table, sql.hasColumns ? QStringLiteral(", ") + names.join(", ") : QString(),
+                                sql.hasColumns ? QStringLiteral(", ") + marks.join(", ") : QString());
+    sql.insertNew =
+        sql.hasColumns
+            ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", "))
+            : QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    for (size_t i = 0; i < entity.properties.size(); ++i) {
+        const PropertyInfo& p = entity.properties[i];
+        if (p.is(PropertyFlag::Unique)) {
+            sql.unique.emplace_back(int(i),
+                                    QStringLiteral("SELECT \"id\" FROM %1 WHERE %2 = ?").arg(table, quoted(p.name)));
+        }
+    }
+    return entitySql_.emplace(&entity, std::move(sql)).first->second;
+}
+
 qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
     const EntityInfo& entity = object.entity();
+    const EntitySql& sql = sqlOf(entity);
     for (const auto& [index, target] : object.targets()) {
         if (target->id() == 0) {
             putObject(*target, keep);
         }
         object.setAt(index, target->id());
     }
-    for (const PropertyInfo& p : entity.properties) {
-        if (!p.is(PropertyFlag::Unique)) {
-            continue;
-        }
-        const QVariant value = toColumn(p, object.value(p.name));
+    for (const auto& [index, select] : sql.unique) {
+        const QVariant value = toColumn(entity.properties[size_t(index)], object.valueAt(index));
         if (value.isNull()) {
             continue;
         }
-        const auto ids = selectIds(
-            QStringLiteral("SELECT \"id\" FROM %1 WHERE %2 = ?").arg(quoted(entity.name), quoted(p.name)), {value});
-        for (qint64 other : ids) {
+        std::vector<qint64> others;
+        for (qint64 other : selectIds(select, {value})) {
             if (other != object.id()) {
-                removeObject(entity, other, keep);
+                others.push_back(other);
             }
         }
+        removeSet(entity, others, keep);
     }
 
-    QStringList names;
-    QStringList marks;
-    for (size_t i = 1; i < entity.properties.size(); ++i) {
-        names << quoted(entity.properties[i].name);
-        marks << QStringLiteral("?");
-    }
     auto bindValues = [&](QSqlQuery& query, int first) {
         for (size_t i = 1; i < entity.properties.size(); ++i) {
             query.bindValue(first + int(i) - 1, toColumn(entity.properties[i], object.valueAt(int(i))));
         }
     };
+    const int columns = int(entity.properties.size()) - 1;
     bool stored = false;
     if (object.id() != 0) {
-        if (names.isEmpty()) {
-            stored = !selectIds(QStringLiteral("SELECT \"id\" FROM %1 WHERE \"id\" = ?").arg(quoted(entity.name)),
-                                {object.id()})
-                          .empty();
+        if (!sql.hasColumns) {
+            stored = !selectIds(sql.exists, {object.id()}).empty();
         } else {
-            QStringList sets;
-            for (const QString& name : names) {
-                sets << name + QStringLiteral(" = ?");
-            }
-            QSqlQuery& update = prepared(QStringLiteral("UPDATE %1 SET %2 WHERE \"id\" = ?")
-                                             .arg(quoted(entity.name), sets.join(QStringLiteral(", "))));
+            QSqlQuery& update = prepared(sql.update);
             bindValues(update, 0);
-            update.bindValue(int(names.size()), object.id());
+            update.bindValue(columns, object.id());
             exec(update);
             stored = update.numRowsAffected() > 0;
             update.finish();
         }
         if (!stored) {
-            QSqlQuery& insert = prepared(
-                QStringLiteral("INSERT INTO %1 (\"id\"%2) VALUES (?%3)")
-                    .arg(quoted(entity.name), names.isEmpty() ? QString() : QStringLiteral(", ") + names.join(", "),
-                         marks.isEmpty() ? QString() : QStringLiteral(", ") + marks.join(", ")));
+            QSqlQuery& insert = prepared(sql.insertWithId);
             insert.bindValue(0, object.id());
             bindValues(insert, 1);
             exec(insert);
             insert.finish();
         }
     } else {
-        QSqlQuery& insert =
-            prepared(names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(entity.name))
-                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(quoted(entity.name), names.join(", "), marks.join(", ")));
+        QSqlQuery& insert = prepared(sql.insertNew);
         bindValues(insert, 0);
         exec(insert);
         object.setId(insert.lastInsertId().toLongLong());
@@ -605,10 +622,9 @@ qint64 StoreConnection::count(const QString& entityName) {
     return ids.empty() ? 0 : ids.front();
 }
 
-std::vector<StoreObject> StoreConnection::find(const StoreQuery& query) {
+QString StoreConnection::conditionOf(const StoreQuery& query, QVariantList& values) const {
     const EntityInfo& info = entity(query.entity());
     QStringList parts;
-    QVariantList values;
     for (const StoreQuery::Condition& c : query.conditions()) {
         const int index = info.propertyIndex(c.property);
         if (index < 0) {
@@ -640,7 +656,13 @@ std::vector<StoreObject> StoreConnection::find(const StoreQuery& query) {
             }
         }
     }
-    return select(info, parts.join(QStringLiteral(" AND ")), values);
+    return parts.join(QStringLiteral(" AND "));
+}
+
+std::vector<StoreObject> StoreConnection::find(const StoreQuery& query) {
+    QVariantList values;
+    const QString condition = conditionOf(query, values);
+    return select(entity(query.entity()), condition, values);
 }
 
 std::optional<StoreObject> StoreConnection::findFirst(const StoreQuery& query) {
@@ -652,11 +674,12 @@ std::optional<StoreObject> StoreConnection::findFirst(const StoreQuery& query) {
 }
 
 std::vector<qint64> StoreConnection::findIds(const StoreQuery& query) {
-    std::vector<qint64> ids;
-    for (const StoreObject& object : find(query)) {
-        ids.push_back(object.id());
-    }
-    return ids;
+    QVariantList values;
+    const QString condition = conditionOf(query, values);
+    return selectIds(QStringLiteral("SELECT \"id\" FROM %1%2 ORDER BY \"id\"")
+                         .arg(quoted(entity(query.entity()).name),
+                              condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition),
+                     values);
 }
 
 int StoreConnection::remove(const StoreQuery& query) {
@@ -721,76 +744,117 @@ bool StoreConnection::remove(const QString& entityName, qint64 id) {
 
 int StoreConnection::removeMany(const QString& entityName, const std::vector<qint64>& ids) {
     const EntityInfo& info = entity(entityName);
-    return write([&] {
-        int removed = 0;
-        for (qint64 id : ids) {
-            removed += removeObject(info, id, {}) ? 1 : 0;
-        }
-        return removed;
-    });
+    return write([&] { return removeSet(info, ids, {}); });
 }
 
 void StoreConnection::removeAll(const QString& entityName) {
     const EntityInfo& info = entity(entityName);
-    write([&] {
-        for (qint64 id : selectIds(QStringLiteral("SELECT \"id\" FROM %1").arg(quoted(info.name)), {})) {
-            removeObject(info, id, {});
-        }
-    });
+    write([&] { removeSet(info, selectIds(QStringLiteral("SELECT \"id\" FROM %1").arg(quoted(info.name)), {}), {}); });
 }
 
-bool StoreConnection::removeObject(const EntityInfo& info, qint64 id, const Keep& keep) {
-    if (id == 0 || keep.count({info.id, id})) {
-        return false;
-    }
-    auto rows = select(info, QStringLiteral("\"id\" = ?"), {id});
-    if (rows.empty()) {
-        return false;
-    }
-    QSqlQuery& erase = prepared(QStringLiteral("DELETE FROM %1 WHERE \"id\" = ?").arg(quoted(info.name)));
-    erase.bindValue(0, id);
-    exec(erase);
-    erase.finish();
+namespace {
 
-    for (const ToManyInfo& relation : info.toMany) {
-        const auto targets = selectIds(QStringLiteral("SELECT target FROM %1 WHERE source = ? ORDER BY position")
-                                           .arg(linkTable(relation.relationId)),
-                                       {id});
-        QSqlQuery& clear =
-            prepared(QStringLiteral("DELETE FROM %1 WHERE source = ?").arg(linkTable(relation.relationId)));
-        clear.bindValue(0, id);
-        exec(clear);
-        clear.finish();
-        for (qint64 target : targets) {
-            removeObject(entity(relation.target), target, keep);
+// The ids as one bound value: a JSON array that the statement opens with json_each, so a batch of any size is one
+// statement per step instead of one per id.
+QString idArray(const std::vector<qint64>& ids) {
+    QString text;
+    text.reserve(qsizetype(ids.size()) * 8 + 2);
+    text += QLatin1Char('[');
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0) {
+            text += QLatin1Char(',');
         }
+        text += QString::number(ids[i]);
+    }
+    text += QLatin1Char(']');
+    return text;
+}
+
+const QString kInIds = QStringLiteral(" IN (SELECT value FROM json_each(?))");
+
+}  // namespace
+
+int StoreConnection::removeSet(const EntityInfo& info, const std::vector<qint64>& given, const Keep& keep) {
+    std::vector<qint64> candidates;
+    candidates.reserve(given.size());
+    for (qint64 id : given) {
+        if (id != 0 && !keep.count({info.id, id})) {
+            candidates.push_back(id);
+        }
+    }
+    if (candidates.empty()) {
+        return 0;
+    }
+
+    // The rows that exist, with the owned to-one targets they point at.
+    std::vector<const PropertyInfo*> owned;
+    QString columns = QStringLiteral("\"id\"");
+    for (const PropertyInfo& p : info.properties) {
+        if (p.kind == PropertyKind::ToOne && p.is(PropertyFlag::Owned)) {
+            owned.push_back(&p);
+            columns += QStringLiteral(", ") + quoted(p.name);
+        }
+    }
+    std::vector<qint64> ids;
+    std::vector<std::vector<qint64>> ownedTargets(owned.size());
+    {
+        QSqlQuery& rows =
+            prepared(QStringLiteral("SELECT %1 FROM %2 WHERE \"id\"").arg(columns, quoted(info.name)) + kInIds);
+        rows.bindValue(0, idArray(candidates));
+        exec(rows);
+        while (rows.next()) {
+            ids.push_back(rows.value(0).toLongLong());
+            for (size_t i = 0; i < owned.size(); ++i) {
+                ownedTargets[i].push_back(rows.value(int(i) + 1).toLongLong());
+            }
+        }
+        rows.finish();
+    }
+    if (ids.empty()) {
+        return 0;
+    }
+    const QVariantList bound{idArray(ids)};
+    const auto run = [&](const QString& sql) {
+        QSqlQuery& query = prepared(sql);
+        query.bindValue(0, bound.front());
+        exec(query);
+        query.finish();
+    };
+
+    // Everything this level reads is read before anything below is removed: the lower levels reuse the statements.
+    run(QStringLiteral("DELETE FROM %1 WHERE \"id\"").arg(quoted(info.name)) + kInIds);
+    std::vector<std::vector<qint64>> members(info.toMany.size());
+    for (size_t i = 0; i < info.toMany.size(); ++i) {
+        const QString table = linkTable(info.toMany[i].relationId);
+        members[i] = selectIds(QStringLiteral("SELECT target FROM %1 WHERE source").arg(table) + kInIds, bound);
+        run(QStringLiteral("DELETE FROM %1 WHERE source").arg(table) + kInIds);
     }
     for (const EntityInfo& other : model_->entities()) {
         for (const ToManyInfo& relation : other.toMany) {
             if (relation.target == info.name) {
-                QSqlQuery& unlink =
-                    prepared(QStringLiteral("DELETE FROM %1 WHERE target = ?").arg(linkTable(relation.relationId)));
-                unlink.bindValue(0, id);
-                exec(unlink);
-                unlink.finish();
+                run(QStringLiteral("DELETE FROM %1 WHERE target").arg(linkTable(relation.relationId)) + kInIds);
             }
         }
     }
-    const StoreObject& row = rows.front();
-    for (const PropertyInfo& p : info.properties) {
-        if (p.kind == PropertyKind::ToOne && p.is(PropertyFlag::Owned)) {
-            removeObject(entity(p.target), row.integer(p.name), keep);
-        }
+    std::vector<std::vector<qint64>> children(info.backlinks.size());
+    for (size_t i = 0; i < info.backlinks.size(); ++i) {
+        const BacklinkInfo& backlink = info.backlinks[i];
+        children[i] = selectIds(QStringLiteral("SELECT \"id\" FROM %1 WHERE %2")
+                                        .arg(quoted(entity(backlink.source).name), quoted(backlink.property)) +
+                                    kInIds,
+                                bound);
     }
-    for (const BacklinkInfo& backlink : info.backlinks) {
-        const EntityInfo& source = entity(backlink.source);
-        for (qint64 child : selectIds(QStringLiteral("SELECT \"id\" FROM %1 WHERE %2 = ?")
-                                          .arg(quoted(source.name), quoted(backlink.property)),
-                                      {id})) {
-            removeObject(source, child, keep);
-        }
+
+    for (size_t i = 0; i < info.toMany.size(); ++i) {
+        removeSet(entity(info.toMany[i].target), members[i], keep);
     }
-    return true;
+    for (size_t i = 0; i < owned.size(); ++i) {
+        removeSet(entity(owned[i]->target), ownedTargets[i], keep);
+    }
+    for (size_t i = 0; i < info.backlinks.size(); ++i) {
+        removeSet(entity(info.backlinks[i].source), children[i], keep);
+    }
+    return int(ids.size());
 }
 
 }  // namespace tessary::store

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,10 +95,24 @@ private:
     void execSql(const QString& sql);
     [[noreturn]] void fail(const QSqlError& error, const QString& what);
 
+    // The statement texts a put of one entity uses, made once per entity.
+    struct EntitySql {
+        bool hasColumns = false;
+        QString exists;
+        QString update;
+        QString insertWithId;
+        QString insertNew;
+        std::vector<std::pair<int, QString>> unique;  // property index, select of the ids holding its value
+    };
+    const EntitySql& sqlOf(const EntityInfo& entity);
     qint64 putObject(StoreObject& object, const Keep& keep);
     void collectKeep(const StoreObject& object, Keep& keep) const;
-    bool removeObject(const EntityInfo& entity, qint64 id, const Keep& keep);
+    // Removes the listed objects that exist and are not kept, with what they own, one statement per step for the
+    // whole set; returns how many of the listed objects went.
+    int removeSet(const EntityInfo& entity, const std::vector<qint64>& ids, const Keep& keep);
     StoreObject readRow(const EntityInfo& entity, QSqlQuery& query) const;
+    // The WHERE condition of a query (empty when it has none); its values are appended to `values`.
+    QString conditionOf(const StoreQuery& query, QVariantList& values) const;
     std::vector<StoreObject> select(const EntityInfo& entity, const QString& where, const QVariantList& values);
     std::vector<qint64> selectIds(const QString& sql, const QVariantList& values);
     QVariant toColumn(const PropertyInfo& property, const QVariant& value) const;
@@ -108,6 +123,7 @@ private:
     std::shared_ptr<const StoreModel> model_;
     QHash<QString, QSqlQuery> statements_;
     QHash<QString, QString> selectSql_;
+    std::unordered_map<const EntityInfo*, EntitySql> entitySql_;
     int depth_ = 0;
 };
 

@@ -321,7 +321,7 @@ TEST_F(AppDatabaseTest, NoAuthenticatorSecretIsInTheFileInClear) {
     // One distinct secret per member that carries one; each written by insert and by the remote upsert.
     struct Secret {
         const char* member;
-        std::optional<QString> AuthenticatorEntry::*field;
+        record::Text AuthenticatorEntry::*field;
     };
     const Secret secrets[] = {
         {"key", &AuthenticatorEntry::key},

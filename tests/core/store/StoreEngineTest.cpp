@@ -261,6 +261,35 @@ TEST_F(StoreTest, ReplacedObjectKeepsRecordsTheNewGraphReuses) {
     EXPECT_EQ(box.count(QStringLiteral("OBPAMVaultConfigurations")), 0);
 }
 
+TEST_F(StoreTest, RemovingThousandsTakesExactlyThoseAndWhatTheyOwn) {
+    ObjectStore store(folder(QStringLiteral("s")));
+    StoreConnection& box = store.box();
+    std::vector<StoreObject> vaults;
+    for (int i = 0; i < 3000; ++i) {
+        StoreObject vault = box.create(QStringLiteral("OBVault"));
+        vault.set(QStringLiteral("vaultId"), QStringLiteral("v%1").arg(i));
+        vault.setTarget(QStringLiteral("auditId"), box.create(QStringLiteral("OBAudit")));
+        vaults.push_back(std::move(vault));
+    }
+    box.putMany(vaults);
+
+    // Every other vault, with ids that name nothing (zero, unknown, repeated) mixed in.
+    std::vector<qint64> gone{0, vaults.back().id() + 1000};
+    for (size_t i = 0; i < vaults.size(); i += 2) {
+        gone.push_back(vaults[i].id());
+    }
+    gone.push_back(vaults[0].id());
+    EXPECT_EQ(box.removeMany(QStringLiteral("OBVault"), gone), 1500);
+
+    std::vector<qint64> expected;
+    for (size_t i = 1; i < vaults.size(); i += 2) {
+        expected.push_back(vaults[i].id());
+        EXPECT_TRUE(box.get(QStringLiteral("OBAudit"), vaults[i].target(QStringLiteral("auditId"))->id()));
+    }
+    EXPECT_EQ(box.findIds(StoreQuery(QStringLiteral("OBVault"))), expected);
+    EXPECT_EQ(box.count(QStringLiteral("OBAudit")), 1500);
+}
+
 TEST_F(StoreTest, FailedTransactionLeavesNothing) {
     ObjectStore store(folder(QStringLiteral("s")));
     StoreConnection& box = store.box();

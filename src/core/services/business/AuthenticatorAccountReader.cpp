@@ -60,7 +60,7 @@ std::optional<QString> named(const Json& json, const char* key, const std::array
 constexpr std::array<const char*, 3> kEntryTypes{"totp", "hotp", "sso"};
 constexpr std::array<const char*, 3> kImageTypes{"Default", "Web", "Custom"};
 
-constexpr std::array<std::pair<const char*, std::optional<QString> E::*>, 17> kTexts{{
+constexpr std::array<std::pair<const char*, record::Text E::*>, 17> kTexts{{
     {"id", &E::id},
     {"account", &E::account},
     {"authReqId", &E::authReqId},

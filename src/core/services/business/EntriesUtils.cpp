@@ -286,8 +286,8 @@ QList<DecryptedEntry>& EntriesUtils::updateEntriesIdAndLinkId(QList<DecryptedEnt
     for (auto& entry : entries) {
         if (!entry.connection)
             continue;
-        std::optional<QString>& link = entry.connection->dataEntry ? entry.connection->dataEntry->credentialConnectionID
-                                                                   : entry.connection->credentialConnectionID;
+        record::Text& link = entry.connection->dataEntry ? entry.connection->dataEntry->credentialConnectionID
+                                                         : entry.connection->credentialConnectionID;
         if (!link)
             continue;
         const auto found = newIds.constFind(*link);

@@ -27,9 +27,10 @@ std::optional<QString> UserVaultCredentials::getCredentialUserVaultSearchString(
     if (source != QLatin1String(EntriesUtils::kNoCredential) &&
         source != QLatin1String(EntriesUtils::kUserVaultSearchCredential))
         return std::nullopt;
-    std::optional<QString> text = isDataEntry ? fromDataEntry : c.credentialPrivateVaultSearchString;
+    const std::optional<QString> fromConnection = c.credentialPrivateVaultSearchString;
+    std::optional<QString> text = isDataEntry ? fromDataEntry : fromConnection;
     if (!text)
-        text = isDataEntry ? c.credentialPrivateVaultSearchString : fromDataEntry;
+        text = isDataEntry ? fromConnection : fromDataEntry;
     return isNonEmpty(text) ? text : std::nullopt;
 }
 

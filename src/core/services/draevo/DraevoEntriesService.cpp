@@ -664,7 +664,7 @@ std::optional<QString> DraevoEntriesService::decryptEntryData(const models::Entr
 
 bool DraevoEntriesService::isChild(const DecryptedEntry& parent, const DecryptedEntry& child) {
     const auto idOf = [](const DecryptedEntry& entry) {
-        return entry.connection ? entry.connection->id : std::optional<QString>();
+        return entry.connection ? std::optional<QString>(entry.connection->id) : std::nullopt;
     };
     if (idOf(child) == idOf(parent))
         return false;

@@ -8,7 +8,7 @@ namespace {
 
 // The shared decision once personal spaces are out: updates the remembered hash and skip flag as the rules
 // say and answers whether the message shows.
-bool decide(const std::optional<QString>& message, std::optional<QString>& hashToHide, bool skipRequested,
+bool decide(const record::Text& message, record::Text& hashToHide, bool skipRequested,
             const std::function<void()>& clearSkip) {
     const QString hash = message ? SystemMessageHelper::encodeSystemMessage(*message) : QString();
     const bool hasMessage = message && !message->isEmpty();
