@@ -297,7 +297,7 @@ QFuture<std::optional<QString>> KestrinBusinessLoginHelper::setupBusinessSpace(
     space.type = QStringLiteral("Kestrin");
     space.version = QStringLiteral("2020");
     space.settings = BusinessSettings();
-    space.url = existing ? existing->url : std::optional<QString>(instanceUrl_);
+    space.url = existing ? std::optional<QString>(existing->url) : std::optional<QString>(instanceUrl_);
     space.name = existing ? existing->name : std::nullopt;
     space.useEncryptionService = useEncryptionService_;
     if (existing) {

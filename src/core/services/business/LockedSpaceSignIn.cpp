@@ -143,7 +143,7 @@ QFuture<void> LockedSpaceSignIn::rebuild(const net::OidcCredentials& credentials
     AppDatabase& registry = deps_.business.env.registry;
     registry.setAllBusinessCurrentNull();
     BusinessApplication space;
-    space.id = application_ && application_->id ? application_->id
+    space.id = application_ && application_->id ? std::optional<QString>(application_->id)
                : applicationId                  ? applicationId
                                : std::optional<QString>(QUuid::createUuid().toString(QUuid::WithoutBraces));
     space.email = claimText(claims, "username");
