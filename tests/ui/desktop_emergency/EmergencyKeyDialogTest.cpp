@@ -27,14 +27,6 @@ namespace {
 using kit::DialogTile;
 using ui::BusinessDialogEmergencyKey;
 
-bool waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 1000 && !condition(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return condition();
-}
-
 struct EmergencyKeyDialogTest : FileFixture, ::testing::Test {
     EmergencyKeyDialogTest()
         : setupRoutes(addSetupRoutes(world.kestrin)),
@@ -162,7 +154,7 @@ TEST_F(EmergencyKeyDialogTest, TheBottomBarFollowsTheLastTest) {
         QTest::keyClick(page->keyField(), Qt::Key_Return);
         EXPECT_EQ(running.size(), 1);
         running.first()->finish();
-        ASSERT_TRUE(waitFor([page] { return !page->isValidating(); }));
+        ASSERT_TRUE(test::awaitUntil([page] { return !page->isValidating(); }));
         EXPECT_EQ(page->lastResult(), c.valid);
         EXPECT_EQ(notifier.state().isKeyValid, c.valid);
         EXPECT_EQ(page->bottomBar()->buttonKeys(), c.buttons);
@@ -185,7 +177,7 @@ TEST_F(EmergencyKeyDialogTest, TheKeyTestOfTheStateRecordsItsResult) {
     auto* page = open()->validatePage();
     page->keyField()->setText(QString::fromLatin1(emergencyKey.toBase64()));
     page->validateButton()->click();
-    ASSERT_TRUE(waitFor([page] { return page->lastResult().has_value() && !page->isValidating(); }));
+    ASSERT_TRUE(test::awaitUntil([page] { return page->lastResult().has_value() && !page->isValidating(); }));
     EXPECT_EQ(page->lastResult(), true);
     EXPECT_EQ(notifier.state().isKeyValid, true);
 }
@@ -221,7 +213,7 @@ TEST_F(EmergencyKeyDialogTest, AFailedChoiceKeepsTheDialogOpenWithItsTilesUsable
     DialogTile* haveKit = tile(dialog, "lblIAlreadyHaveAValidEmergencyKit");
     haveKit->tap();
     EXPECT_TRUE(haveKit->isBusy());
-    ASSERT_TRUE(waitFor([haveKit] { return !haveKit->isBusy(); }));
+    ASSERT_TRUE(test::awaitUntil([haveKit] { return !haveKit->isBusy(); }));
     EXPECT_TRUE(isOpen());
     EXPECT_FALSE(notifier.state().isLoading);
 

@@ -20,17 +20,6 @@ using services::EmergencyKey;
 using services::EmergencyKitDocument;
 using services::SetupService;
 
-bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.hasExpired(10000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
 struct EmergencyKeyTest : FileFixture, ::testing::Test {
     EmergencyKeyTest()
         : setupRoutes(addSetupRoutes(world.kestrin)),
@@ -70,7 +59,7 @@ TEST_F(EmergencyKeyTest, AResetStoresTheCompanyKeyUnderTheNewKeyAndSavesTheKit) 
     const QByteArray pdf = read(kitPath());
     EXPECT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(20).toStdString();
     EXPECT_EQ(skips, (QList<bool>{true, false}));
-    EXPECT_TRUE(waitFor([this] { return !setupRoutes->reminderQueries.isEmpty(); }));
+    EXPECT_TRUE(test::awaitUntil([this] { return !setupRoutes->reminderQueries.isEmpty(); }));
     EXPECT_EQ(setupRoutes->reminderQueries, QList<QString>{QStringLiteral("false")});
 
     const QString typed = QString::fromLatin1(emergencyKey.toBase64());

@@ -1,5 +1,6 @@
-#include "support/FakeScheduler.h"
 #include "LockFixture.h"
+#include "support/Await.h"
+#include "support/FakeScheduler.h"
 
 #include "core/host/MethodChannel.h"
 #include "core/state/lock/SessionManagerNotifier.h"
@@ -26,14 +27,6 @@ namespace tessary {
 namespace {
 
 using models::SettingLockingOptions;
-
-bool waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 3000 && !condition(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return condition();
-}
 
 models::TessarySettings policy(bool autoLock, std::int64_t seconds, bool background) {
     models::TessarySettings settings;
@@ -77,7 +70,7 @@ protected:
         setupHooks.canUseBiometric = [this] { return windowsAuth->isDesktopLocalAuthEnabled(); };
         form = new DesktopForceBiometric(std::move(inputs), *settings, setupHooks);
         result = showDesktopForceBiometric(window.get(), form);
-        ASSERT_TRUE(waitFor([this] { return !form->setup().steps().isEmpty(); }));
+        ASSERT_TRUE(test::awaitUntil([this] { return !form->setup().steps().isEmpty(); }));
     }
     QString status(int row) const { return form->statusIcon(row)->property("status").toString(); }
     QWidget* top() const { return kit::DialogHost::of(window.get()).top(); }
@@ -86,7 +79,7 @@ protected:
         test::saveScreenshot(kit::DialogHost::of(window.get()).composite(), name);
     }
     void createPasswordInDialog(const QString& password) {
-        ASSERT_TRUE(waitFor([this] { return window->findChild<MasterPasswordDialog*>() != nullptr; }));
+        ASSERT_TRUE(test::awaitUntil([this] { return window->findChild<MasterPasswordDialog*>() != nullptr; }));
         auto* dialog = window->findChild<MasterPasswordDialog*>();
         dialog->firstField()->lineEdit()->insert(password);
         dialog->confirmationField()->lineEdit()->insert(password);
@@ -166,7 +159,7 @@ TEST_F(ForceBiometricTest, ManualModeDimsUntilAMethodIsOnAndRowsFollow) {
 
     form->lockMethodControl()->segment(SettingLockingOptions::UseMasterPassword)->click();
     createPasswordInDialog(QStringLiteral("manual-pass-1"));
-    ASSERT_TRUE(waitFor([this] { return settings->lockMethodOn(); }));
+    ASSERT_TRUE(test::awaitUntil([this] { return settings->lockMethodOn(); }));
     EXPECT_EQ(status(0), QStringLiteral("met"));
     EXPECT_DOUBLE_EQ(form->settingsBox()->opacity(), 1.0);
     EXPECT_TRUE(form->settingsBox()->autoLockSwitch()->isEnabled());
@@ -196,23 +189,23 @@ TEST_F(ForceBiometricTest, GuidedStepsThenTheAppLocksWhenIdleAndMinimised) {
     open({policy(true, 60, true), std::nullopt, std::nullopt, [&completions] { ++completions; }, {}});
     form->mainButton()->click();
     // Only the password is offered on this desktop.
-    ASSERT_TRUE(
-        waitFor([this] { return window->findChild<QPushButton*>(QStringLiteral("choice_lblMasterPassword")); }));
+    ASSERT_TRUE(test::awaitUntil(
+        [this] { return window->findChild<QPushButton*>(QStringLiteral("choice_lblMasterPassword")); }));
     EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("choice_lblUseBiometricLock")));
     window->findChild<QPushButton*>(QStringLiteral("choice_lblMasterPassword"))->click();
     createPasswordInDialog(QStringLiteral("guided-pass-1"));
-    ASSERT_TRUE(waitFor([this] { return form->setup().state() == SetupState::LoadingAutoLock; }));
+    ASSERT_TRUE(test::awaitUntil([this] { return form->setup().state() == SetupState::LoadingAutoLock; }));
     EXPECT_EQ(form->mainButton()->text(), translate(QStringLiteral("SettingUpAutoLock")));
     clock.advance(1000);
-    ASSERT_TRUE(waitFor([this] { return form->setup().state() == SetupState::LoadingBackgroundLock; }));
+    ASSERT_TRUE(test::awaitUntil([this] { return form->setup().state() == SetupState::LoadingBackgroundLock; }));
     clock.advance(1000);
-    ASSERT_TRUE(waitFor([this] { return form->setup().state() == SetupState::Completed; }));
+    ASSERT_TRUE(test::awaitUntil([this] { return form->setup().state() == SetupState::Completed; }));
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(status(row), QStringLiteral("met")) << row;
     EXPECT_EQ(form->mainButton()->text(), translate(QStringLiteral("AllSetTapToContinue")));
     shoot(QStringLiteral("enforced-lock-done"));
     form->mainButton()->click();
-    ASSERT_TRUE(waitFor([this] { return result.isFinished(); }));
+    ASSERT_TRUE(test::awaitUntil([this] { return result.isFinished(); }));
     EXPECT_EQ(completions, 1);
 
     // The app now locks after 60 idle seconds...
@@ -246,10 +239,10 @@ TEST_F(ForceBiometricTest, FinishingWithoutACallbackOpensTheAddForm) {
               openedDraevo = draevo;
           }});
     form->mainButton()->click();
-    ASSERT_TRUE(waitFor([this] { return form->setup().state() == SetupState::Completed; }));
+    ASSERT_TRUE(test::awaitUntil([this] { return form->setup().state() == SetupState::Completed; }));
     EXPECT_EQ(form->mainButton()->text(), translate(QStringLiteral("AllSetTapToAddTheDataSource")));
     form->mainButton()->click();
-    ASSERT_TRUE(waitFor([this] { return result.isFinished(); }));
+    ASSERT_TRUE(test::awaitUntil([this] { return result.isFinished(); }));
     EXPECT_EQ(opened, QStringLiteral("acme"));
     EXPECT_FALSE(openedDraevo);
 }

@@ -22,14 +22,6 @@ namespace {
 
 const QString kPassword = QStringLiteral("correct horse 42");
 
-bool waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 2000 && !condition(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return condition();
-}
-
 // A main window with content behind the lock: a field and a button that Tab could reach.
 class LockScreenTest : public test::LockFixture {
 protected:
@@ -55,7 +47,7 @@ protected:
         overlay = std::make_unique<LockOverlay>(window.get(), *lockState, *backend);
         window->show();
         if (overlay->view()) {
-            ASSERT_TRUE(waitFor([this] { return overlay->view()->isReady(); }));
+            ASSERT_TRUE(test::awaitUntil([this] { return overlay->view()->isReady(); }));
         }
     }
     DesktopLockedView* view() const { return overlay->view(); }
@@ -113,9 +105,9 @@ TEST_F(LockScreenTest, WithAPlatformPromptTheButtonShowsAndEnterUsesIt) {
     EXPECT_FALSE(view()->passwordField()->isVisible());
     EXPECT_TRUE(view()->unlockButton()->isVisible());
     QTest::keyClick(view(), Qt::Key_Enter);
-    ASSERT_TRUE(waitFor([&device] { return device.prompts.size() == 1; }));
+    ASSERT_TRUE(test::awaitUntil([&device] { return device.prompts.size() == 1; }));
     device.answer(true);
-    EXPECT_TRUE(waitFor([this] { return !lockState->isLocked(); }));
+    EXPECT_TRUE(test::awaitUntil([this] { return !lockState->isLocked(); }));
 }
 
 TEST_F(LockScreenTest, WrongThenRightPassword) {
@@ -128,14 +120,14 @@ TEST_F(LockScreenTest, WrongThenRightPassword) {
         start();
         ASSERT_TRUE(view());
         typeAndEnter(password + QStringLiteral("x"));
-        ASSERT_TRUE(waitFor([this] { return view()->errorText()->isVisible(); }));
+        ASSERT_TRUE(test::awaitUntil([this] { return view()->errorText()->isVisible(); }));
         EXPECT_TRUE(lockState->isLocked());
         EXPECT_EQ(field()->text(), password + QStringLiteral("x"));  // the typed text stays
         if (password == kPassword) {
             test::saveScreenshot(*window, QStringLiteral("lock-screen-error"));
         }
         typeAndEnter(password);
-        ASSERT_TRUE(waitFor([this] { return !lockState->isLocked(); }));
+        ASSERT_TRUE(test::awaitUntil([this] { return !lockState->isLocked(); }));
         EXPECT_FALSE(overlay->isCovering());
         EXPECT_FALSE(storedOptions().appIsLocked);
         EXPECT_EQ(mainViewLoads, 1);
@@ -149,10 +141,10 @@ TEST_F(LockScreenTest, TheSubmitIconAndKeypadEnterRunTheCheck) {
     start();
     QTest::keyClicks(field(), QStringLiteral("wrong one"));
     QTest::keyClick(field(), Qt::Key_Enter, Qt::KeypadModifier);
-    ASSERT_TRUE(waitFor([this] { return view()->errorText()->isVisible(); }));
+    ASSERT_TRUE(test::awaitUntil([this] { return view()->errorText()->isVisible(); }));
     field()->setText(kPassword);
     view()->findChild<QPushButton*>(QStringLiteral("submitPassword"))->click();
-    EXPECT_TRUE(waitFor([this] { return !lockState->isLocked(); }));
+    EXPECT_TRUE(test::awaitUntil([this] { return !lockState->isLocked(); }));
 }
 
 TEST_F(LockScreenTest, CoveredContentIsUnreachableWhileLocked) {
@@ -170,7 +162,7 @@ TEST_F(LockScreenTest, CoveredContentIsUnreachableWhileLocked) {
     }
     test::saveScreenshot(*window, QStringLiteral("lock-screen-light"));
     typeAndEnter(kPassword);
-    ASSERT_TRUE(waitFor([this] { return !lockState->isLocked(); }));
+    ASSERT_TRUE(test::awaitUntil([this] { return !lockState->isLocked(); }));
     EXPECT_TRUE(content->isVisible());
     EXPECT_TRUE(content->isEnabled());
 }
@@ -199,14 +191,14 @@ TEST_F(LockScreenTest, ALaterUnlockRunsTheForcedSignInCheckAndKeepsOtherChanges)
                                                                        }});
     overlay = std::make_unique<LockOverlay>(window.get(), *lockState, *backend);
     window->show();
-    ASSERT_TRUE(waitFor([this] { return view()->isReady(); }));
+    ASSERT_TRUE(test::awaitUntil([this] { return view()->isReady(); }));
     // The other window changes the options while the screen shows.
     SharedPreferences other(preferences->filePath());
     LockingOptions changed = AppUtils(other).getLockingOptions();
     changed.selectedPauseTime = 4;
     AppUtils(other).setLockingOptions(changed);
     typeAndEnter(kPassword);
-    ASSERT_TRUE(waitFor([this] { return !lockState->isLocked(); }));
+    ASSERT_TRUE(test::awaitUntil([this] { return !lockState->isLocked(); }));
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(mainViewLoads, 0);
     EXPECT_EQ(storedOptions().selectedPauseTime, 4);
@@ -220,9 +212,9 @@ TEST_F(LockScreenTest, AMissingApplicationPasswordFallsBackToTheAccountPassword)
     EXPECT_TRUE(view()->missingPasswordText()->isVisible());
     EXPECT_EQ(field()->placeholderText(), translate(QStringLiteral("lblWindowsCredentials")));
     typeAndEnter(QStringLiteral("not the account password"));
-    ASSERT_TRUE(waitFor([this] { return view()->errorText()->isVisible(); }));
+    ASSERT_TRUE(test::awaitUntil([this] { return view()->errorText()->isVisible(); }));
     typeAndEnter(test::kAccountPassword);
-    ASSERT_TRUE(waitFor([this] { return !lockState->isLocked(); }));
+    ASSERT_TRUE(test::awaitUntil([this] { return !lockState->isLocked(); }));
     EXPECT_FALSE(storedOptions().usePIN);
     EXPECT_TRUE(storedOptions().lockWhenInactive);
 }
@@ -272,15 +264,15 @@ TEST_F(LockScreenTest, QuickAccessUnlocksBothWindowsWithoutThePasswordComingBack
     auto* screen = new DesktopLockedView(quick, &quickWindow);
     screen->resize(quickWindow.size());
     quickWindow.show();
-    ASSERT_TRUE(waitFor([screen] { return screen->isReady(); }));
+    ASSERT_TRUE(test::awaitUntil([screen] { return screen->isReady(); }));
     ASSERT_TRUE(screen->passwordField()->isVisible());
 
     screen->passwordField()->lineEdit()->setText(QStringLiteral("wrong password"));
     QTest::keyClick(screen->passwordField()->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(waitFor([screen] { return screen->errorText()->isVisible(); }));
+    ASSERT_TRUE(test::awaitUntil([screen] { return screen->errorText()->isVisible(); }));
     screen->passwordField()->lineEdit()->setText(kPassword);
     QTest::keyClick(screen->passwordField()->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&quickViews] { return quickViews == 1; }));
+    ASSERT_TRUE(test::awaitUntil([&quickViews] { return quickViews == 1; }));
     EXPECT_FALSE(lockState->isLocked());
     EXPECT_FALSE(storedOptions().appIsLocked);
 

@@ -1,4 +1,5 @@
 #include "LockFixture.h"
+#include "support/Await.h"
 
 #include "support/Screenshots.h"
 #include "ui/desktop/lock/MasterPasswordDialog.h"
@@ -20,14 +21,6 @@ using models::MasterPasswordAction;
 const QString kEight = QStringLiteral("abcd\u00e9fg8");
 const QString kSeven = QStringLiteral("abcdef7");
 const QString kOther = QStringLiteral("another password");
-
-bool waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 2000 && !condition(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return condition();
-}
 
 class MasterPasswordDialogTest : public test::LockFixture {
 protected:
@@ -58,7 +51,7 @@ protected:
         auto* layer = kit::DialogHost::of(window.get()).top();
         ASSERT_TRUE(layer);
         QTest::keyClick(layer, Qt::Key_Return);
-        waitFor([this] {
+        test::awaitUntil([this] {
             auto* dialog = window->findChild<MasterPasswordDialog*>();
             return result.isFinished() || !dialog || dialog->isEnabled();
         });
@@ -66,7 +59,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     bool closedWith(bool expected) {
-        if (!waitFor([this] { return result.isFinished(); }))
+        if (!test::awaitUntil([this] { return result.isFinished(); }))
             return false;
         return result.result() == expected;
     }
@@ -171,7 +164,7 @@ TEST_F(MasterPasswordDialogTest, ChangeAndRemovalNeedTheCurrentPassword) {
             EXPECT_FALSE(CryptoUtils::verifyPassword(stored(), kEight));
             EXPECT_EQ(storedOptions().selectedInactiveTime, 4);
         } else {
-            ASSERT_TRUE(waitFor([dialog] { return !dialog->firstField()->errorText().isEmpty(); }));
+            ASSERT_TRUE(test::awaitUntil([dialog] { return !dialog->firstField()->errorText().isEmpty(); }));
             EXPECT_FALSE(result.isFinished());
             EXPECT_EQ(dialog->firstField()->errorText(), translate(QStringLiteral("InvalidPasswordEntered")));
             EXPECT_EQ(stored(), verifierBefore);
@@ -223,7 +216,7 @@ TEST_F(MasterPasswordDialogTest, AccountPasswordModeOnlyAnswers) {
     EXPECT_FALSE(dialog->confirmationField());
     fill(dialog->firstField(), QStringLiteral("short"));  // any length passes the form
     submit();
-    ASSERT_TRUE(waitFor([this] { return kit::Notices::current(window.get()) != nullptr; }));
+    ASSERT_TRUE(test::awaitUntil([this] { return kit::Notices::current(window.get()) != nullptr; }));
     EXPECT_FALSE(result.isFinished());
     fill(dialog->firstField(), test::kAccountPassword);
     submit();
@@ -235,11 +228,11 @@ TEST_F(MasterPasswordDialogTest, AccountPasswordModeOnlyAnswers) {
 TEST_F(MasterPasswordDialogTest, AnEarlierPlainValueIsCheckedOnceAndReplaced) {
     storage->write(MasterPasswordStore::key(), kEight);
     auto wrong = passwords->verify(kOther);
-    ASSERT_TRUE(waitFor([&wrong] { return wrong.isFinished(); }));
+    ASSERT_TRUE(test::awaitUntil([&wrong] { return wrong.isFinished(); }));
     EXPECT_FALSE(wrong.result());
     EXPECT_EQ(stored(), kEight);
     auto right = passwords->verify(kEight);
-    ASSERT_TRUE(waitFor([&right] { return right.isFinished(); }));
+    ASSERT_TRUE(test::awaitUntil([&right] { return right.isFinished(); }));
     EXPECT_TRUE(right.result());
     EXPECT_TRUE(CryptoUtils::isPasswordVerifier(stored()));
     EXPECT_TRUE(passwords->verifyBlocking(kEight));
