@@ -12,6 +12,7 @@
 #include "ui/kit/TextStyles.h"
 #include "ui/kit/Theme.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QVBoxLayout>
@@ -42,6 +43,13 @@ DesktopDraevoAccountList::DesktopDraevoAccountList(std::unique_ptr<state::Draevo
 
 DesktopDraevoAccountList::~DesktopDraevoAccountList() = default;
 
+std::unique_ptr<state::DraevoAccounts> DesktopDraevoAccountList::makeAccounts(
+    state::DraevoAccounts::Dependencies dependencies, state::DraevoAccounts::Hooks hooks) {
+    if (!hooks.openUrl)
+        hooks.openUrl = [](const QUrl& page) { QDesktopServices::openUrl(page); };
+    return std::make_unique<state::DraevoAccounts>(std::move(dependencies), std::move(hooks));
+}
+
 void DesktopDraevoAccountList::load(const std::optional<DraevoApplication>& account) {
     viewAccount_ = account;
     accounts_->load(account);
@@ -58,8 +66,11 @@ void DesktopDraevoAccountList::showNotice(const QString& message, bool error, in
 
 void DesktopDraevoAccountList::clearContent() {
     while (QLayoutItem* item = content_->takeAt(0)) {
-        if (QWidget* widget = item->widget())
+        if (QWidget* widget = item->widget()) {
+            // Out of sight at once: the old rows must not show under the new ones until they go.
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
 }

@@ -33,6 +33,10 @@ public:
                              QWidget* parent = nullptr);
     ~DesktopDraevoAccountList() override;
 
+    // The account controller of a view, with the desktop's URL handler when no other opener is given.
+    static std::unique_ptr<state::DraevoAccounts> makeAccounts(state::DraevoAccounts::Dependencies dependencies,
+                                                               state::DraevoAccounts::Hooks hooks);
+
     state::DraevoAccounts& accounts() { return *accounts_; }
     // Reads the accounts of the view's account (after the first layout in the views).
     void load(const std::optional<DraevoApplication>& account);

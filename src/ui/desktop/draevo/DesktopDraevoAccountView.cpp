@@ -1,5 +1,10 @@
 #include "ui/desktop/draevo/DesktopDraevoAccountView.h"
 
+#include "core/services/draevo/DraevoEnvironment.h"
+#include "ui/kit/DialogHost.h"
+#include "ui/kit/Theme.h"
+
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,6 +26,30 @@ DesktopDraevoAccountView::DesktopDraevoAccountView(std::optional<QString> userId
         account->userID = userId_;
     // The accounts are read after the first layout, so the pane shows at once with its placeholders.
     QTimer::singleShot(0, this, [this, account] { list_->load(account); });
+}
+
+DesktopDraevoAccountView* DesktopDraevoAccountView::open(QWidget* window,
+                                                         state::DraevoAccounts::Dependencies dependencies,
+                                                         state::DraevoAccounts::Hooks hooks,
+                                                         DesktopDraevoAccountList::Options options) {
+    dependencies.mode = state::DraevoAccounts::Mode::Pane;
+    const auto space = dependencies.environment.currentSpace();
+    auto* pane = new DesktopDraevoAccountView(
+        space ? space->userID : std::nullopt, space,
+        DesktopDraevoAccountList::makeAccounts(std::move(dependencies), std::move(hooks)), std::move(options));
+    kit::ModalLayer* layer = kit::DialogHost::of(window).show(pane, QStringLiteral("draevo-account-pane"), true,
+                                                              kit::ModalLayer::Placement::Right);
+    connect(pane, &DesktopDraevoAccountView::closeRequested, layer, [layer] { layer->finish({}); });
+    return pane;
+}
+
+void DesktopDraevoAccountView::paintEvent(QPaintEvent*) {
+    // A card of its own over the window's scrim.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kit::Theme::of(this).color(kit::Token::fillSurface));
+    painter.drawRoundedRect(QRectF(rect()), 12, 12);
 }
 
 }  // namespace tessary

@@ -22,11 +22,20 @@ public:
                              std::unique_ptr<state::DraevoAccounts> accounts, DesktopDraevoAccountList::Options options,
                              QWidget* parent = nullptr);
 
+    // Opens the pane for the current Draevo space at the right edge of the window; it closes itself when an
+    // action is done.
+    static DesktopDraevoAccountView* open(QWidget* window, state::DraevoAccounts::Dependencies dependencies,
+                                          state::DraevoAccounts::Hooks hooks,
+                                          DesktopDraevoAccountList::Options options);
+
     DesktopDraevoAccountList& list() { return *list_; }
     const std::optional<QString>& userId() const { return userId_; }
 
 Q_SIGNALS:
     void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<QString> userId_;

@@ -1,7 +1,10 @@
 #include "ui/desktop/draevo/DesktopDraevoChooseAnAccountView.h"
 
+#include "ui/kit/DialogHost.h"
 #include "ui/kit/FormFrame.h"
+#include "ui/kit/Theme.h"
 
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,6 +30,26 @@ DesktopDraevoChooseAnAccountView::DesktopDraevoChooseAnAccountView(DraevoApplica
     layout->addWidget(box);
     connect(list_, &DesktopDraevoAccountList::closeRequested, this, &DesktopDraevoChooseAnAccountView::closeRequested);
     QTimer::singleShot(0, this, [this, account] { list_->load(account); });
+}
+
+DesktopDraevoChooseAnAccountView* DesktopDraevoChooseAnAccountView::open(
+    QWidget* window, const DraevoApplication& account, state::DraevoAccounts::Dependencies dependencies,
+    state::DraevoAccounts::Hooks hooks, DesktopDraevoAccountList::Options options) {
+    dependencies.mode = state::DraevoAccounts::Mode::Chooser;
+    auto* chooser = new DesktopDraevoChooseAnAccountView(
+        account, DesktopDraevoAccountList::makeAccounts(std::move(dependencies), std::move(hooks)), std::move(options));
+    kit::ModalLayer* layer = kit::DialogHost::of(window).show(chooser, QStringLiteral("draevo-choose-account"));
+    connect(chooser, &DesktopDraevoChooseAnAccountView::closeRequested, layer, [layer] { layer->finish({}); });
+    return chooser;
+}
+
+void DesktopDraevoChooseAnAccountView::paintEvent(QPaintEvent*) {
+    // A card of its own over the window's scrim.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kit::Theme::of(this).color(kit::Token::fillSurface));
+    painter.drawRoundedRect(QRectF(rect()), 12, 12);
 }
 
 }  // namespace tessary

@@ -19,10 +19,19 @@ public:
     DesktopDraevoChooseAnAccountView(DraevoApplication account, std::unique_ptr<state::DraevoAccounts> accounts,
                                      DesktopDraevoAccountList::Options options, QWidget* parent = nullptr);
 
+    // Opens the chooser for the accounts of `account`'s server as a form over the window.
+    static DesktopDraevoChooseAnAccountView* open(QWidget* window, const DraevoApplication& account,
+                                                  state::DraevoAccounts::Dependencies dependencies,
+                                                  state::DraevoAccounts::Hooks hooks,
+                                                  DesktopDraevoAccountList::Options options);
+
     DesktopDraevoAccountList& list() { return *list_; }
 
 Q_SIGNALS:
     void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     DesktopDraevoAccountList* list_;

@@ -7,6 +7,8 @@
 #include "ui/desktop/draevo/DesktopDraevoAccountRow.h"
 #include "ui/desktop/draevo/DesktopDraevoAccountView.h"
 #include "ui/desktop/draevo/DesktopDraevoChooseAnAccountView.h"
+#include "ui/kit/DialogHost.h"
+#include "ui/kit/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -92,12 +94,6 @@ TEST_P(AccountViewPresence, ShowsWhatTheStateAllows) {
         EXPECT_EQ(row->buttonsShown(), c.buttons);
         EXPECT_EQ(row->settingsButton() != nullptr, !c.chooser);
     }
-    if (!c.offline) {
-        // As the user sees it with the pointer over the current account.
-        rows[1]->showButtons(false);
-        saveScreenshot(*view,
-                       c.chooser ? QStringLiteral("draevo-choose-account") : QStringLiteral("draevo-account-pane"));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DraevoAccountViews, AccountViewPresence,
@@ -115,6 +111,42 @@ TEST_F(ViewsFixture, ThePaneOfflineWithoutOtherAccountsHidesTheLabel) {
     ASSERT_TRUE(awaitUntil([&] { return pane.list().accounts().isLoaded(); }));
     EXPECT_FALSE(pane.list().useAnotherAccountLabel());
     EXPECT_FALSE(pane.list().addAccountRow());
+}
+
+// Both views opened over a window as the user meets them; a switch closes them through the window's hooks.
+TEST_F(ViewsFixture, OpenedOverTheWindowTheyCloseAfterASwitch) {
+    for (const bool chooser : {false, true}) {
+        SCOPED_TRACE(chooser ? "chooser" : "pane");
+        QWidget window;
+        window.resize(1000, 640);
+        window.show();
+        QStringList switched;
+        DraevoAccounts::Hooks hooks;
+        hooks.selectItem = [&](const DraevoApplication& a) { switched << a.id.value_or(""); };
+        hooks.setCurrentApplication = hooks.selectItem;
+        hooks.openUrl = [](const QUrl&) {};
+        const DraevoAccounts::Dependencies deps{DraevoAccounts::Mode::Pane,
+                                                *world.environment,
+                                                *world.service,
+                                                *world.tokens,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                QStringLiteral("2026.1"),
+                                                20};
+        DesktopDraevoAccountList* list =
+            chooser ? &DesktopDraevoChooseAnAccountView::open(&window, world.space, deps, hooks, options())->list()
+                    : &DesktopDraevoAccountView::open(&window, deps, hooks, options())->list();
+        ASSERT_TRUE(awaitUntil([&] { return list->rows().size() == 2; }));
+        ASSERT_TRUE(kit::DialogHost::of(&window).isOpen());
+        list->rows()[0]->showButtons(true);
+        QCoreApplication::processEvents();
+        saveScreenshot(kit::DialogHost::of(&window).composite(),
+                       chooser ? QStringLiteral("draevo-choose-account") : QStringLiteral("draevo-account-pane"));
+        list->rows()[1]->tap();
+        EXPECT_EQ(switched, QStringList{QStringLiteral("draevo-2")});
+        EXPECT_TRUE(awaitUntil([&] { return !kit::DialogHost::of(&window).isOpen(); }));
+    }
 }
 
 TEST_F(ViewsFixture, ClosingTheChooserStopsItsSignIn) {
