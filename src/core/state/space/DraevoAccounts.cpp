@@ -57,6 +57,20 @@ void DraevoAccounts::load(const std::optional<DraevoApplication>& account) {
     }
     loaded_ = true;
     Q_EMIT changed();
+    // The pane shows the signed-in user's own picture name, read afresh from the server.
+    if (deps_.mode == Mode::Pane && deps_.users && current_ && !offline())
+        deps_.users->getCurrentUser(std::nullopt, std::nullopt, true).then(this, [this](const auto&) {
+            Q_EMIT changed();
+        });
+}
+
+QString DraevoAccounts::avatarName() const {
+    if (deps_.users && deps_.users->account()) {
+        const auto& account = *deps_.users->account();
+        if (account.displayName && !account.displayName->isEmpty())
+            return *account.displayName;
+    }
+    return current_ ? current_->display.value_or(QString()) : QString();
 }
 
 QString DraevoAccounts::serverUrl() const {

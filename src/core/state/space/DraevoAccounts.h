@@ -77,6 +77,9 @@ public:
     bool isLoaded() const { return loaded_; }
     const std::optional<DraevoApplication>& currentAccount() const { return current_; }
     const QList<DraevoApplication>& otherAccounts() const { return others_; }
+    // The name the current account's avatar is drawn from: the signed-in user's display name once the pane
+    // has read the account information, else the account's "display".
+    QString avatarName() const;
     // The server the accounts belong to: the current account's address, else the empty text.
     QString serverUrl() const;
 

@@ -118,9 +118,7 @@ void DesktopDraevoAccountList::rebuild() {
             row.title = decoded(current.display);
             row.showSettings = true;
         }
-        row.avatarName = options_.avatarName ? options_.avatarName() : QString();
-        if (row.avatarName.isEmpty())
-            row.avatarName = decoded(current.display);
+        row.avatarName = decoded(accounts.avatarName());
         row.online = online;
         row.current = true;
         auto* tile = new DesktopDraevoAccountRow(current, row, this);

@@ -25,8 +25,6 @@ public:
     struct Options {
         bool chooser = false;  // the chooser: name and e-mail, sign-off only, the add row also offline
         std::function<bool()> isOffline;
-        // The current account's avatar name (the account information of the signed-in user).
-        std::function<QString()> avatarName;
     };
 
     DesktopDraevoAccountList(std::unique_ptr<state::DraevoAccounts> accounts, Options options,

@@ -211,6 +211,14 @@ TEST(DraevoAccountsTest, ThePaneHandsTheNewAccountToTheMenuBarAndCloses) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST(DraevoAccountsTest, ThePaneReadsTheSignedInUserForItsAvatar) {
+    AccountsFixture f;
+    f.world.standIn.account["displayName"] = "Ada King";
+    EXPECT_EQ(f.accounts->avatarName(), QString());  // the chooser reads nothing; the row has no "display"
+    f.accounts = f.make(DraevoAccounts::Mode::Pane);
+    EXPECT_TRUE(awaitUntil([&] { return f.accounts->avatarName() == QStringLiteral("Ada King"); }));
+}
+
 TEST(DraevoAccountsTest, VerificationAddressCarriesTheClientAndOnlyWebSchemes) {
     struct Case {
         const char* page;

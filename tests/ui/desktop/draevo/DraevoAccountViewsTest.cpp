@@ -48,7 +48,7 @@ struct ViewsFixture : testing::Test {
             DraevoAccounts::Hooks{});
     }
     DesktopDraevoAccountList::Options options() {
-        return {false, [this] { return world.offline; }, {}};
+        return {false, [this] { return world.offline; }};
     }
 
     DraevoWorld world;
