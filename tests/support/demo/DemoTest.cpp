@@ -315,6 +315,22 @@ TEST(DemoWorldTest, ADeviceSignInIsApprovedByItselfAfterTheDelay) {
     }
 }
 
+TEST(DemoWorldTest, DraevoSignInsAlternateBetweenTwoUsers) {
+    DemoWorld world(small(0));
+    const DeviceSignIn draevo = deviceSignIns(world).at(1);
+    QStringList users;
+    for (int turn = 0; turn < 3; ++turn) {
+        const Answer started = send("POST", draevo.start, draevo.startForm);
+        ASSERT_EQ(send("POST", draevo.page.section('?', 0, 0), {}).status, 200);
+        const Answer approved = send("POST", draevo.token, pollForm(started.json));
+        ASSERT_EQ(approved.status, 200);
+        const Answer account = send("GET", world.draevo.address() + "/api/account", {},
+                                    QString::fromStdString(approved.json["access_token"].get<std::string>()));
+        users << QString::fromStdString(account.json["data"].value("id", ""));
+    }
+    EXPECT_EQ(users, (QStringList{"user-ada", "user-grace", "user-ada"}));
+}
+
 TEST(DemoWorldTest, WritesTheAuthorityAndTheAddresses) {
     QTemporaryDir folder;
     DemoOptions options = small();

@@ -98,6 +98,15 @@ void DemoWorld::fillDraevo() {
     fill(draevoPasswordVaultId(), kSmallVaultEntries);
     for (Json& vault : draevo.vaults)
         vault["idString"] = vault["id"];
+    // Two users of the same server, taking turns: the first device sign-in brings Ada, the next one (the
+    // account pane's "add another account") Grace, so a second account can be tried.
+    draevo.account["displayName"] = "Ada Lovelace";
+    draevo.account["email"] = "ada@demo.test";
+    draevo.deviceUserTurns = {draevo.account, Json{{"id", "user-grace"},
+                                                   {"name", "grace"},
+                                                   {"isAdmin", false},
+                                                   {"displayName", "Grace Hopper"},
+                                                   {"email", "grace@demo.test"}}};
 }
 
 void DemoWorld::addDeviceApproval() {
@@ -185,6 +194,7 @@ QString DemoWorld::summary() const {
         QStringLiteral("  Draevo vault \"Restricted\" opens with the password \"%1\"")
             .arg(QString::fromLatin1(kVaultPassword)),
         QStringLiteral("  device sign-ins are %1").arg(approval),
+        QStringLiteral("  Draevo sign-ins alternate between two users, Ada and Grace (a second account)"),
     };
     if (!options_.caFile.isEmpty())
         lines << QStringLiteral("  authority certificate  %1").arg(options_.caFile);

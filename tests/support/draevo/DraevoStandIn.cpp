@@ -114,13 +114,19 @@ QString DraevoStandIn::address() const {
 }
 
 Json DraevoStandIn::issueTokens(qint64 accessSeconds) {
-    const QString access = makeAccessToken(accessSeconds, QStringLiteral("ada"));
+    return issueTokensFor(account, accessSeconds);
+}
+
+Json DraevoStandIn::issueTokensFor(const Json& user, qint64 accessSeconds) {
+    const std::string name = user.value("name", "ada");
+    const QString access = makeAccessToken(accessSeconds, QString::fromStdString(name));
     accessTokens.insert(access);
+    tokenAccounts[access] = user;
     refreshToken = QStringLiteral("refresh-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     Json identity = Json::object();
-    identity["sub"] = "ada";
-    identity["iss"] = str(address());
-    identity["Quorvane.UserId"] = "user-ada";
+    identity["sub"] = name;
+    identity["iss"] = str(issuer.isEmpty() ? address() : issuer);
+    identity["Quorvane.UserId"] = user.value("id", "user-ada");
     Json tokens = Json::object();
     tokens["access_token"] = str(access);
     tokens["refresh_token"] = str(refreshToken);
@@ -228,6 +234,9 @@ void DraevoStandIn::routes() {
         const QUrlQuery form = formOf(request.body);
         if (field(form, "client_id").isEmpty())
             return StandInReply::json(R"({"error":"invalid_client"})", 400);
+        if (!deviceUserTurns.empty())
+            deviceUser = deviceUserTurns[static_cast<size_t>(deviceAuthorizations) % deviceUserTurns.size()];
+        ++deviceAuthorizations;
         Json answer = Json::object();
         answer["device_code"] = str(deviceCode);
         answer["user_code"] = "ABCD-EFGH";
@@ -253,11 +262,16 @@ void DraevoStandIn::routes() {
                 return StandInReply::json(R"({"error":"expired_token"})", 400);
             if (denyDevice)
                 return StandInReply::json(R"({"error":"access_denied"})", 400);
+            if (slowDownPolls > 0) {
+                --slowDownPolls;
+                return StandInReply::json(R"({"error":"slow_down"})", 400);
+            }
             if (pendingPolls > 0) {
                 --pendingPolls;
                 return StandInReply::json(R"({"error":"authorization_pending"})", 400);
             }
-            return StandInReply::json(QByteArray::fromStdString(issueTokens().dump()));
+            const Json& user = deviceUser.is_object() ? deviceUser : account;
+            return StandInReply::json(QByteArray::fromStdString(issueTokensFor(user).dump()));
         }
         return StandInReply::json(R"({"error":"unsupported_grant_type"})", 400);
     });
@@ -273,7 +287,10 @@ void DraevoStandIn::routes() {
     server.on("GET", QStringLiteral("/api/account"), [this](const StandInRequest& request) {
         if (!authorized(request))
             return unauthorized();
-        return StandInReply::json(envelope(account));
+        const auto owner = tokenAccounts.find(QString::fromUtf8(request.header("Authorization").mid(7)));
+        // The server's main account is answered as it stands now; another user as it was signed in.
+        const bool other = owner != tokenAccounts.end() && owner->second.value("id", "") != account.value("id", "");
+        return StandInReply::json(envelope(other ? owner->second : account));
     });
     server.on(
         "POST", QStringLiteral("/api/security/repositories/([^/]+)/login"), [this](const StandInRequest& request) {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace tessary::test {
 
@@ -27,6 +28,9 @@ public:
 
     // Tokens: a fresh access token (expiring in `seconds`) that the server accepts, and a refresh token.
     Json issueTokens(qint64 accessSeconds = 3600);
+    // The same for another user of this server: its ID token names the account's "name" and "id", and
+    // "api/account" answers that account for the access token.
+    Json issueTokensFor(const Json& user, qint64 accessSeconds = 3600);
     void revokeAccessTokens() { accessTokens.clear(); }
 
     // Content: vaults, one tree per vault, entries per vault (their "data" the entry document as JSON text).
@@ -52,6 +56,14 @@ public:
     int pendingPolls = 1;
     bool denyDevice = false;
     int devicePolls = 0;
+    int slowDownPolls = 0;  // polls answered "slow_down" before the others
+    // The account an approved device sign-in signs in (null: `account`). With `deviceUserTurns`, each new
+    // device authorization takes the next account in turn, so a second sign-in brings a second user.
+    Json deviceUser;
+    std::vector<Json> deviceUserTurns;
+    int deviceAuthorizations = 0;
+    QString issuer;                         // the ID tokens' "iss" (empty: this server's address)
+    std::map<QString, Json> tokenAccounts;  // access token -> the account "api/account" answers
 
     Json vaults = Json::array();
     std::map<QString, Json> entries;    // vault id -> array of entries
@@ -70,7 +82,7 @@ public:
     std::map<QString, QString> vaultPasswords;  // vault id -> its own password
     int vaultLogins = 0;
     Json account = Json{{"id", "user-ada"}, {"name", "ada"}, {"isAdmin", true}};  // "api/account"
-    QStringList favoriteVaults;                 // "api/connections/favorite-repositories"
+    QStringList favoriteVaults;  // "api/connections/favorite-repositories"
 
 private:
     bool authorized(const StandInRequest& request) const;

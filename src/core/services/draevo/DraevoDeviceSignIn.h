@@ -43,6 +43,7 @@ public:
 
     bool isPolling() const { return promise_ != nullptr; }
     int pollsSent() const { return pollsSent_; }
+    int periodMs() const { return timer_.interval(); }
 
 private:
     void poll();

@@ -176,9 +176,15 @@ bool DraevoService::createApplication(const std::optional<models::PublicWebInsta
     QString serverUrl = text(dataSource, "accessUri");
     const QString serverName = text(dataSource, "name");
     const Json claims = net::Jwt::claims(idToken).value_or(Json::object());
-    // A server reached under another address than the one it reports is known by its token's issuer.
-    if (!serverUrl.contains(serverHost))
-        serverUrl = text(claims, "iss");
+    // The space keeps the address the sign-in went to, which the caller hands in as "accessUri". The ID
+    // token's issuer is never taken instead: the token is not verified here, and its bearer tokens would
+    // then go to whatever host it names.
+    if (serverUrl.isEmpty() || serverHost.isEmpty() || !serverUrl.contains(serverHost)) {
+        LogHelper::writeInLog(
+            QStringLiteral("Draevo sign-in not registered: the data source address does not "
+                           "match the server signed in to."));
+        return false;
+    }
     const QString newUid = uid.value_or(schema::MiscHelper::randomString(16));
 
     if (!serverUrl.isEmpty() && !serverName.isEmpty())
@@ -207,8 +213,20 @@ bool DraevoService::createApplication(const std::optional<models::PublicWebInsta
     space.fullName = QString();
     space.sessionKey = QString();
 
-    if (existing)
-        tokens_.setValidity(space.key(), true);
+    // The same user signing in again keeps its row's id and uid, so its tokens and per-space state stay
+    // keyed as before and the selection names a row that exists.
+    if (!existing) {
+        for (const DraevoApplication& row : env_.registry.getAllDraevoApplications()) {
+            if (row.serverUrl == space.serverUrl && row.userID == space.userID && row.id) {
+                space.id = row.id;
+                if (row.uid)
+                    space.uid = row.uid;
+                break;
+            }
+        }
+    }
+    // A finished sign-in brings fresh tokens.
+    tokens_.setValidity(space.key(), true);
     env_.registry.setSelectedApplicationContext(space.id, space.serverUrl, space.userID, 3);
     if (existing)
         return env_.registry.updateDraevoApplication(space, updateFromPending);

@@ -33,6 +33,13 @@ QFuture<std::optional<models::DraevoAccountInfoEntity>> DraevoUserModel::getCurr
         });
 }
 
+void DraevoUserModel::clear() {
+    account_.reset();
+    entity_.reset();
+    webSettings_.reset();
+    Q_EMIT changed();
+}
+
 QFuture<std::optional<models::UserEntity>> DraevoUserModel::getCurrentUserEntity(
     const std::optional<DraevoApplication>& app, bool forceHttpCall) {
     if (entity_ && !forceHttpCall)

@@ -48,6 +48,8 @@ public:
         bool forceHttpCall = false);
     QFuture<std::optional<models::UserEntity>> getCurrentUserEntity(const std::optional<DraevoApplication>& app = {},
                                                                     bool forceHttpCall = false);
+    // Forgets the account, the user entity and the web settings (another account of the server was chosen).
+    void clear();
     // Online the server's answer replaces what is held; offline what is held stays.
     QFuture<std::optional<Json>> getUserWebSettings();
 
