@@ -256,7 +256,7 @@ void DraevoAccounts::selectAnotherAccount(const DraevoApplication& account) {
     load(chosen);
 }
 
-void DraevoAccounts::logOff(const DraevoApplication& account, bool isCurrent) {
+void DraevoAccounts::logOff(DraevoApplication account, bool isCurrent) {
     auto& registry = deps_.environment.registry;
     const bool deleted = registry.deleteDraevoApplication(account);
     if (deleted) {

@@ -94,7 +94,8 @@ public:
     void logOffFromPane(const DraevoApplication& account);
     // The chooser: switches itself, or signs the account off.
     void selectAnotherAccount(const DraevoApplication& account);
-    void logOff(const DraevoApplication& account, bool isCurrent);
+    // Takes its own copy: the reload it runs replaces the list a caller's reference may point into.
+    void logOff(DraevoApplication account, bool isCurrent);
     void navigateToUserSettings();
 
     // The page the user approves the sign-in on, with the client's name, platform and version; nothing
