@@ -199,14 +199,6 @@ std::optional<int> Startup::runMainWindow() {
     options.appIsLocked = options.anyUnlockMethod();
     utils.setLockingOptions(options);
     step(QStringLiteral("lockingOptions"));
-    if (TessarySecureStorage* storage = services_.secureStorage()) {
-        // Before the event loop paints the window, so a locked start never shows what is behind the lock.
-        lock_ = std::make_unique<MainWindowLock>(mainWindow_.get(), preferences_, *storage,
-                                                 [this] { return services_.policyForceWindowsHello(); });
-        QObject::connect(&mainWindow_->events(), &MainWindowEvents::appLocked, &lock_->lockState(),
-                         &AppLockStateNotifier::setLockApp);
-        step(QStringLiteral("appLock"));
-    }
 
     services_.initCloudClient();
     LogHelper::createLogFile();
@@ -219,6 +211,13 @@ std::optional<int> Startup::runMainWindow() {
     step(QStringLiteral("startupKeys"));
     services_.createWindowServices(mainWindow_.get());
     step(QStringLiteral("windowServices"));
+    if (state::WindowContext* context = services_.windowContext()) {
+        // Before the event loop paints the window, so a locked start never shows what is behind the lock.
+        lock_ = std::make_unique<MainWindowLock>(mainWindow_.get(), preferences_, *context);
+        QObject::connect(&mainWindow_->events(), &MainWindowEvents::appLocked, &lock_->lockState(),
+                         &AppLockStateNotifier::setLockApp);
+        step(QStringLiteral("appLock"));
+    }
     tellOfMovedAsideRegistry();
     createSubWindow();
     // Once the window has had its first layout.

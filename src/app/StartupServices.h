@@ -34,7 +34,7 @@ public:
     virtual std::optional<QSize> focusedMonitorSize() { return std::nullopt; }
     virtual void openObjectStores() {}
     virtual bool canUseBiometrics() { return false; }
-    // Where the application password's verifier lives; none leaves the main window without its app lock.
+    // Where the application password's verifier lives.
     virtual TessarySecureStorage* secureStorage() { return nullptr; }
     virtual void readSelectedSpace() {}
     virtual bool hasAnySpace() { return false; }
@@ -45,6 +45,9 @@ public:
     virtual void createDraevoKey() {}
     // Builds the services of the main window (requests, caches, the entries facade) once its stores are open.
     virtual void createWindowServices(QObject* window) { (void)window; }
+    // The main window's state container once its services were built; none leaves the window without its
+    // app lock.
+    virtual state::WindowContext* windowContext() { return nullptr; }
     // Builds the quick-access window's own state container: it shares no registry, flag or notifier with
     // the main window's.
     virtual void createQuickAccessContext(QObject* window) { (void)window; }
@@ -88,7 +91,7 @@ public:
     void createQuickAccessContext(QObject* window) override;
     Json answerQuickAccessSearch(const QString& keyword) override;
     // The main window's state container, and the services it owns.
-    state::WindowContext* windowContext() { return windowContext_.get(); }
+    state::WindowContext* windowContext() override { return windowContext_.get(); }
     WindowServices* windowServices() { return windowContext_ ? &windowContext_->services() : nullptr; }
     state::WindowContext* quickAccessContext() { return quickAccessContext_.get(); }
     void reportStartup(qint64 milliseconds) override;

@@ -9,12 +9,20 @@
 #include "core/services/draevo/DraevoUserService.h"
 #include "core/state/clipboard/ClipboardService.h"
 #include "core/state/context/WindowServices.h"
+#include "core/state/lock/AppLockStateNotifier.h"
+#include "core/state/lock/BiometricsHelper.h"
+#include "core/state/lock/MasterPasswordStore.h"
+#include "core/state/lock/SessionManagerNotifier.h"
+#include "core/state/lock/WindowsAuthHelper.h"
+#include "core/state/space/ApplicationNotifier.h"
+#include "core/state/space/NetworkMonitor.h"
+#include "core/state/space/OfflineNotifier.h"
 #include "core/store/state/StoreProviders.h"
 
 namespace tessary::state {
 
 WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores, PlatformClipboard& clipboard,
-                             QObject* window, Scheduler* scheduler)
+                             QObject* window, Scheduler* scheduler, NetworkMonitor* network)
     : host_(host),
       clipboard_(std::make_unique<ClipboardService>(host.sharedPreferences, &host.policies, clipboard,
                                                     scheduler ? *scheduler : QtScheduler::shared())),
@@ -42,6 +50,11 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
     cachedEntry_ = std::make_unique<Family<std::optional<QString>, CachedEntry>>(
         Lifetime::AutoDispose,
         [&cache](const std::optional<QString>& id) { return std::make_unique<CachedEntry>(cache, id); });
+    if (!network) {
+        ownNetwork_ = std::make_unique<SystemNetworkMonitor>();
+        network = ownNetwork_.get();
+    }
+    network_ = network;
     createNotifiers();
 }
 
@@ -62,6 +75,17 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
 // constructor, from the services or from notifiers made before it. Services a notifier makes for itself
 // belong to it alone, not to the registry.
 void WindowContext::createNotifiers() {
+    // The app lock's platform layers and state come first: notifiers made below read the lock.
+    SharedPreferences& preferences = host_.sharedPreferences;
+    osLogon_ = std::make_unique<PamOsLogon>(
+        preferences.getString(accountPasswordServiceKey()).value_or(PamOsLogon::defaultServiceName()));
+    PolicyManager* policies = &host_.policies;
+    windowsAuth_ = std::make_unique<WindowsAuthHelper>(
+        localAuth_, *osLogon_, [policies] { return policies->cachedFlag(Policies::forceWindowsHello); });
+    biometrics_ = std::make_unique<BiometricsHelper>(preferences, localAuth_);
+    lockState_ = std::make_unique<AppLockStateNotifier>(preferences);
+    passwords_ = std::make_unique<MasterPasswordStore>(host_.secureStorage);
+
     // Draevo private instance information, over the window's Draevo server information.
     draevoWebInstance_ = std::make_unique<draevo::DraevoPrivateWebInstanceInfoModel>(services_->draevoServer());
     draevoUsageProfile_ = std::make_unique<draevo::DraevoUsageProfileModel>();
@@ -71,14 +95,50 @@ void WindowContext::createNotifiers() {
         services_->draevoEnvironment(), *draevoLoginUsers_, services_->draevoTokens());
     storeProviders_->groupModel();
     // The menu index follows the space the window shows; until the menu bar exists that is the selected one.
+    HostServices* selectedHost = &host_;
+    menuIndexes_ = std::make_unique<services::MenuIndexes>(adminKeepAlive_, [selectedHost]() -> std::optional<QString> {
+        const auto selected = selectedHost->registry->getSelectedApplicationContext();
+        return selected ? selected->id : std::nullopt;
+    });
+    // The menu index is remembered in the current space's state, once that state holder exists.
+    businessNotifier_ = std::make_unique<services::BusinessNotifier>(*menuIndexes_, [this](models::MenuIndex index) {
+        if (application_)
+            application_->setCurrentAppStateMenuIndex(index);
+    });
+    // Offline: polling and tokens follow it; a locked app re-reads its lock, an unlocked one rebuilds its
+    // content. From here on it is the window's one answer to "offline now?".
+    OfflineNotifier::Hooks offlineHooks =
+        OfflineNotifier::pollingAndTokens(services_->pollingIds(), services_->tokens(), *host_.registry);
+    offlineHooks.reloadLockState = [this] { lockState_->setLockApp(); };
+    offlineHooks.reloadMainContent = [this] {
+        if (reloadMainContent)
+            reloadMainContent();
+    };
+    offline_ = std::make_unique<OfflineNotifier>(preferences, *network_, std::move(offlineHooks));
+    OfflineNotifier* offline = offline_.get();
+    services_->offlineSource = [offline] { return offline->isOffline(); };
+    offline_->applyStoredChoice();
+    offline_->followNetwork();
     HostServices* host = &host_;
-    menuIndexes_ = std::make_unique<services::MenuIndexes>(adminKeepAlive_, [host]() -> std::optional<QString> {
+    application_ = std::make_unique<ApplicationNotifier>([host]() -> std::optional<QString> {
         const auto selected = host->registry->getSelectedApplicationContext();
         return selected ? selected->id : std::nullopt;
     });
-    businessNotifier_ = std::make_unique<services::BusinessNotifier>(*menuIndexes_);
+    session_ = std::make_unique<SessionManagerNotifier>(preferences, *lockState_);
     // The quick-access model is made with the window's services, which feed it.
     trayQuickAccessModel();
+    GlobalSettingsController::Hooks settingsHooks;
+    settingsHooks.showMasterPasswordDialog = [this](models::MasterPasswordAction action, bool windowsCredentials) {
+        if (settingsDialogs.showMasterPasswordDialog)
+            return settingsDialogs.showMasterPasswordDialog(action, windowsCredentials);
+        return QtFuture::makeReadyFuture(false);
+    };
+    settingsHooks.checkBiometrics = [this] {
+        if (settingsDialogs.checkBiometrics)
+            settingsDialogs.checkBiometrics();
+    };
+    globalSettings_ = std::make_unique<GlobalSettingsController>(preferences, *windowsAuth_, session_.get(),
+                                                                 std::move(settingsHooks));
 }
 
 // Members go in the reverse order of their declaration: the notifiers first, newest first, then the families,

@@ -1,21 +1,30 @@
 #pragma once
 
+#include "core/common/Family.h"
 #include "core/models/enums/AppEnums.h"
+#include "core/platform/LocalAuth.h"
+#include "core/platform/OsLogon.h"
 #include "core/services/business/AdminKeepAliveNotifier.h"
 #include "core/services/business/BusinessTempAccessNotifier.h"
 #include "core/services/business/GatewaySectionState.h"
 #include "core/services/business/GlobalBusinessPollingIds.h"
 #include "core/services/shared/DesktopBusinessEntriesRepository.h"
 #include "core/state/context/DraevoNotificationState.h"
-#include "core/common/Family.h"
 #include "core/state/context/FamilyNotifiers.h"
+#include "core/state/lock/GlobalSettingsController.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace tessary {
+class AppLockStateNotifier;
+class BiometricsHelper;
+class MasterPasswordStore;
+class SessionManagerNotifier;
+class WindowsAuthHelper;
 class HostServices;
 class Scheduler;
 class SharedPreferences;
@@ -43,7 +52,10 @@ class TessaryServices;
 
 namespace tessary::state {
 
+class ApplicationNotifier;
 class ClipboardService;
+class NetworkMonitor;
+class OfflineNotifier;
 class PlatformClipboard;
 
 // The state of one window, for as long as the window lives: its services and their registry, the clipboard
@@ -58,10 +70,14 @@ class WindowContext : public QObject {
     Q_OBJECT
 
 public:
+    // The preference naming the PAM service of the account-password check.
+    static QString accountPasswordServiceKey() { return QStringLiteral("accountPasswordService"); }
+
     // `clipboard`: the platform clipboard the window copies secrets to; `scheduler`: where the clipboard's
-    // clearing timer runs (the event loop's by default).
+    // clearing timer runs (the event loop's by default); `network`: what the system says of the network (the
+    // system's own reports when none is given).
     WindowContext(HostServices& host, store::ObjectBoxService& stores, PlatformClipboard& clipboard, QObject* window,
-                  Scheduler* scheduler = nullptr);
+                  Scheduler* scheduler = nullptr, NetworkMonitor* network = nullptr);
     ~WindowContext() override;
 
     HostServices& host() { return host_; }
@@ -71,13 +87,29 @@ public:
     ClipboardService& clipboard() { return *clipboard_; }
     store::StoreProviders& storeProviders() { return *storeProviders_; }
 
+    // ---- the app lock's state and the device's checks, made before any notifier ----
+    WindowsAuthHelper& windowsAuth() { return *windowsAuth_; }
+    BiometricsHelper& biometrics() { return *biometrics_; }
+    AppLockStateNotifier& lockState() { return *lockState_; }
+    MasterPasswordStore& passwords() { return *passwords_; }
+
     // ---- application-wide notifiers, in the order they are made ----
     draevo::DraevoPrivateWebInstanceInfoModel& draevoPrivateWebInstanceInfoModel() { return *draevoWebInstance_; }
     draevo::DraevoUsageProfileModel& draevoUsageProfileModel() { return *draevoUsageProfile_; }
     draevo::DraevoLoginAccessModel& draevoLoginAccessModel() { return *draevoLoginAccess_; }
     store::GroupModel& groupModel();
     services::BusinessNotifier& businessNotifier() { return *businessNotifier_; }
+    OfflineNotifier& offlineNotifier() { return *offline_; }
+    ApplicationNotifier& applicationNotifier() { return *application_; }
+    SessionManagerNotifier& sessionManager() { return *session_; }
     quickaccess::TrayQuickAccessModel& trayQuickAccessModel();
+    GlobalSettingsController& globalSettingsController() { return *globalSettings_; }
+
+    // What the lock settings open in the window: set by the window once its dialogs exist; unset, the
+    // password dialog answers false and the menu bar is not told.
+    GlobalSettingsController::Hooks settingsDialogs;
+    // Rebuilds the window's main content after an offline change while unlocked; set by the window.
+    std::function<void()> reloadMainContent;
 
     // ---- families ----
     services::AdminKeepAliveFamily& adminKeepAlive() { return adminKeepAlive_; }
@@ -121,6 +153,16 @@ private:
     GlobalDraevoPollingIds draevoPollingIds_;
     Family<std::optional<QString>, DraevoAppNotifications> notificationsByDraevoApp_;
 
+    // The platform layers of the app lock and the lock state, before every notifier that reads them.
+    LinuxLocalAuth localAuth_;
+    std::unique_ptr<PamOsLogon> osLogon_;
+    std::unique_ptr<WindowsAuthHelper> windowsAuth_;
+    std::unique_ptr<BiometricsHelper> biometrics_;
+    std::unique_ptr<AppLockStateNotifier> lockState_;
+    std::unique_ptr<MasterPasswordStore> passwords_;
+    std::unique_ptr<NetworkMonitor> ownNetwork_;
+    NetworkMonitor* network_ = nullptr;
+
     // The application-wide notifiers, declared in the order they are made, and what only they use.
     std::unique_ptr<draevo::DraevoPrivateWebInstanceInfoModel> draevoWebInstance_;
     std::unique_ptr<draevo::DraevoUsageProfileModel> draevoUsageProfile_;
@@ -128,6 +170,10 @@ private:
     std::unique_ptr<draevo::DraevoLoginAccessModel> draevoLoginAccess_;
     std::unique_ptr<services::MenuIndexes> menuIndexes_;
     std::unique_ptr<services::BusinessNotifier> businessNotifier_;
+    std::unique_ptr<OfflineNotifier> offline_;
+    std::unique_ptr<ApplicationNotifier> application_;
+    std::unique_ptr<SessionManagerNotifier> session_;
+    std::unique_ptr<GlobalSettingsController> globalSettings_;
 };
 
 }  // namespace tessary::state
