@@ -9,6 +9,7 @@
 #include "core/services/draevo/DraevoUserService.h"
 #include "core/state/clipboard/ClipboardService.h"
 #include "core/state/context/WindowServices.h"
+#include "core/state/frame/DesktopMenuBarController.h"
 #include "core/state/lock/AppLockStateNotifier.h"
 #include "core/state/lock/BiometricsHelper.h"
 #include "core/state/lock/MasterPasswordStore.h"
@@ -58,16 +59,17 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
     createNotifiers();
 }
 
+// The app lock's platform layers and lock state are made first, as every later notifier may read the lock.
 // The application-wide notifiers in their fixed order. The whole order, with the ones made here today:
 //   VaultModel, AppModel, DraevoVaultModel, ReportsModel, UserModel, DraevoUserModel,
 //   DraevoPrivateWebInstanceInfoModel (made), DraevoUsageProfileModel (made), DraevoLoginAccessModel (made),
-//   GroupModel (made), BusinessNotifier (made), DraevoNotifier, OfflineNotifier, BusinessDashboardController,
+//   GroupModel (made), BusinessNotifier (made), DraevoNotifier, OfflineNotifier (made), BusinessDashboardController,
 //   DesktopTreeViewController, the shared sections of the entry forms (MoreSettings, GeneralAdvanced,
 //   VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the RDP
-//   sections, SecurityQuestions), DesktopMenuBarController, the message list and send controllers,
-//   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier,
-//   SessionManagerNotifier, TrayQuickAccessModel (made, with the services), TrayNotifier,
-//   GlobalSettingsController, DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
+//   sections, SecurityQuestions), DesktopMenuBarController (made), the message list and send controllers,
+//   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier (made),
+//   SessionManagerNotifier (made), TrayQuickAccessModel (made, with the services), TrayNotifier,
+//   GlobalSettingsController (made), DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
 //   DraevoDashboardController, OtpSelectorItemNotifier, FormItemsNotifier, DesktopDraevoSendMessageController,
 //   VaultPasswordFormController, MobileMenuController.
 // A notifier added later is made at its own place in this function, as a member declared at the same place
@@ -94,11 +96,9 @@ void WindowContext::createNotifiers() {
     draevoLoginAccess_ = std::make_unique<draevo::DraevoLoginAccessModel>(
         services_->draevoEnvironment(), *draevoLoginUsers_, services_->draevoTokens());
     storeProviders_->groupModel();
-    // The menu index follows the space the window shows; until the menu bar exists that is the selected one.
-    HostServices* selectedHost = &host_;
-    menuIndexes_ = std::make_unique<services::MenuIndexes>(adminKeepAlive_, [selectedHost]() -> std::optional<QString> {
-        const auto selected = selectedHost->registry->getSelectedApplicationContext();
-        return selected ? selected->id : std::nullopt;
+    // The menu index follows the space the window shows (none while the menu bar is being made).
+    menuIndexes_ = std::make_unique<services::MenuIndexes>(adminKeepAlive_, [this]() -> std::optional<QString> {
+        return menuBar_ ? menuBar_->currentSpaceId() : std::nullopt;
     });
     // The menu index is remembered in the current space's state, once that state holder exists.
     businessNotifier_ = std::make_unique<services::BusinessNotifier>(*menuIndexes_, [this](models::MenuIndex index) {
@@ -110,33 +110,37 @@ void WindowContext::createNotifiers() {
     OfflineNotifier::Hooks offlineHooks =
         OfflineNotifier::pollingAndTokens(services_->pollingIds(), services_->tokens(), *host_.registry);
     offlineHooks.reloadLockState = [this] { lockState_->setLockApp(); };
+    // The same screen is loaded again for the new state.
     offlineHooks.reloadMainContent = [this] {
-        if (reloadMainContent)
-            reloadMainContent();
+        menuBar_->setCurrentApplicationType(menuBar_->currentApplicationType());
     };
     offline_ = std::make_unique<OfflineNotifier>(preferences, *network_, std::move(offlineHooks));
     OfflineNotifier* offline = offline_.get();
     services_->offlineSource = [offline] { return offline->isOffline(); };
     offline_->applyStoredChoice();
     offline_->followNetwork();
-    HostServices* host = &host_;
-    application_ = std::make_unique<ApplicationNotifier>([host]() -> std::optional<QString> {
-        const auto selected = host->registry->getSelectedApplicationContext();
-        return selected ? selected->id : std::nullopt;
-    });
+    DesktopMenuBarController::Hooks menuHooks;
+    menuHooks.addAppState = [this](const QList<BusinessApplication>& kestrin, const QList<DraevoApplication>& draevo) {
+        application_->addAppState(kestrin, draevo);
+    };
+    // Leaving a Kestrin space while its administration page shows ends that page's keep-alive.
+    menuHooks.leaveAdministration = [this](const QString& spaceId) {
+        if (businessNotifier_->menuIndex() == models::MenuIndex::administration)
+            adminKeepAlive_.notifier(spaceId).onDesktopAdminDisposed();
+    };
+    menuBar_ = std::make_unique<DesktopMenuBarController>(*host_.registry, preferences, std::move(menuHooks));
+    DesktopMenuBarController* menuBar = menuBar_.get();
+    application_ = std::make_unique<ApplicationNotifier>([menuBar] { return menuBar->currentSpaceId(); });
     session_ = std::make_unique<SessionManagerNotifier>(preferences, *lockState_);
     // The quick-access model is made with the window's services, which feed it.
     trayQuickAccessModel();
     GlobalSettingsController::Hooks settingsHooks;
     settingsHooks.showMasterPasswordDialog = [this](models::MasterPasswordAction action, bool windowsCredentials) {
-        if (settingsDialogs.showMasterPasswordDialog)
-            return settingsDialogs.showMasterPasswordDialog(action, windowsCredentials);
+        if (showMasterPasswordDialog)
+            return showMasterPasswordDialog(action, windowsCredentials);
         return QtFuture::makeReadyFuture(false);
     };
-    settingsHooks.checkBiometrics = [this] {
-        if (settingsDialogs.checkBiometrics)
-            settingsDialogs.checkBiometrics();
-    };
+    settingsHooks.checkBiometrics = [menuBar] { menuBar->checkBiometrics(); };
     globalSettings_ = std::make_unique<GlobalSettingsController>(preferences, *windowsAuth_, session_.get(),
                                                                  std::move(settingsHooks));
 }

@@ -54,6 +54,7 @@ namespace tessary::state {
 
 class ApplicationNotifier;
 class ClipboardService;
+class DesktopMenuBarController;
 class NetworkMonitor;
 class OfflineNotifier;
 class PlatformClipboard;
@@ -100,16 +101,15 @@ public:
     store::GroupModel& groupModel();
     services::BusinessNotifier& businessNotifier() { return *businessNotifier_; }
     OfflineNotifier& offlineNotifier() { return *offline_; }
+    DesktopMenuBarController& menuBar() { return *menuBar_; }
     ApplicationNotifier& applicationNotifier() { return *application_; }
     SessionManagerNotifier& sessionManager() { return *session_; }
     quickaccess::TrayQuickAccessModel& trayQuickAccessModel();
     GlobalSettingsController& globalSettingsController() { return *globalSettings_; }
 
-    // What the lock settings open in the window: set by the window once its dialogs exist; unset, the
-    // password dialog answers false and the menu bar is not told.
-    GlobalSettingsController::Hooks settingsDialogs;
-    // Rebuilds the window's main content after an offline change while unlocked; set by the window.
-    std::function<void()> reloadMainContent;
+    // The application-password dialog the lock settings open: set by the window once its dialogs exist;
+    // unset, it answers false.
+    decltype(GlobalSettingsController::Hooks::showMasterPasswordDialog) showMasterPasswordDialog;
 
     // ---- families ----
     services::AdminKeepAliveFamily& adminKeepAlive() { return adminKeepAlive_; }
@@ -171,6 +171,7 @@ private:
     std::unique_ptr<services::MenuIndexes> menuIndexes_;
     std::unique_ptr<services::BusinessNotifier> businessNotifier_;
     std::unique_ptr<OfflineNotifier> offline_;
+    std::unique_ptr<DesktopMenuBarController> menuBar_;
     std::unique_ptr<ApplicationNotifier> application_;
     std::unique_ptr<SessionManagerNotifier> session_;
     std::unique_ptr<GlobalSettingsController> globalSettings_;

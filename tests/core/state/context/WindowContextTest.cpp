@@ -8,6 +8,7 @@
 #include "core/state/clipboard/PlatformClipboard.h"
 #include "core/state/context/WindowContext.h"
 #include "core/state/context/WindowServices.h"
+#include "core/state/frame/DesktopMenuBarController.h"
 #include "core/state/lock/AppLockStateNotifier.h"
 #include "core/state/lock/SessionManagerNotifier.h"
 #include "core/state/space/ApplicationNotifier.h"
@@ -95,6 +96,7 @@ TEST(WindowContext, TwoWindowsShareNoRegistryFlagNotifierOrFamilyElement) {
     EXPECT_NE(&main->draevoUsageProfileModel(), &quickAccess->draevoUsageProfileModel());
     EXPECT_NE(&main->storeProviders().entryCacheNotifier(), &quickAccess->storeProviders().entryCacheNotifier());
     EXPECT_NE(&main->offlineNotifier(), &quickAccess->offlineNotifier());
+    EXPECT_NE(&main->menuBar(), &quickAccess->menuBar());
     EXPECT_NE(&main->applicationNotifier(), &quickAccess->applicationNotifier());
     EXPECT_NE(&main->lockState(), &quickAccess->lockState());
     EXPECT_NE(&main->sessionManager(), &quickAccess->sessionManager());
@@ -232,7 +234,10 @@ TEST(WindowContext, TheOfflineNotifierIsTheWindowsOneAnswerToOffline) {
     Host host;
     auto window = host.window();
     int reloads = 0;
-    window->reloadMainContent = [&reloads] { ++reloads; };
+    window->menuBar().hooks().loadView = [&reloads](ApplicationType type) {
+        EXPECT_EQ(type, ApplicationType::Startup) << "the same screen loads again";
+        ++reloads;
+    };
 
     // The window's services stop reading their own flag: the notifier answers.
     window->services().offline = true;
@@ -251,7 +256,10 @@ TEST(WindowContext, ALockStoredMeanwhileReachesTheWindowOnTheNextNetworkChange) 
     Host host;
     auto window = host.window();
     int reloads = 0;
-    window->reloadMainContent = [&reloads] { ++reloads; };
+    window->menuBar().hooks().loadView = [&reloads](ApplicationType type) {
+        EXPECT_EQ(type, ApplicationType::Startup) << "the same screen loads again";
+        ++reloads;
+    };
     bool heard = false;
     QObject::connect(&window->lockState(), &AppLockStateNotifier::lockedChanged,
                      [&heard](bool locked) { heard = locked; });
@@ -270,8 +278,8 @@ TEST(WindowContext, TheMenuIndexIsRememberedInTheCurrentSpacesState) {
     auto window = host.window();
     BusinessApplication space;
     space.id = QStringLiteral("space-1");
-    host.host->registry->setSelectedApplicationContext(space.id, std::nullopt, std::nullopt, 1);
     window->applicationNotifier().addAppState({space}, {});
+    window->menuBar().setCurrentApplication(space);
 
     window->businessNotifier().navigateToMenuIndex(models::MenuIndex::vaults);
     const state::AppState* state = window->applicationNotifier().getCurrentAppState();
