@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace tessary {
@@ -18,11 +20,14 @@ namespace tessary {
 // checks and the password store belong to the window context and outlive this object.
 class MainWindowLock {
 public:
+    // The lock screen covers `lockArea` (hiding what `covered` gives there), or the whole window without one.
     MainWindowLock(QMainWindow* window, SharedPreferences& preferences, state::WindowContext& context,
-                   MainLockBackend::Hooks hooks = {});
+                   MainLockBackend::Hooks hooks = {}, QWidget* lockArea = nullptr,
+                   std::function<QList<QWidget*>()> covered = {});
 
     AppLockStateNotifier& lockState() { return context_.lockState(); }
     MainLockBackend& backend() { return backend_; }
+    LockOverlay& overlay() { return *overlay_; }
     // The quick-access window's lock requests; nothing for other methods.
     std::optional<Json> answerChannel(const QString& method, const Json& arguments) {
         return backend_.answerChannel(method, arguments);
@@ -32,7 +37,7 @@ private:
     state::WindowContext& context_;
     MainLockBackend backend_;
     InactivityWatcher watcher_;
-    LockOverlay overlay_;
+    std::unique_ptr<LockOverlay> overlay_;
 };
 
 }  // namespace tessary

@@ -11,6 +11,7 @@
 #include "core/host/LogHelper.h"
 #include "core/host/StringHelper.h"
 #include "core/host/WindowGeometry.h"
+#include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
 #include "ui/tray/QuickAccessWindow.h"
 
@@ -212,8 +213,20 @@ std::optional<int> Startup::runMainWindow() {
     services_.createWindowServices(mainWindow_.get());
     step(QStringLiteral("windowServices"));
     if (state::WindowContext* context = services_.windowContext()) {
-        // Before the event loop paints the window, so a locked start never shows what is behind the lock.
-        lock_ = std::make_unique<MainWindowLock>(mainWindow_.get(), preferences_, *context);
+        auto* frame = new DesktopBaseView(*context, mainWindow_->events(), services_.mainContentLoader());
+        mainWindow_->setFrame(frame);
+        // Before the event loop paints the window, so a locked start never shows what is behind the lock. The
+        // lock screen covers the middle area only: the title bar and the status bar stay.
+        MainLockBackend::Hooks lockHooks;
+        lockHooks.loadMainView = [frame, context] {
+            frame->viewNotifier().loadView(context->menuBar().currentApplicationType());
+        };
+        lockHooks.forcedSignInCheck = services_.forcedSignInCheck();
+        lock_ = std::make_unique<MainWindowLock>(mainWindow_.get(), preferences_, *context, std::move(lockHooks),
+                                                 frame->middle(),
+                                                 [frame] { return QList<QWidget*>{frame->middleContent()}; });
+        // Once the window has had its first layout.
+        QTimer::singleShot(0, frame, [frame] { frame->afterFirstLayout(); });
         QObject::connect(&mainWindow_->events(), &MainWindowEvents::appLocked, &lock_->lockState(),
                          &AppLockStateNotifier::setLockApp);
         step(QStringLiteral("appLock"));

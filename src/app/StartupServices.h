@@ -3,6 +3,7 @@
 #include "core/host/HostServices.h"
 #include "core/state/context/WindowContext.h"
 #include "core/state/context/WindowServices.h"
+#include "core/state/frame/BaseViewNotifier.h"
 #include "core/store/ObjectBoxService.h"
 #include "ui/kit/SystemClipboard.h"
 
@@ -48,6 +49,10 @@ public:
     // The main window's state container once its services were built; none leaves the window without its
     // app lock.
     virtual state::WindowContext* windowContext() { return nullptr; }
+    // Loads the space of the main content once the app is unlocked; the least form answers success.
+    virtual state::BaseViewNotifier::Loader mainContentLoader() { return {}; }
+    // After an unlock: asks the current Kestrin space's server whether a fresh sign-in is required.
+    virtual std::function<QFuture<void>()> forcedSignInCheck() { return {}; }
     // Builds the quick-access window's own state container: it shares no registry, flag or notifier with
     // the main window's.
     virtual void createQuickAccessContext(QObject* window) { (void)window; }

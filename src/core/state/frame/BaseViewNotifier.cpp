@@ -94,6 +94,7 @@ QFuture<void> BaseViewNotifier::loadView(ApplicationType type, LoadOptions optio
 
 void BaseViewNotifier::publish(Value value) {
     value_ = std::move(value);
+    ++publication_;
     Q_EMIT changed();
 }
 

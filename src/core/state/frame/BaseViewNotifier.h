@@ -54,6 +54,8 @@ public:
     BaseViewNotifier(AppLockStateNotifier& lockState, Loader loader, QObject* parent = nullptr);
 
     const Value& value() const { return value_; }
+    // Counts the values published: a view that reacts once per value (an error dialog) compares it.
+    std::uint64_t publication() const { return publication_; }
 
     // The first value, from the landing choice: the start page, or none while the load of the space last
     // used (or the space named) runs, started through the menu bar.
@@ -75,6 +77,7 @@ private:
     Loader loader_;
     Value value_;
     std::uint64_t generation_ = 0;
+    std::uint64_t publication_ = 0;
     std::optional<ApplicationType> requestedType_;
 };
 
