@@ -52,8 +52,6 @@ public:
     virtual state::WindowContext* windowContext() { return nullptr; }
     // Loads the space of the main content once the app is unlocked; the least form answers success.
     virtual state::BaseViewNotifier::Loader mainContentLoader() { return {}; }
-    // After an unlock: asks the current Kestrin space's server whether a fresh sign-in is required.
-    virtual std::function<QFuture<void>()> forcedSignInCheck() { return {}; }
     // Builds the quick-access window's own state container: it shares no registry, flag or notifier with
     // the main window's.
     virtual void createQuickAccessContext(QObject* window) { (void)window; }
