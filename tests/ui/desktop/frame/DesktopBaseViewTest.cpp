@@ -3,8 +3,10 @@
 #include "core/host/SharedPreferences.h"
 #include "core/i18n/Localizations.h"
 #include "core/i18n/Translate.h"
+#include "core/services/business/GlobalBusinessPollingIds.h"
 #include "core/state/clipboard/PlatformClipboard.h"
 #include "core/state/context/WindowContext.h"
+#include "core/state/context/WindowServices.h"
 #include "core/state/frame/DesktopMenuBarController.h"
 #include "core/state/lock/AppLockStateNotifier.h"
 #include "core/state/lock/MainLockBackend.h"
@@ -282,4 +284,19 @@ TEST(WindowButtonColours, HoverAndPressByKind) {
                           Case{Kind::Close, true, false, Qt::red}, Case{Kind::Close, true, true, QColor(0x8b, 0, 0)}})
         EXPECT_EQ(WindowButton::background(c.kind, c.hovered, c.pressed), c.colour)
             << static_cast<int>(c.kind) << c.hovered << c.pressed;
+}
+
+TEST_F(FrameTest, TheSpacesPolledFollowTheRegistryAtEveryChangeOfScreenWhileOnline) {
+    BusinessApplication space = kestrin();
+    space.url = QStringLiteral("k.example");
+    space.status = 0;
+    ASSERT_TRUE(host->registry->createBusinessApplication(space));
+    network.report(true);
+    open(space, ApplicationType::PasswordKestrin);
+    answer(ApplicationType::PasswordKestrin, {true, std::nullopt});
+    EXPECT_TRUE(context->services().pollingIds().state().isEmpty()) << "nothing is polled offline";
+
+    network.report(false);
+    answer(ApplicationType::PasswordKestrin, {true, std::nullopt});
+    EXPECT_EQ(context->services().pollingIds().state(), QStringList{QStringLiteral("k")});
 }
