@@ -112,7 +112,8 @@ void WindowContext::createNotifiers() {
     offlineHooks.reloadLockState = [this] { lockState_->setLockApp(); };
     // The same screen is loaded again for the new state.
     offlineHooks.reloadMainContent = [this] {
-        menuBar_->setCurrentApplicationType(menuBar_->currentApplicationType());
+        if (menuBar_)
+            menuBar_->setCurrentApplicationType(menuBar_->currentApplicationType());
     };
     offline_ = std::make_unique<OfflineNotifier>(preferences, *network_, std::move(offlineHooks));
     OfflineNotifier* offline = offline_.get();
