@@ -18,6 +18,9 @@
 #include "core/state/space/ApplicationNotifier.h"
 #include "core/state/space/NetworkMonitor.h"
 #include "core/state/space/OfflineNotifier.h"
+#include "core/state/space/UsageProfileModel.h"
+#include "core/state/space/UserModel.h"
+#include "core/state/space/VaultModel.h"
 #include "core/store/state/StoreProviders.h"
 
 namespace tessary::state {
@@ -25,6 +28,7 @@ namespace tessary::state {
 WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores, PlatformClipboard& clipboard,
                              QObject* window, Scheduler* scheduler, NetworkMonitor* network)
     : host_(host),
+      stores_(stores),
       clipboard_(std::make_unique<ClipboardService>(host.sharedPreferences, &host.policies, clipboard,
                                                     scheduler ? *scheduler : QtScheduler::shared())),
       // The groups are read through a group service of the group model's own, made when it first fetches.
@@ -59,15 +63,17 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
     createNotifiers();
 }
 
-// The app lock's platform layers and lock state are made first, as every later notifier may read the lock.
+// The app lock's platform layers and lock state are made first, as every later notifier may read the lock;
+// then the usage profile and the per-space memory (ApplicationNotifier), which the space models point to
+// from their start, then the user model the vault model reads.
 // The application-wide notifiers in their fixed order. The whole order, with the ones made here today:
-//   VaultModel, AppModel, DraevoVaultModel, ReportsModel, UserModel, DraevoUserModel,
+//   VaultModel (made), AppModel, DraevoVaultModel, ReportsModel, UserModel (made), DraevoUserModel,
 //   DraevoPrivateWebInstanceInfoModel (made), DraevoUsageProfileModel (made), DraevoLoginAccessModel (made),
 //   GroupModel (made), BusinessNotifier (made), DraevoNotifier, OfflineNotifier (made), BusinessDashboardController,
 //   DesktopTreeViewController, the shared sections of the entry forms (MoreSettings, GeneralAdvanced,
 //   VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the RDP
 //   sections, SecurityQuestions), DesktopMenuBarController (made), the message list and send controllers,
-//   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier (made),
+//   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier,
 //   SessionManagerNotifier (made), TrayQuickAccessModel (made, with the services), TrayNotifier,
 //   GlobalSettingsController (made), DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
 //   DraevoDashboardController, OtpSelectorItemNotifier, FormItemsNotifier, DesktopDraevoSendMessageController,
@@ -87,6 +93,36 @@ void WindowContext::createNotifiers() {
     biometrics_ = std::make_unique<BiometricsHelper>(preferences, localAuth_);
     lockState_ = std::make_unique<AppLockStateNotifier>(preferences);
     passwords_ = std::make_unique<MasterPasswordStore>(host_.secureStorage);
+
+    // The space models keep where the user was in each space and the usage profile from their start, so
+    // those two come first. The space shown is the menu bar's (none until it exists).
+    usageProfile_ = std::make_unique<UsageProfileModel>();
+    UsageProfileModel* usageProfile = usageProfile_.get();
+    services_->business().usageProfileChanged = [usageProfile](const QString&, int code) {
+        usageProfile->updateSystemProfile(UsageProfileModel::fromCode(code));
+    };
+    application_ = std::make_unique<ApplicationNotifier>(
+        [this]() -> std::optional<QString> { return menuBar_ ? menuBar_->currentSpaceId() : std::nullopt; });
+    HostServices* host = &host_;
+    const auto selectedSpace = [host]() -> std::optional<QString> {
+        const auto selected = host->registry->getSelectedApplicationContext();
+        return selected ? selected->id : std::nullopt;
+    };
+    WindowServices* services = services_.get();
+    const auto isOffline = [services] { return services->isOffline(); };
+    userModel_ = std::make_unique<UserModel>(
+        UserModel::Dependencies{services_->business(), &stores_, isOffline,
+                                [services] { return services->registry().isPersonal(); }, selectedSpace, usageProfile});
+    vaultModel_ = std::make_unique<VaultModel>(VaultModel::Dependencies{
+        services_->business(),
+        &stores_,
+        *userModel_,
+        isOffline,
+        [services] { return services->registry().isDraevo(); },
+        selectedSpace,
+        [this] { return businessNotifier_ ? businessNotifier_->systemSettings() : std::nullopt; },
+        application_.get(),
+        {}});
 
     // Draevo private instance information, over the window's Draevo server information.
     draevoWebInstance_ = std::make_unique<draevo::DraevoPrivateWebInstanceInfoModel>(services_->draevoServer());
@@ -131,7 +167,6 @@ void WindowContext::createNotifiers() {
     };
     menuBar_ = std::make_unique<DesktopMenuBarController>(*host_.registry, preferences, std::move(menuHooks));
     DesktopMenuBarController* menuBar = menuBar_.get();
-    application_ = std::make_unique<ApplicationNotifier>([menuBar] { return menuBar->currentSpaceId(); });
     session_ = std::make_unique<SessionManagerNotifier>(preferences, *lockState_);
     // The quick-access model is made with the window's services, which feed it.
     trayQuickAccessModel();

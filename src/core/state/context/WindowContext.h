@@ -54,6 +54,9 @@ namespace tessary::state {
 
 class ApplicationNotifier;
 class ClipboardService;
+class UsageProfileModel;
+class UserModel;
+class VaultModel;
 class DesktopMenuBarController;
 class NetworkMonitor;
 class OfflineNotifier;
@@ -95,6 +98,9 @@ public:
     MasterPasswordStore& passwords() { return *passwords_; }
 
     // ---- application-wide notifiers, in the order they are made ----
+    UsageProfileModel& usageProfileModel() { return *usageProfile_; }
+    VaultModel& vaultModel() { return *vaultModel_; }
+    UserModel& userModel() { return *userModel_; }
     draevo::DraevoPrivateWebInstanceInfoModel& draevoPrivateWebInstanceInfoModel() { return *draevoWebInstance_; }
     draevo::DraevoUsageProfileModel& draevoUsageProfileModel() { return *draevoUsageProfile_; }
     draevo::DraevoLoginAccessModel& draevoLoginAccessModel() { return *draevoLoginAccess_; }
@@ -138,6 +144,7 @@ private:
     void createNotifiers();
 
     HostServices& host_;
+    store::ObjectBoxService& stores_;
     std::unique_ptr<ClipboardService> clipboard_;
     std::unique_ptr<store::StoreProviders> storeProviders_;
     std::unique_ptr<WindowServices> services_;
@@ -163,7 +170,12 @@ private:
     std::unique_ptr<NetworkMonitor> ownNetwork_;
     NetworkMonitor* network_ = nullptr;
 
-    // The application-wide notifiers, declared in the order they are made, and what only they use.
+    // The application-wide notifiers, declared in the order they are made, and what only they use. The
+    // per-space memory comes before the space models, which keep a pointer to it from their start.
+    std::unique_ptr<UsageProfileModel> usageProfile_;
+    std::unique_ptr<ApplicationNotifier> application_;
+    std::unique_ptr<UserModel> userModel_;
+    std::unique_ptr<VaultModel> vaultModel_;
     std::unique_ptr<draevo::DraevoPrivateWebInstanceInfoModel> draevoWebInstance_;
     std::unique_ptr<draevo::DraevoUsageProfileModel> draevoUsageProfile_;
     std::unique_ptr<draevo::DraevoUserService> draevoLoginUsers_;
@@ -172,7 +184,6 @@ private:
     std::unique_ptr<services::BusinessNotifier> businessNotifier_;
     std::unique_ptr<OfflineNotifier> offline_;
     std::unique_ptr<DesktopMenuBarController> menuBar_;
-    std::unique_ptr<ApplicationNotifier> application_;
     std::unique_ptr<SessionManagerNotifier> session_;
     std::unique_ptr<GlobalSettingsController> globalSettings_;
 };

@@ -13,6 +13,9 @@
 #include "core/state/lock/SessionManagerNotifier.h"
 #include "core/state/space/ApplicationNotifier.h"
 #include "core/state/space/OfflineNotifier.h"
+#include "core/state/space/UsageProfileModel.h"
+#include "core/state/space/UserModel.h"
+#include "core/state/space/VaultModel.h"
 #include "core/store/ObjectBoxService.h"
 #include "core/store/state/StoreProviders.h"
 #include "support/FakeNetworkMonitor.h"
@@ -97,6 +100,9 @@ TEST(WindowContext, TwoWindowsShareNoRegistryFlagNotifierOrFamilyElement) {
     EXPECT_NE(&main->storeProviders().entryCacheNotifier(), &quickAccess->storeProviders().entryCacheNotifier());
     EXPECT_NE(&main->offlineNotifier(), &quickAccess->offlineNotifier());
     EXPECT_NE(&main->menuBar(), &quickAccess->menuBar());
+    EXPECT_NE(&main->usageProfileModel(), &quickAccess->usageProfileModel());
+    EXPECT_NE(&main->userModel(), &quickAccess->userModel());
+    EXPECT_NE(&main->vaultModel(), &quickAccess->vaultModel());
     EXPECT_NE(&main->applicationNotifier(), &quickAccess->applicationNotifier());
     EXPECT_NE(&main->lockState(), &quickAccess->lockState());
     EXPECT_NE(&main->sessionManager(), &quickAccess->sessionManager());
@@ -285,4 +291,14 @@ TEST(WindowContext, TheMenuIndexIsRememberedInTheCurrentSpacesState) {
     const state::AppState* state = window->applicationNotifier().getCurrentAppState();
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->menuIndex, models::MenuIndex::vaults);
+}
+
+TEST(WindowContext, AUsageProfileASpaceBringsReachesTheWindowsModelOnly) {
+    Host host;
+    auto main = host.window();
+    auto quickAccess = host.window();
+    ASSERT_TRUE(main->services().business().usageProfileChanged);
+    main->services().business().usageProfileChanged(QStringLiteral("space-1"), 2);
+    EXPECT_EQ(main->usageProfileModel().systemProfile(), state::UsageProfileModel::fromCode(2));
+    EXPECT_EQ(quickAccess->usageProfileModel().systemProfile(), std::nullopt);
 }
