@@ -7,6 +7,7 @@
 #include "core/services/business/UserServiceV3.h"
 #include "core/services/draevo/DraevoSpaceModels.h"
 #include "core/services/draevo/DraevoUserService.h"
+#include "core/services/draevo/DraevoVaultService.h"
 #include "core/state/clipboard/ClipboardService.h"
 #include "core/state/context/WindowServices.h"
 #include "core/state/frame/DesktopMenuBarController.h"
@@ -16,11 +17,15 @@
 #include "core/state/lock/SessionManagerNotifier.h"
 #include "core/state/lock/WindowsAuthHelper.h"
 #include "core/state/space/ApplicationNotifier.h"
+#include "core/state/space/DraevoNotifier.h"
+#include "core/state/space/DraevoUserModel.h"
+#include "core/state/space/DraevoVaultModel.h"
 #include "core/state/space/NetworkMonitor.h"
 #include "core/state/space/OfflineNotifier.h"
 #include "core/state/space/UsageProfileModel.h"
 #include "core/state/space/UserModel.h"
 #include "core/state/space/VaultModel.h"
+#include "core/state/space/VaultPasswordPrompt.h"
 #include "core/store/state/StoreProviders.h"
 
 namespace tessary::state {
@@ -65,14 +70,15 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
 
 // The app lock's platform layers and lock state are made first, as every later notifier may read the lock;
 // then the usage profile and the per-space memory (ApplicationNotifier), which the space models point to
-// from their start, then the user model the vault model reads.
+// from their start, then the user model the vault model reads. The Draevo user and vault models come after
+// the Draevo users and usage profile they are given.
 // The application-wide notifiers in their fixed order. The whole order, with the ones made here today:
-//   VaultModel (made), AppModel, DraevoVaultModel, ReportsModel, UserModel (made), DraevoUserModel,
+//   VaultModel (made), AppModel, DraevoVaultModel (made), ReportsModel, UserModel (made), DraevoUserModel (made),
 //   DraevoPrivateWebInstanceInfoModel (made), DraevoUsageProfileModel (made), DraevoLoginAccessModel (made),
-//   GroupModel (made), BusinessNotifier (made), DraevoNotifier, OfflineNotifier (made), BusinessDashboardController,
-//   DesktopTreeViewController, the shared sections of the entry forms (MoreSettings, GeneralAdvanced,
-//   VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the RDP
-//   sections, SecurityQuestions), DesktopMenuBarController (made), the message list and send controllers,
+//   GroupModel (made), BusinessNotifier (made), DraevoNotifier (made), OfflineNotifier (made),
+//   BusinessDashboardController, DesktopTreeViewController, the shared sections of the entry forms (MoreSettings,
+//   GeneralAdvanced, VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the
+//   RDP sections, SecurityQuestions), DesktopMenuBarController (made), the message list and send controllers,
 //   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier,
 //   SessionManagerNotifier (made), TrayQuickAccessModel (made, with the services), TrayNotifier,
 //   GlobalSettingsController (made), DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
@@ -131,6 +137,33 @@ void WindowContext::createNotifiers() {
         std::make_unique<draevo::DraevoUserService>(services_->draevoEnvironment(), services_->draevoRequests());
     draevoLoginAccess_ = std::make_unique<draevo::DraevoLoginAccessModel>(
         services_->draevoEnvironment(), *draevoLoginUsers_, services_->draevoTokens());
+    // The Draevo space models. The vault model reads the notifier made further on through the context.
+    draevoVaults_ = std::make_unique<draevo::DraevoVaultService>(
+        services_->draevoEnvironment(), services_->draevoRequests(), services_->draevoTokens());
+    vaultPasswordPrompt_ = std::make_unique<VaultLoginPrompt>(
+        *draevoVaults_,
+        [this](const models::DraevoVault& vault) {
+            return askVaultPassword ? askVaultPassword(vault) : QtFuture::makeReadyFuture(std::optional<QString>());
+        },
+        this);
+    draevoUserModel_ = std::make_unique<DraevoUserModel>(DraevoUserModel::Dependencies{
+        services_->draevoServer(), *draevoLoginUsers_, draevoUsageProfile_.get(), &stores_, isOffline});
+    DraevoVaultModel::Dependencies draevoVaults{services_->draevoEnvironment(), services_->draevoRequests(),
+                                                services_->draevoTokens(), services_->draevoServer()};
+    draevoVaults.stores = &stores_;
+    draevoVaults.isOffline = isOffline;
+    draevoVaults.currentSpaceId = selectedSpace;
+    draevoVaults.dataSourceSettings = [this]() -> std::optional<models::DataSourceSettings> {
+        return draevoNotifier_ ? draevoNotifier_->dataSourceSettings() : std::nullopt;
+    };
+    draevoVaults.userEntity = [this] { return draevoUserModel_->userEntity(); };
+    draevoVaults.navigateToMenuIndex = [this](models::MenuIndex index) {
+        if (draevoNotifier_)
+            draevoNotifier_->navigateToMenuIndex(index);
+    };
+    draevoVaults.applicationState = application_.get();
+    draevoVaults.passwordPrompt = vaultPasswordPrompt_.get();
+    draevoVaultModel_ = std::make_unique<DraevoVaultModel>(std::move(draevoVaults));
     storeProviders_->groupModel();
     // The menu index follows the space the window shows (none while the menu bar is being made).
     menuIndexes_ = std::make_unique<services::MenuIndexes>(adminKeepAlive_, [this]() -> std::optional<QString> {
@@ -141,6 +174,14 @@ void WindowContext::createNotifiers() {
         if (application_)
             application_->setCurrentAppStateMenuIndex(index);
     });
+    // The Draevo state holder loads vault entries through the window's entries facade.
+    services::EntriesService* entries = &services_->entries();
+    draevoNotifier_ = std::make_unique<DraevoNotifier>(DraevoNotifier::Dependencies{
+        services_->draevoServer(), *services_->registry().draevoServices.entriesService,
+        [entries](const QString& vaultId, const services::GetAllOptions& options) {
+            return entries->getAll(vaultId, options);
+        },
+        nullptr, menuIndexes_.get(), application_.get(), [this] { return draevoVaultModel_->currentVault(); }});
     // Offline: polling and tokens follow it; a locked app re-reads its lock, an unlocked one rebuilds its
     // content. From here on it is the window's one answer to "offline now?".
     OfflineNotifier::Hooks offlineHooks =

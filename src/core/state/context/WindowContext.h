@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Family.h"
+#include "core/models/draevo/DraevoVault.h"
 #include "core/models/enums/AppEnums.h"
 #include "core/platform/LocalAuth.h"
 #include "core/platform/OsLogon.h"
@@ -37,6 +38,7 @@ class GroupModel;
 }  // namespace tessary::store
 namespace tessary::draevo {
 class DraevoLoginAccessModel;
+class DraevoVaultService;
 class DraevoPrivateWebInstanceInfoModel;
 class DraevoUsageProfileModel;
 class DraevoUserService;
@@ -54,7 +56,11 @@ namespace tessary::state {
 
 class ApplicationNotifier;
 class ClipboardService;
+class DraevoNotifier;
+class DraevoUserModel;
+class DraevoVaultModel;
 class UsageProfileModel;
+class VaultLoginPrompt;
 class UserModel;
 class VaultModel;
 class DesktopMenuBarController;
@@ -101,11 +107,14 @@ public:
     UsageProfileModel& usageProfileModel() { return *usageProfile_; }
     VaultModel& vaultModel() { return *vaultModel_; }
     UserModel& userModel() { return *userModel_; }
+    DraevoVaultModel& draevoVaultModel() { return *draevoVaultModel_; }
+    DraevoUserModel& draevoUserModel() { return *draevoUserModel_; }
     draevo::DraevoPrivateWebInstanceInfoModel& draevoPrivateWebInstanceInfoModel() { return *draevoWebInstance_; }
     draevo::DraevoUsageProfileModel& draevoUsageProfileModel() { return *draevoUsageProfile_; }
     draevo::DraevoLoginAccessModel& draevoLoginAccessModel() { return *draevoLoginAccess_; }
     store::GroupModel& groupModel();
     services::BusinessNotifier& businessNotifier() { return *businessNotifier_; }
+    DraevoNotifier& draevoNotifier() { return *draevoNotifier_; }
     OfflineNotifier& offlineNotifier() { return *offline_; }
     DesktopMenuBarController& menuBar() { return *menuBar_; }
     ApplicationNotifier& applicationNotifier() { return *application_; }
@@ -113,6 +122,9 @@ public:
     quickaccess::TrayQuickAccessModel& trayQuickAccessModel();
     GlobalSettingsController& globalSettingsController() { return *globalSettings_; }
 
+    // The form asking a Draevo vault's own password: set by the window once its dialogs exist; unset, the
+    // vault stays closed.
+    std::function<QFuture<std::optional<QString>>(const models::DraevoVault&)> askVaultPassword;
     // The application-password dialog the lock settings open: set by the window once its dialogs exist;
     // unset, it answers false.
     decltype(GlobalSettingsController::Hooks::showMasterPasswordDialog) showMasterPasswordDialog;
@@ -180,8 +192,14 @@ private:
     std::unique_ptr<draevo::DraevoUsageProfileModel> draevoUsageProfile_;
     std::unique_ptr<draevo::DraevoUserService> draevoLoginUsers_;
     std::unique_ptr<draevo::DraevoLoginAccessModel> draevoLoginAccess_;
+    // The Draevo space models, once the Draevo users and usage profile they read exist.
+    std::unique_ptr<draevo::DraevoVaultService> draevoVaults_;
+    std::unique_ptr<VaultLoginPrompt> vaultPasswordPrompt_;
+    std::unique_ptr<DraevoUserModel> draevoUserModel_;
+    std::unique_ptr<DraevoVaultModel> draevoVaultModel_;
     std::unique_ptr<services::MenuIndexes> menuIndexes_;
     std::unique_ptr<services::BusinessNotifier> businessNotifier_;
+    std::unique_ptr<DraevoNotifier> draevoNotifier_;
     std::unique_ptr<OfflineNotifier> offline_;
     std::unique_ptr<DesktopMenuBarController> menuBar_;
     std::unique_ptr<SessionManagerNotifier> session_;
