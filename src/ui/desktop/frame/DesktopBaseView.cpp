@@ -153,6 +153,14 @@ void DesktopBaseView::rebuild() {
     if (value.phase == state::BaseViewNotifier::Phase::Error && value.error) {
         request.error = errorContent(*value.error, request.space);
         request.content = request.error->content;
+        const ContentRetry retry = request.error->retry;
+        if (retry == ContentRetry::ReloadKestrin)
+            request.retry = [this] { viewNotifier_.loadView(ApplicationType::PasswordKestrin); };
+        else if (retry != ContentRetry::None)
+            request.retry = [this, retry, request] {
+                if (openRetry)
+                    openRetry(retry, request);
+            };
     } else {
         request.content = contentForValue(value);
     }

@@ -28,6 +28,8 @@ struct ContentRequest {
     MainContent content = MainContent::Loading;
     std::optional<ErrorContent> error;  // for a failed load
     state::DesktopMenuBarController::CurrentApplication space;
+    // The error view's retry action (reload, reconnect, add the server again); unset when it has none.
+    std::function<void()> retry;
 };
 
 // The frame of the main window: our title bar, the middle area (the left menu bar and the main content,

@@ -300,3 +300,30 @@ TEST_F(FrameTest, TheSpacesPolledFollowTheRegistryAtEveryChangeOfScreenWhileOnli
     answer(ApplicationType::PasswordKestrin, {true, std::nullopt});
     EXPECT_EQ(context->services().pollingIds().state(), QStringList{QStringLiteral("k")});
 }
+
+TEST_F(FrameTest, ErrorViewsAreGivenTheirRetry) {
+    QList<ContentRequest> requests;
+    frame->setView(MainContent::KestrinForbidden, [&requests](const ContentRequest& request, QWidget* parent) {
+        requests.append(request);
+        return new QWidget(parent);
+    });
+    QList<ContentRetry> opened;
+    frame->openRetry = [&opened](ContentRetry retry, const ContentRequest&) { opened.append(retry); };
+
+    open(kestrin(), ApplicationType::PasswordKestrin);
+    answer(ApplicationType::PasswordKestrin, {false, LoadFailure(models::ForbidResultReason::UserDisabled)});
+    ASSERT_EQ(requests.size(), 1);
+    ASSERT_TRUE(requests[0].retry);
+    requests[0].retry();
+    EXPECT_EQ(loads[ApplicationType::PasswordKestrin], 2) << "the refusal's retry loads the space again";
+
+    answer(ApplicationType::PasswordKestrin, {false, LoadFailure(state::kReconnecting)});
+    ASSERT_EQ(requests.size(), 2);
+    requests[1].retry();
+    EXPECT_EQ(opened, QList<ContentRetry>{ContentRetry::ReconnectKestrin});
+
+    open(kestrin(), ApplicationType::PasswordKestrin);
+    answer(ApplicationType::PasswordKestrin, {false, LoadFailure(state::kAnErrorOccured)});
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_FALSE(requests[2].retry) << "a server error has nothing to retry";
+}
