@@ -11,6 +11,11 @@
 #include "core/host/LogHelper.h"
 #include "core/host/StringHelper.h"
 #include "core/host/WindowGeometry.h"
+#include "core/services/business/UserServiceV3.h"
+#include "core/services/shared/TessaryServices.h"
+#include "core/state/frame/DesktopMenuBarController.h"
+#include "core/state/space/OfflineNotifier.h"
+#include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
 #include "ui/tray/QuickAccessWindow.h"
 
@@ -199,14 +204,6 @@ std::optional<int> Startup::runMainWindow() {
     options.appIsLocked = options.anyUnlockMethod();
     utils.setLockingOptions(options);
     step(QStringLiteral("lockingOptions"));
-    if (TessarySecureStorage* storage = services_.secureStorage()) {
-        // Before the event loop paints the window, so a locked start never shows what is behind the lock.
-        lock_ = std::make_unique<MainWindowLock>(mainWindow_.get(), preferences_, *storage,
-                                                 [this] { return services_.policyForceWindowsHello(); });
-        QObject::connect(&mainWindow_->events(), &MainWindowEvents::appLocked, &lock_->lockState(),
-                         &AppLockStateNotifier::setLockApp);
-        step(QStringLiteral("appLock"));
-    }
 
     services_.initCloudClient();
     LogHelper::createLogFile();
@@ -219,6 +216,41 @@ std::optional<int> Startup::runMainWindow() {
     step(QStringLiteral("startupKeys"));
     services_.createWindowServices(mainWindow_.get());
     step(QStringLiteral("windowServices"));
+    if (state::WindowContext* context = services_.windowContext()) {
+        auto* frame = new DesktopBaseView(*context, mainWindow_->events(), services_.mainContentLoader());
+        mainWindow_->setFrame(frame);
+        // Before the event loop paints the window, so a locked start never shows what is behind the lock. The
+        // lock screen covers the middle area only: the title bar and the status bar stay.
+        MainLockBackend::Hooks lockHooks;
+        lockHooks.loadMainView = [frame, context] {
+            frame->viewNotifier().loadView(context->menuBar().currentApplicationType());
+        };
+        // After a later unlock, an online Kestrin Business space asks its server whether a fresh sign-in is due.
+        state::DesktopMenuBarController* menuBar = &context->menuBar();
+        state::OfflineNotifier* offline = &context->offlineNotifier();
+        services::TessaryServices* registry = &context->registry();
+        lockHooks.forcedSignInCheck = MainLockBackend::forcedSignInCheck(
+            [menuBar, offline, registry] {
+                const BusinessApplication* space = menuBar->currentKestrin();
+                return space && !space->isAppPersonal() && !registry->isDraevo() && !offline->isOffline();
+            },
+            [registry] {
+                return registry->businessServices.systemSettingsService->getSystemSettings(std::nullopt, true);
+            },
+            [frame] {
+                state::LoadOptions prompt;
+                prompt.lockedSpaceReason = models::LockedSpaceReason::ForcePromptLogin;
+                frame->viewNotifier().loadView(ApplicationType::PasswordKestrin, prompt);
+            });
+        lock_ = std::make_unique<MainWindowLock>(mainWindow_.get(), preferences_, *context, std::move(lockHooks),
+                                                 frame->middle(),
+                                                 [frame] { return QList<QWidget*>{frame->middleContent()}; });
+        // Once the window has had its first layout.
+        QTimer::singleShot(0, frame, [frame] { frame->afterFirstLayout(); });
+        QObject::connect(&mainWindow_->events(), &MainWindowEvents::appLocked, &lock_->lockState(),
+                         &AppLockStateNotifier::setLockApp);
+        step(QStringLiteral("appLock"));
+    }
     tellOfMovedAsideRegistry();
     createSubWindow();
     // Once the window has had its first layout.

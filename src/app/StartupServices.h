@@ -3,6 +3,8 @@
 #include "core/host/HostServices.h"
 #include "core/state/context/WindowContext.h"
 #include "core/state/context/WindowServices.h"
+#include "core/state/frame/BaseViewNotifier.h"
+#include "core/state/frame/DesktopLoadingNotifier.h"
 #include "core/store/ObjectBoxService.h"
 #include "ui/kit/SystemClipboard.h"
 
@@ -34,7 +36,7 @@ public:
     virtual std::optional<QSize> focusedMonitorSize() { return std::nullopt; }
     virtual void openObjectStores() {}
     virtual bool canUseBiometrics() { return false; }
-    // Where the application password's verifier lives; none leaves the main window without its app lock.
+    // Where the application password's verifier lives.
     virtual TessarySecureStorage* secureStorage() { return nullptr; }
     virtual void readSelectedSpace() {}
     virtual bool hasAnySpace() { return false; }
@@ -45,6 +47,11 @@ public:
     virtual void createDraevoKey() {}
     // Builds the services of the main window (requests, caches, the entries facade) once its stores are open.
     virtual void createWindowServices(QObject* window) { (void)window; }
+    // The main window's state container once its services were built; none leaves the window without its
+    // app lock.
+    virtual state::WindowContext* windowContext() { return nullptr; }
+    // Loads the space of the main content once the app is unlocked; the least form answers success.
+    virtual state::BaseViewNotifier::Loader mainContentLoader() { return {}; }
     // Builds the quick-access window's own state container: it shares no registry, flag or notifier with
     // the main window's.
     virtual void createQuickAccessContext(QObject* window) { (void)window; }
@@ -88,9 +95,12 @@ public:
     void createQuickAccessContext(QObject* window) override;
     Json answerQuickAccessSearch(const QString& keyword) override;
     // The main window's state container, and the services it owns.
-    state::WindowContext* windowContext() { return windowContext_.get(); }
+    state::WindowContext* windowContext() override { return windowContext_.get(); }
     WindowServices* windowServices() { return windowContext_ ? &windowContext_->services() : nullptr; }
     state::WindowContext* quickAccessContext() { return quickAccessContext_.get(); }
+    // The least loading step of the main content, over the main window's context.
+    state::BaseViewNotifier::Loader mainContentLoader() override;
+    state::DesktopLoadingNotifier* loading() { return loading_.get(); }
     void reportStartup(qint64 milliseconds) override;
     std::optional<QString> unwritableSupportFolder() override;
     void showStartupMessage(const QString& text) override;
@@ -104,6 +114,7 @@ private:
     kit::SystemClipboard clipboard_;
     std::unique_ptr<state::WindowContext> windowContext_;
     std::unique_ptr<state::WindowContext> quickAccessContext_;
+    std::unique_ptr<state::DesktopLoadingNotifier> loading_;
     bool movedAsideTold_ = false;
 };
 

@@ -1,6 +1,8 @@
+#include "app/MainWindowLock.h"
 #include "app/Startup.h"
 #include "core/host/AppUtils.h"
 #include "core/host/LogHelper.h"
+#include "core/state/space/OfflineNotifier.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
 #include "ui/kit/DialogHost.h"
 #include "ui/kit/Notices.h"
@@ -249,6 +251,23 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         EXPECT_TRUE(services.hasAnySpace());
         // The import ran before the first-start check, so the installation no longer counts as empty.
         EXPECT_EQ(preferences.getBool(QStringLiteral("firstOpened")), false);
+        // The main window's lock screen follows the lock state of the window's own context, and a lock the
+        // window's events store reaches it.
+        ASSERT_TRUE(startup.appLock());
+        EXPECT_EQ(&startup.appLock()->lockState(), &services.windowContext()->lockState());
+        EXPECT_NE(&startup.appLock()->lockState(), &services.quickAccessContext()->lockState());
+        AppUtils lockUtils(preferences);
+        LockingOptions locking = lockUtils.getLockingOptions();
+        locking.usePIN = true;
+        locking.lockWhenPause = true;
+        lockUtils.setLockingOptions(locking);
+        startup.mainWindow()->events().onWindowMinimize();
+        EXPECT_TRUE(services.windowContext()->lockState().isLocked());
+        locking.usePIN = false;
+        locking.lockWhenPause = false;
+        locking.appIsLocked = false;
+        lockUtils.setLockingOptions(locking);
+        services.windowContext()->lockState().setLockApp();
         EXPECT_TRUE(services.host().secureStorage.read(QStringLiteral("importExportKey")).has_value());
         EXPECT_TRUE(services.host().secureStorage.read(QStringLiteral("draevoKey")).has_value());
         // The imported space got its object store.
@@ -282,15 +301,14 @@ TEST(LinuxStartup, HostServicesAnswerTheStartUpCalls) {
         EXPECT_FALSE(window->registry().isDraevo());
         EXPECT_TRUE(window->registry().isPersonal());
 
-        // Once the window's offline state holder is given, it alone answers every request's "offline now?".
+        // The window's offline state holder alone answers every request's "offline now?".
         window->offline = true;
+        EXPECT_FALSE(window->registry().business.env.isOffline()) << "the services' own flag is no longer read";
+        state::OfflineNotifier& offline = services.windowContext()->offlineNotifier();
+        offline.setIsOffline(true);
         EXPECT_TRUE(window->registry().business.env.isOffline());
-        bool heldOffline = false;
-        window->offlineSource = [&heldOffline] { return heldOffline; };
+        offline.setIsOffline(false);
         EXPECT_FALSE(window->registry().business.env.isOffline());
-        heldOffline = true;
-        EXPECT_TRUE(window->registry().business.env.isOffline());
-        window->offlineSource = {};
         window->offline = false;
 
         // What a vault load hands the facade reaches the window's quick-access model.

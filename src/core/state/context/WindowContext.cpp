@@ -7,15 +7,33 @@
 #include "core/services/business/UserServiceV3.h"
 #include "core/services/draevo/DraevoSpaceModels.h"
 #include "core/services/draevo/DraevoUserService.h"
+#include "core/services/draevo/DraevoVaultService.h"
 #include "core/state/clipboard/ClipboardService.h"
 #include "core/state/context/WindowServices.h"
+#include "core/state/frame/DesktopMenuBarController.h"
+#include "core/state/lock/AppLockStateNotifier.h"
+#include "core/state/lock/BiometricsHelper.h"
+#include "core/state/lock/MasterPasswordStore.h"
+#include "core/state/lock/SessionManagerNotifier.h"
+#include "core/state/lock/WindowsAuthHelper.h"
+#include "core/state/space/ApplicationNotifier.h"
+#include "core/state/space/DraevoNotifier.h"
+#include "core/state/space/DraevoUserModel.h"
+#include "core/state/space/DraevoVaultModel.h"
+#include "core/state/space/NetworkMonitor.h"
+#include "core/state/space/OfflineNotifier.h"
+#include "core/state/space/UsageProfileModel.h"
+#include "core/state/space/UserModel.h"
+#include "core/state/space/VaultModel.h"
+#include "core/state/space/VaultPasswordPrompt.h"
 #include "core/store/state/StoreProviders.h"
 
 namespace tessary::state {
 
 WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores, PlatformClipboard& clipboard,
-                             QObject* window, Scheduler* scheduler)
+                             QObject* window, Scheduler* scheduler, NetworkMonitor* network)
     : host_(host),
+      stores_(stores),
       clipboard_(std::make_unique<ClipboardService>(host.sharedPreferences, &host.policies, clipboard,
                                                     scheduler ? *scheduler : QtScheduler::shared())),
       // The groups are read through a group service of the group model's own, made when it first fetches.
@@ -42,19 +60,28 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
     cachedEntry_ = std::make_unique<Family<std::optional<QString>, CachedEntry>>(
         Lifetime::AutoDispose,
         [&cache](const std::optional<QString>& id) { return std::make_unique<CachedEntry>(cache, id); });
+    if (!network) {
+        ownNetwork_ = std::make_unique<SystemNetworkMonitor>();
+        network = ownNetwork_.get();
+    }
+    network_ = network;
     createNotifiers();
 }
 
+// The app lock's platform layers and lock state are made first, as every later notifier may read the lock;
+// then the usage profile and the per-space memory (ApplicationNotifier), which the space models point to
+// from their start, then the user model the vault model reads. The Draevo user and vault models come after
+// the Draevo users and usage profile they are given.
 // The application-wide notifiers in their fixed order. The whole order, with the ones made here today:
-//   VaultModel, AppModel, DraevoVaultModel, ReportsModel, UserModel, DraevoUserModel,
+//   VaultModel (made), AppModel, DraevoVaultModel (made), ReportsModel, UserModel (made), DraevoUserModel (made),
 //   DraevoPrivateWebInstanceInfoModel (made), DraevoUsageProfileModel (made), DraevoLoginAccessModel (made),
-//   GroupModel (made), BusinessNotifier (made), DraevoNotifier, OfflineNotifier, BusinessDashboardController,
-//   DesktopTreeViewController, the shared sections of the entry forms (MoreSettings, GeneralAdvanced,
-//   VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the RDP
-//   sections, SecurityQuestions), DesktopMenuBarController, the message list and send controllers,
+//   GroupModel (made), BusinessNotifier (made), DraevoNotifier (made), OfflineNotifier (made),
+//   BusinessDashboardController, DesktopTreeViewController, the shared sections of the entry forms (MoreSettings,
+//   GeneralAdvanced, VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the
+//   RDP sections, SecurityQuestions), DesktopMenuBarController (made), the message list and send controllers,
 //   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier,
-//   SessionManagerNotifier, TrayQuickAccessModel (made, with the services), TrayNotifier,
-//   GlobalSettingsController, DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
+//   SessionManagerNotifier (made), TrayQuickAccessModel (made, with the services), TrayNotifier,
+//   GlobalSettingsController (made), DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
 //   DraevoDashboardController, OtpSelectorItemNotifier, FormItemsNotifier, DesktopDraevoSendMessageController,
 //   VaultPasswordFormController, MobileMenuController.
 // A notifier added later is made at its own place in this function, as a member declared at the same place
@@ -62,6 +89,47 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
 // constructor, from the services or from notifiers made before it. Services a notifier makes for itself
 // belong to it alone, not to the registry.
 void WindowContext::createNotifiers() {
+    // The app lock's platform layers and state come first: notifiers made below read the lock.
+    SharedPreferences& preferences = host_.sharedPreferences;
+    osLogon_ = std::make_unique<PamOsLogon>(
+        preferences.getString(accountPasswordServiceKey()).value_or(PamOsLogon::defaultServiceName()));
+    PolicyManager* policies = &host_.policies;
+    windowsAuth_ = std::make_unique<WindowsAuthHelper>(
+        localAuth_, *osLogon_, [policies] { return policies->cachedFlag(Policies::forceWindowsHello); });
+    biometrics_ = std::make_unique<BiometricsHelper>(preferences, localAuth_);
+    lockState_ = std::make_unique<AppLockStateNotifier>(preferences);
+    passwords_ = std::make_unique<MasterPasswordStore>(host_.secureStorage);
+
+    // The space models keep where the user was in each space and the usage profile from their start, so
+    // those two come first. The space shown is the menu bar's (none until it exists).
+    usageProfile_ = std::make_unique<UsageProfileModel>();
+    UsageProfileModel* usageProfile = usageProfile_.get();
+    services_->business().usageProfileChanged = [usageProfile](const QString&, int code) {
+        usageProfile->updateSystemProfile(UsageProfileModel::fromCode(code));
+    };
+    application_ = std::make_unique<ApplicationNotifier>(
+        [this]() -> std::optional<QString> { return menuBar_ ? menuBar_->currentSpaceId() : std::nullopt; });
+    HostServices* host = &host_;
+    const auto selectedSpace = [host]() -> std::optional<QString> {
+        const auto selected = host->registry->getSelectedApplicationContext();
+        return selected ? selected->id : std::nullopt;
+    };
+    WindowServices* services = services_.get();
+    const auto isOffline = [services] { return services->isOffline(); };
+    userModel_ = std::make_unique<UserModel>(
+        UserModel::Dependencies{services_->business(), &stores_, isOffline,
+                                [services] { return services->registry().isPersonal(); }, selectedSpace, usageProfile});
+    vaultModel_ = std::make_unique<VaultModel>(VaultModel::Dependencies{
+        services_->business(),
+        &stores_,
+        *userModel_,
+        isOffline,
+        [services] { return services->registry().isDraevo(); },
+        selectedSpace,
+        [this] { return businessNotifier_ ? businessNotifier_->systemSettings() : std::nullopt; },
+        application_.get(),
+        {}});
+
     // Draevo private instance information, over the window's Draevo server information.
     draevoWebInstance_ = std::make_unique<draevo::DraevoPrivateWebInstanceInfoModel>(services_->draevoServer());
     draevoUsageProfile_ = std::make_unique<draevo::DraevoUsageProfileModel>();
@@ -69,16 +137,89 @@ void WindowContext::createNotifiers() {
         std::make_unique<draevo::DraevoUserService>(services_->draevoEnvironment(), services_->draevoRequests());
     draevoLoginAccess_ = std::make_unique<draevo::DraevoLoginAccessModel>(
         services_->draevoEnvironment(), *draevoLoginUsers_, services_->draevoTokens());
+    // The Draevo space models. The vault model reads the notifier made further on through the context.
+    draevoVaults_ = std::make_unique<draevo::DraevoVaultService>(
+        services_->draevoEnvironment(), services_->draevoRequests(), services_->draevoTokens());
+    vaultPasswordPrompt_ = std::make_unique<VaultLoginPrompt>(
+        *draevoVaults_,
+        [this](const models::DraevoVault& vault) {
+            return askVaultPassword ? askVaultPassword(vault) : QtFuture::makeReadyFuture(std::optional<QString>());
+        },
+        this);
+    draevoUserModel_ = std::make_unique<DraevoUserModel>(DraevoUserModel::Dependencies{
+        services_->draevoServer(), *draevoLoginUsers_, draevoUsageProfile_.get(), &stores_, isOffline});
+    DraevoVaultModel::Dependencies draevoVaults{services_->draevoEnvironment(), services_->draevoRequests(),
+                                                services_->draevoTokens(), services_->draevoServer()};
+    draevoVaults.stores = &stores_;
+    draevoVaults.isOffline = isOffline;
+    draevoVaults.currentSpaceId = selectedSpace;
+    draevoVaults.dataSourceSettings = [this]() -> std::optional<models::DataSourceSettings> {
+        return draevoNotifier_ ? draevoNotifier_->dataSourceSettings() : std::nullopt;
+    };
+    draevoVaults.userEntity = [this] { return draevoUserModel_->userEntity(); };
+    draevoVaults.navigateToMenuIndex = [this](models::MenuIndex index) {
+        if (draevoNotifier_)
+            draevoNotifier_->navigateToMenuIndex(index);
+    };
+    draevoVaults.applicationState = application_.get();
+    draevoVaults.passwordPrompt = vaultPasswordPrompt_.get();
+    draevoVaultModel_ = std::make_unique<DraevoVaultModel>(std::move(draevoVaults));
     storeProviders_->groupModel();
-    // The menu index follows the space the window shows; until the menu bar exists that is the selected one.
-    HostServices* host = &host_;
-    menuIndexes_ = std::make_unique<services::MenuIndexes>(adminKeepAlive_, [host]() -> std::optional<QString> {
-        const auto selected = host->registry->getSelectedApplicationContext();
-        return selected ? selected->id : std::nullopt;
+    // The menu index follows the space the window shows (none while the menu bar is being made).
+    menuIndexes_ = std::make_unique<services::MenuIndexes>(adminKeepAlive_, [this]() -> std::optional<QString> {
+        return menuBar_ ? menuBar_->currentSpaceId() : std::nullopt;
     });
-    businessNotifier_ = std::make_unique<services::BusinessNotifier>(*menuIndexes_);
+    // The menu index is remembered in the current space's state, once that state holder exists.
+    businessNotifier_ = std::make_unique<services::BusinessNotifier>(*menuIndexes_, [this](models::MenuIndex index) {
+        if (application_)
+            application_->setCurrentAppStateMenuIndex(index);
+    });
+    // The Draevo state holder loads vault entries through the window's entries facade.
+    services::EntriesService* entries = &services_->entries();
+    draevoNotifier_ = std::make_unique<DraevoNotifier>(DraevoNotifier::Dependencies{
+        services_->draevoServer(), *services_->registry().draevoServices.entriesService,
+        [entries](const QString& vaultId, const services::GetAllOptions& options) {
+            return entries->getAll(vaultId, options);
+        },
+        nullptr, menuIndexes_.get(), application_.get(), [this] { return draevoVaultModel_->currentVault(); }});
+    // Offline: polling and tokens follow it; a locked app re-reads its lock, an unlocked one rebuilds its
+    // content. From here on it is the window's one answer to "offline now?".
+    OfflineNotifier::Hooks offlineHooks =
+        OfflineNotifier::pollingAndTokens(services_->pollingIds(), services_->tokens(), *host_.registry);
+    offlineHooks.reloadLockState = [this] { lockState_->setLockApp(); };
+    // The same screen is loaded again for the new state.
+    offlineHooks.reloadMainContent = [this] {
+        if (menuBar_)
+            menuBar_->setCurrentApplicationType(menuBar_->currentApplicationType());
+    };
+    offline_ = std::make_unique<OfflineNotifier>(preferences, *network_, std::move(offlineHooks));
+    OfflineNotifier* offline = offline_.get();
+    services_->offlineSource = [offline] { return offline->isOffline(); };
+    offline_->applyStoredChoice();
+    offline_->followNetwork();
+    DesktopMenuBarController::Hooks menuHooks;
+    menuHooks.addAppState = [this](const QList<BusinessApplication>& kestrin, const QList<DraevoApplication>& draevo) {
+        application_->addAppState(kestrin, draevo);
+    };
+    // Leaving a Kestrin space while its administration page shows ends that page's keep-alive.
+    menuHooks.leaveAdministration = [this](const QString& spaceId) {
+        if (businessNotifier_->menuIndex() == models::MenuIndex::administration)
+            adminKeepAlive_.notifier(spaceId).onDesktopAdminDisposed();
+    };
+    menuBar_ = std::make_unique<DesktopMenuBarController>(*host_.registry, preferences, std::move(menuHooks));
+    DesktopMenuBarController* menuBar = menuBar_.get();
+    session_ = std::make_unique<SessionManagerNotifier>(preferences, *lockState_);
     // The quick-access model is made with the window's services, which feed it.
     trayQuickAccessModel();
+    GlobalSettingsController::Hooks settingsHooks;
+    settingsHooks.showMasterPasswordDialog = [this](models::MasterPasswordAction action, bool windowsCredentials) {
+        if (showMasterPasswordDialog)
+            return showMasterPasswordDialog(action, windowsCredentials);
+        return QtFuture::makeReadyFuture(false);
+    };
+    settingsHooks.checkBiometrics = [menuBar] { menuBar->checkBiometrics(); };
+    globalSettings_ = std::make_unique<GlobalSettingsController>(preferences, *windowsAuth_, session_.get(),
+                                                                 std::move(settingsHooks));
 }
 
 // Members go in the reverse order of their declaration: the notifiers first, newest first, then the families,

@@ -1,5 +1,7 @@
 #include "ui/desktop/frame/DesktopMainWindow.h"
 
+#include "ui/desktop/frame/DesktopBaseView.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,6 +11,7 @@ namespace tessary {
 DesktopMainWindow::DesktopMainWindow(SharedPreferences& preferences, MethodChannel& channel, QWidget* parent)
     : QMainWindow(parent), events_(preferences, channel) {
     setObjectName(QStringLiteral("desktopMainWindow"));
+    setWindowFlag(Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Tessary"));
     setAccessibleName(QStringLiteral("Tessary"));
 
@@ -26,6 +29,11 @@ DesktopMainWindow::DesktopMainWindow(SharedPreferences& preferences, MethodChann
     layout->addWidget(title);
     layout->addStretch();
     setCentralWidget(start);
+}
+
+void DesktopMainWindow::setFrame(DesktopBaseView* frame) {
+    frame_ = frame;
+    setCentralWidget(frame);
 }
 
 void DesktopMainWindow::closeEvent(QCloseEvent* event) {

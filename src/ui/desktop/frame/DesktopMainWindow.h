@@ -8,14 +8,19 @@ class QLabel;
 
 namespace tessary {
 
-// The main window. Its content follows the current space and application type; until the frame's
-// screens exist it shows the start view.
+class DesktopBaseView;
+
+// The main window, without the system's title bar: the frame draws its own. Until the frame is given (once
+// the window's state exists) it shows the start view.
 class DesktopMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     DesktopMainWindow(SharedPreferences& preferences, MethodChannel& channel, QWidget* parent = nullptr);
 
     MainWindowEvents& events() { return events_; }
+    // Takes the frame as the window's content.
+    void setFrame(DesktopBaseView* frame);
+    DesktopBaseView* frame() const { return frame_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -25,6 +30,7 @@ protected:
 
 private:
     MainWindowEvents events_;
+    DesktopBaseView* frame_ = nullptr;
 };
 
 }  // namespace tessary

@@ -14,15 +14,35 @@ MainWindowEvents::MainWindowEvents(SharedPreferences& preferences, MethodChannel
     exitProcess = [](int code) { QCoreApplication::exit(code); };
 }
 
-void MainWindowEvents::applyLockOnPause() {
-    LockingOptions options = utils_.getLockingOptions();
-    if (!(options.useBiometric || options.usePIN) || options.appIsLocked || !options.lockWhenPause)
-        return;
-    if (preferences_.getBool(QStringLiteral("disableAppLock")).value_or(false))
-        return;
+bool MainWindowEvents::lockOnPauseApplies(const LockingOptions& options) const {
+    return (options.useBiometric || options.usePIN) && !options.appIsLocked && options.lockWhenPause;
+}
+
+void MainWindowEvents::lock(LockingOptions options) {
     options.appIsLocked = true;
     utils_.setLockingOptions(options);
     Q_EMIT appLocked();
+}
+
+void MainWindowEvents::applyLockOnPause() {
+    const LockingOptions options = utils_.getLockingOptions();
+    if (!lockOnPauseApplies(options) || preferences_.getBool(QStringLiteral("disableAppLock")).value_or(false))
+        return;
+    lock(options);
+}
+
+void MainWindowEvents::lockAfterMinimizeButton() {
+    const LockingOptions options = utils_.getLockingOptions();
+    if (lockOnPauseApplies(options))
+        lock(options);
+}
+
+void MainWindowEvents::lockOnRequest() {
+    if (preferences_.getBool(QStringLiteral("disableAppLock")).value_or(false))
+        return;
+    const LockingOptions options = utils_.getLockingOptions();
+    if ((options.usePIN || options.useBiometric) && !options.appIsLocked)
+        lock(options);
 }
 
 bool MainWindowEvents::onWindowClose() {

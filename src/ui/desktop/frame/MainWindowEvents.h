@@ -34,12 +34,20 @@ public:
     // Locks the application when a PIN or biometrics are on, it is not locked yet and it locks on pause.
     // Windows credentials alone do not lock on pause.
     void applyLockOnPause();
+    // The title bar's minimise button: the same rule, but the developer switch "disableAppLock" does not
+    // stop it (the user asked for the minimise by our own control).
+    void lockAfterMinimizeButton();
+    // The menu's lock command: locks with a PIN or biometrics unless "disableAppLock" is on.
+    void lockOnRequest();
 
 Q_SIGNALS:
     // The stored options now say locked: lay the lock screen over everything.
     void appLocked();
 
 private:
+    bool lockOnPauseApplies(const LockingOptions& options) const;
+    void lock(LockingOptions options);
+
     SharedPreferences& preferences_;
     MethodChannel& channel_;
     AppUtils utils_;

@@ -6,7 +6,16 @@ namespace tessary {
 
 LockOverlay::LockOverlay(QMainWindow* window, AppLockStateNotifier& lockState, LockScreenBackend& backend,
                          QObject* parent)
-    : QObject(parent), window_(window), backend_(backend) {
+    : LockOverlay(
+          window,
+          [window] {
+              return QList<QWidget*>{window->centralWidget(), window->menuWidget()};
+          },
+          lockState, backend, parent) {}
+
+LockOverlay::LockOverlay(QWidget* window, std::function<QList<QWidget*>()> covered, AppLockStateNotifier& lockState,
+                         LockScreenBackend& backend, QObject* parent)
+    : QObject(parent), window_(window), coveredWidgets_(std::move(covered)), backend_(backend) {
     window->installEventFilter(this);
     connect(&lockState, &AppLockStateNotifier::lockedChanged, this, &LockOverlay::follow);
     // At a locked start the first frame already shows the lock screen.
@@ -29,7 +38,7 @@ void LockOverlay::follow(bool locked) {
 void LockOverlay::cover() {
     if (view_ || !window_)
         return;
-    for (QWidget* widget : {window_->centralWidget(), window_->menuWidget()}) {
+    for (QWidget* widget : coveredWidgets_()) {
         if (!widget)
             continue;
         covered_.append(widget);

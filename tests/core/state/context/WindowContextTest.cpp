@@ -1,3 +1,4 @@
+#include "core/host/AppUtils.h"
 #include "core/host/HostServices.h"
 #include "core/host/SharedPreferences.h"
 #include "core/quickaccess/TrayQuickAccessModel.h"
@@ -7,8 +8,20 @@
 #include "core/state/clipboard/PlatformClipboard.h"
 #include "core/state/context/WindowContext.h"
 #include "core/state/context/WindowServices.h"
+#include "core/state/frame/DesktopMenuBarController.h"
+#include "core/state/lock/AppLockStateNotifier.h"
+#include "core/state/lock/SessionManagerNotifier.h"
+#include "core/state/space/ApplicationNotifier.h"
+#include "core/state/space/DraevoNotifier.h"
+#include "core/state/space/DraevoUserModel.h"
+#include "core/state/space/DraevoVaultModel.h"
+#include "core/state/space/OfflineNotifier.h"
+#include "core/state/space/UsageProfileModel.h"
+#include "core/state/space/UserModel.h"
+#include "core/state/space/VaultModel.h"
 #include "core/store/ObjectBoxService.h"
 #include "core/store/state/StoreProviders.h"
+#include "support/FakeNetworkMonitor.h"
 #include "support/FakeScheduler.h"
 
 #include <QTemporaryDir>
@@ -42,7 +55,14 @@ struct Host {
         stores = std::make_unique<store::ObjectBoxService>(folder.path());
     }
     std::unique_ptr<WindowContext> window() {
-        return std::make_unique<WindowContext>(*host, *stores, clipboard, nullptr, &clock);
+        return std::make_unique<WindowContext>(*host, *stores, clipboard, nullptr, &clock, &network);
+    }
+    void setLocked(bool locked) {
+        AppUtils utils(preferences);
+        LockingOptions options = utils.getLockingOptions();
+        options.usePIN = true;
+        options.appIsLocked = locked;
+        utils.setLockingOptions(options);
     }
 
     QTemporaryDir folder;
@@ -51,6 +71,7 @@ struct Host {
     std::unique_ptr<store::ObjectBoxService> stores;
     TestClipboard clipboard;
     test::FakeScheduler clock;
+    test::FakeNetworkMonitor network;
 };
 
 models::DecryptedEntry entryNamed(const QString& id, const QString& name) {
@@ -80,6 +101,21 @@ TEST(WindowContext, TwoWindowsShareNoRegistryFlagNotifierOrFamilyElement) {
     EXPECT_NE(&main->trayQuickAccessModel(), &quickAccess->trayQuickAccessModel());
     EXPECT_NE(&main->draevoUsageProfileModel(), &quickAccess->draevoUsageProfileModel());
     EXPECT_NE(&main->storeProviders().entryCacheNotifier(), &quickAccess->storeProviders().entryCacheNotifier());
+    EXPECT_NE(&main->offlineNotifier(), &quickAccess->offlineNotifier());
+    EXPECT_NE(&main->menuBar(), &quickAccess->menuBar());
+    EXPECT_NE(&main->usageProfileModel(), &quickAccess->usageProfileModel());
+    EXPECT_NE(&main->userModel(), &quickAccess->userModel());
+    EXPECT_NE(&main->vaultModel(), &quickAccess->vaultModel());
+    EXPECT_NE(&main->draevoVaultModel(), &quickAccess->draevoVaultModel());
+    EXPECT_NE(&main->draevoUserModel(), &quickAccess->draevoUserModel());
+    EXPECT_NE(&main->draevoNotifier(), &quickAccess->draevoNotifier());
+    EXPECT_NE(&main->applicationNotifier(), &quickAccess->applicationNotifier());
+    EXPECT_NE(&main->lockState(), &quickAccess->lockState());
+    EXPECT_NE(&main->sessionManager(), &quickAccess->sessionManager());
+    EXPECT_NE(&main->windowsAuth(), &quickAccess->windowsAuth());
+    EXPECT_NE(&main->biometrics(), &quickAccess->biometrics());
+    EXPECT_NE(&main->passwords(), &quickAccess->passwords());
+    EXPECT_NE(&main->globalSettingsController(), &quickAccess->globalSettingsController());
 
     const QString space = QStringLiteral("space-1");
     EXPECT_NE(&main->adminKeepAlive().notifier(space), &quickAccess->adminKeepAlive().notifier(space));
@@ -204,4 +240,77 @@ TEST(WindowContext, NotificationsOfADraevoSpaceFollowItsControllerOnlyWhenPolled
     EXPECT_FALSE(quiet->isPolled());
     quiet.reset();
     EXPECT_TRUE(window->notificationsByDraevoApp().watch(QStringLiteral("draevo-2"))->isPolled());
+}
+
+TEST(WindowContext, TheOfflineNotifierIsTheWindowsOneAnswerToOffline) {
+    Host host;
+    auto window = host.window();
+    int reloads = 0;
+    window->menuBar().hooks().loadView = [&reloads](ApplicationType type) {
+        EXPECT_EQ(type, ApplicationType::Startup) << "the same screen loads again";
+        ++reloads;
+    };
+
+    // The window's services stop reading their own flag: the notifier answers.
+    window->services().offline = true;
+    EXPECT_FALSE(window->services().isOffline());
+    host.network.report(true);
+    EXPECT_TRUE(window->offlineNotifier().isOffline());
+    EXPECT_TRUE(window->services().isOffline());
+    EXPECT_EQ(reloads, 0) << "nothing is rebuilt while there is no network";
+
+    host.network.report(false);
+    EXPECT_FALSE(window->services().isOffline());
+    EXPECT_EQ(reloads, 1) << "an unlocked window rebuilds its content when the network is back";
+}
+
+TEST(WindowContext, ALockStoredMeanwhileReachesTheWindowOnTheNextNetworkChange) {
+    Host host;
+    auto window = host.window();
+    int reloads = 0;
+    window->menuBar().hooks().loadView = [&reloads](ApplicationType type) {
+        EXPECT_EQ(type, ApplicationType::Startup) << "the same screen loads again";
+        ++reloads;
+    };
+    bool heard = false;
+    QObject::connect(&window->lockState(), &AppLockStateNotifier::lockedChanged,
+                     [&heard](bool locked) { heard = locked; });
+    ASSERT_FALSE(window->lockState().isLocked());
+
+    host.setLocked(true);
+    host.network.report(true);
+    host.network.report(false);
+    EXPECT_TRUE(window->lockState().isLocked());
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(reloads, 0) << "a locked window keeps its lock screen in front";
+}
+
+TEST(WindowContext, TheMenuIndexIsRememberedInTheCurrentSpacesStateByEitherEdition) {
+    Host host;
+    auto window = host.window();
+    BusinessApplication kestrin;
+    kestrin.id = QStringLiteral("space-1");
+    DraevoApplication draevo;
+    draevo.id = QStringLiteral("space-2");
+    window->applicationNotifier().addAppState({kestrin}, {draevo});
+
+    window->menuBar().setCurrentApplication(kestrin);
+    window->businessNotifier().navigateToMenuIndex(models::MenuIndex::vaults);
+    window->menuBar().setCurrentApplication(draevo);
+    window->draevoNotifier().navigateToMenuIndex(models::MenuIndex::userVault);
+    const state::AppState* first = window->applicationNotifier().getAppStateBySpaceId(kestrin.id);
+    const state::AppState* second = window->applicationNotifier().getAppStateBySpaceId(draevo.id);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->menuIndex, models::MenuIndex::vaults);
+    EXPECT_EQ(second->menuIndex, models::MenuIndex::userVault);
+}
+
+TEST(WindowContext, AUsageProfileASpaceBringsReachesTheWindowsModelOnly) {
+    Host host;
+    auto main = host.window();
+    auto quickAccess = host.window();
+    ASSERT_TRUE(main->services().business().usageProfileChanged);
+    main->services().business().usageProfileChanged(QStringLiteral("space-1"), 2);
+    EXPECT_EQ(main->usageProfileModel().systemProfile(), state::UsageProfileModel::fromCode(2));
+    EXPECT_EQ(quickAccess->usageProfileModel().systemProfile(), std::nullopt);
 }

@@ -2,6 +2,7 @@
 #include "core/host/SharedPreferences.h"
 #include "core/state/space/NetworkMonitor.h"
 #include "core/state/space/OfflineNotifier.h"
+#include "support/FakeNetworkMonitor.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,6 @@ namespace tessary::test {
 namespace {
 
 using state::OfflineNotifier;
-
-class FakeNetworkMonitor : public state::NetworkMonitor {
-public:
-    bool noNetwork() const override { return down; }
-    void report(bool noNetwork) {
-        down = noNetwork;
-        Q_EMIT reported(noNetwork);
-    }
-
-    bool down = false;
-};
 
 // One window's offline state over a fake monitor; every hook writes what it did into one log, with the
 // notifications in between, so the order is checked too.

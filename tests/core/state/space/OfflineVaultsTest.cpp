@@ -4,22 +4,12 @@
 #include "core/state/space/NetworkMonitor.h"
 #include "core/state/space/OfflineNotifier.h"
 #include "support/Await.h"
+#include "support/FakeNetworkMonitor.h"
 
 #include <gtest/gtest.h>
 
 namespace tessary::test {
 namespace {
-
-class FakeNetworkMonitor : public state::NetworkMonitor {
-public:
-    bool noNetwork() const override { return down; }
-    void report(bool noNetwork) {
-        down = noNetwork;
-        Q_EMIT reported(noNetwork);
-    }
-
-    bool down = false;
-};
 
 // The window's offline state over its real polling set, token helper and registry: the network going down
 // sends the vault model to the cache and stops the polling; its return restarts the polling and refreshes

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/host/AuthenticatorApplication.h"
+#include "core/host/BusinessApplication.h"
+#include "core/host/DraevoApplication.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+namespace tessary {
+class AppDatabase;
+class SharedPreferences;
+}  // namespace tessary
+
+namespace tessary::state {
+
+// The current space of the main window: the registered spaces by kind, the space and screen the main content
+// shows, and whether an app lock is available. The left menu bar, the navigation panel, the header, the status
+// bar and the start page read it; every switch of space or screen goes through its two setters, space first.
+class DesktopMenuBarController : public QObject {
+    Q_OBJECT
+
+public:
+    using CurrentApplication =
+        std::variant<std::monostate, BusinessApplication, DraevoApplication, AuthenticatorApplication>;
+
+    struct Hooks {
+        // Gives every space without one its per-space state (Kestrin spaces Business first, then Draevo).
+        std::function<void(const QList<BusinessApplication>&, const QList<DraevoApplication>&)> addAppState;
+        // The space being left shows its administration page: that page ends its keep-alive.
+        std::function<void(const QString& spaceId)> leaveAdministration;
+        // Starts loading the main content for a type, without waiting (the frame's view loader).
+        std::function<void(ApplicationType)> loadView;
+    };
+
+    DesktopMenuBarController(AppDatabase& registry, SharedPreferences& preferences, Hooks hooks = {},
+                             QObject* parent = nullptr);
+
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    Hooks& hooks() { return hooks_; }
+
+    const QList<DraevoApplication>& draevoApplications() const { return draevo_; }
+    const QList<BusinessApplication>& businessApplications() const { return business_; }
+    const QList<BusinessApplication>& personalApplications() const { return personal_; }
+    ApplicationType currentApplicationType() const { return type_; }
+    const CurrentApplication& currentApplication() const { return current_; }
+    const std::optional<BusinessApplication>& reconnectingPersonalApplication() const { return reconnecting_; }
+    void setReconnectingPersonalApplication(std::optional<BusinessApplication> space);
+    bool isLockAvailable() const { return lockAvailable_; }
+
+    // The current space's id; nothing without a current space.
+    std::optional<QString> currentSpaceId() const;
+    const BusinessApplication* currentKestrin() const { return std::get_if<BusinessApplication>(&current_); }
+    const DraevoApplication* currentDraevo() const { return std::get_if<DraevoApplication>(&current_); }
+
+    // Reads the three lists again from the registry, each in the registry's order; notifies.
+    void loadSpaces();
+    void refreshSpaces() { loadSpaces(); }
+    // After a form connected a space.
+    void onSpaceConnected() { refreshSpaces(); }
+    // A PIN, biometrics or the account password is configured; notifies.
+    void checkBiometrics();
+
+    // The current space, or none to leave the spaces for a screen; notifies.
+    void setCurrentApplication(CurrentApplication space);
+    // What the main content shows; starts loading it without waiting; notifies.
+    void setCurrentApplicationType(ApplicationType type);
+    // An updated registry row replaces the stored copy; a space not in its list changes nothing. No notice.
+    void setBusinessApp(const BusinessApplication& space);
+    void setDraevoApp(const DraevoApplication& space);
+    void setAuthenticatorApp(const AuthenticatorApplication& space);
+
+    // The product and version line of the status bar.
+    QString spaceVersion() const;
+
+    // The settings view's empty state asks the left menu bar to add a space.
+    void requestAddSpace() { Q_EMIT addSpaceRequested(); }
+
+Q_SIGNALS:
+    void changed();
+    void addSpaceRequested();
+
+private:
+    AppDatabase& registry_;
+    SharedPreferences& preferences_;
+    Hooks hooks_;
+    QList<DraevoApplication> draevo_;
+    QList<BusinessApplication> business_;
+    QList<BusinessApplication> personal_;
+    ApplicationType type_ = ApplicationType::Startup;
+    CurrentApplication current_;
+    std::optional<BusinessApplication> reconnecting_;
+    bool lockAvailable_ = false;
+};
+
+}  // namespace tessary::state
