@@ -531,6 +531,142 @@ QFuture<bool> DesktopMainNavigationController::downloadDraevoVaultDataForOffline
         });
 }
 
+bool DesktopMainNavigationController::canDownloadOffline(bool draevo) const {
+    if (!draevo)
+        return currentUser_ && currentUser_->canAccessOffline.value_or(false);
+    if (!currentDraevoUser_ || !currentDraevoUser_->userSecurity ||
+        !currentDraevoUser_->userSecurity->customSecurityEntity)
+        return true;
+    return !currentDraevoUser_->userSecurity->customSecurityEntity->forbidsOfflineUse();
+}
+
+void DesktopMainNavigationController::setRowLoading(const QString& vaultId, bool loading) {
+    for (auto& vault : allVaults_)
+        if (idOf(vault) == vaultId)
+            vault.isLoading = loading;
+    for (auto& vault : allDraevoVaults_)
+        if (idOf(vault) == vaultId)
+            vault.isLoading = loading;
+    Q_EMIT changed();
+}
+
+// One row of a bulk download: its loading mark while it runs, its offline flag only once written.
+QFuture<bool> DesktopMainNavigationController::downloadRow(const QString& vaultId, bool draevo, bool showPasswordForm) {
+    QFuture<bool> unlocked = ready(true);
+    if (draevo) {
+        const auto vault = deps_.draevoVaults->getOne(vaultId);
+        if (!vault || !vault->isAllowedOffline.value_or(false))
+            return ready(true);
+        unlocked =
+            deps_.draevoVaults->isVaultLocked(*vault, showPasswordForm).then(this, [](bool locked) { return !locked; });
+    }
+    return unlocked
+        .then(this,
+              [this, vaultId, draevo](bool open) -> QFuture<bool> {
+                  // A vault still waiting for its password is left alone, silently.
+                  if (!open)
+                      return ready(true);
+                  setRowLoading(vaultId, true);
+                  QFuture<void> tree =
+                      draevo && deps_.readDraevoTree ? deps_.readDraevoTree(vaultId) : QtFuture::makeReadyFuture();
+                  return tree.then(this, [this, vaultId] { return fetchVault(vaultId); })
+                      .unwrap()
+                      .then(this, [this, vaultId](bool written) {
+                          setRowLoading(vaultId, false);
+                          if (written)
+                              syncVaultCached(vaultId, true);
+                          return written;
+                      });
+              })
+        .unwrap();
+}
+
+QFuture<bool> DesktopMainNavigationController::downloadInTurn(QStringList vaultIds, bool draevo, bool allWritten) {
+    if (vaultIds.isEmpty())
+        return ready(allWritten);
+    const QString next = vaultIds.takeFirst();
+    return downloadRow(next, draevo, false)
+        .then(this, [this, vaultIds, draevo,
+                     allWritten](bool written) { return downloadInTurn(vaultIds, draevo, allWritten && written); })
+        .unwrap();
+}
+
+QFuture<bool> DesktopMainNavigationController::finishBulk(QFuture<bool> done) {
+    return done.then(this, [this](bool allWritten) {
+        notice(allWritten ? QStringLiteral("lblDownloadedVaultsDataForOfflineSuccessfully") : kDownloadFailed,
+               allWritten);
+        return allWritten;
+    });
+}
+
+QFuture<bool> DesktopMainNavigationController::downloadBusinessVaultsForOffline() {
+    if (allVaults_.isEmpty())
+        return ready(true);
+    notice(QStringLiteral("lblDownloadingVaultsDataForOffline"), true);
+    QStringList ids;
+    for (const Vault& vault : allVaults_)
+        if (vault.id && vault.type.value_or(1) != 3 && !vault.isPam())
+            ids << *vault.id;
+    return finishBulk(downloadInTurn(ids, false, true)
+                          .then(this,
+                                [this](bool allWritten) -> QFuture<bool> {
+                                    const auto ownId = currentUser_ ? currentUser_->vaultId : std::nullopt;
+                                    if (!ownId)
+                                        return ready(allWritten);
+                                    const QString id = *ownId;
+                                    return deps_.vaults->getOne(id)
+                                        .then(this,
+                                              [this, id](const std::optional<Vault>& own) {
+                                                  if (own && deps_.putVault)
+                                                      deps_.putVault(*own);
+                                                  return fetchVault(id);
+                                              })
+                                        .unwrap()
+                                        .then(this, [this, id, allWritten](bool written) {
+                                            if (written)
+                                                syncVaultCached(id, true);
+                                            return allWritten && written;
+                                        });
+                                })
+                          .unwrap());
+}
+
+QFuture<bool> DesktopMainNavigationController::downloadDraevoVaultsForOffline() {
+    if (allDraevoVaults_.isEmpty() || !deps_.draevoVaults)
+        return ready(true);
+    notice(QStringLiteral("lblDownloadingVaultsDataForOffline"), true);
+    QStringList ids;
+    for (const DraevoVault& vault : allDraevoVaults_)
+        if (vault.id)
+            ids << *vault.id;
+    return finishBulk(
+        downloadInTurn(ids, true, true)
+            .then(this,
+                  [this](bool allWritten) -> QFuture<bool> {
+                      const auto privateVault = deps_.draevoVaults->userVault();
+                      if (!privateVault || !privateVault->id || !privateVault->isAllowedOffline.value_or(false))
+                          return ready(allWritten);
+                      const DraevoVault vault = *privateVault;
+                      // The private vault asks for its password when it has one.
+                      return deps_.draevoVaults->isVaultLocked(vault, true)
+                          .then(this,
+                                [this, vault, allWritten](bool locked) -> QFuture<bool> {
+                                    if (locked)
+                                        return ready(allWritten);
+                                    return fetchVault(*vault.id).then(this, [this, vault, allWritten](bool written) {
+                                        if (written && deps_.putDraevoVault) {
+                                            DraevoVault stored = vault;
+                                            stored.offlineEntriesLoaded = true;
+                                            deps_.putDraevoVault(stored);
+                                        }
+                                        return allWritten && written;
+                                    });
+                                })
+                          .unwrap();
+                  })
+            .unwrap());
+}
+
 // ---- space titles -----------------------------------------------------------------------------------------
 
 QString DesktopMainNavigationController::getCurrentTitle(const NavigationSpace& space) {

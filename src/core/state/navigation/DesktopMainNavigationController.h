@@ -62,6 +62,8 @@ public:
         std::function<QFuture<bool>(const QString& vaultId)> downloadEntries;
         // Reads a Draevo vault's partial-connection tree (kept in the store for vaults allowed offline).
         std::function<QFuture<void>(const QString& vaultId)> readDraevoTree;
+        // Writes a vault to the space's store, so that a download of its entries can mark it.
+        std::function<void(const models::Vault& vault)> putVault;
         std::function<void(const models::DraevoVault& vault)> putDraevoVault;
         // A short notice for the user: the text key and whether it reports a success.
         std::function<void(const QString& textKey, bool success)> notice;
@@ -157,6 +159,15 @@ public:
                                                     bool isUserVault = false);
     // The fetch-and-write step of a download, without list update or notice: true once written.
     QFuture<bool> fetchVault(const QString& vaultId);
+    // Every listed vault, one at a time in list order, then the user's own (Kestrin) or private (Draevo)
+    // vault. Kestrin skips privileged-access vaults and vaults of type 3; Draevo skips vaults not allowed
+    // offline and, without asking, vaults locked by their own password (the private vault asks). Each row
+    // shows its `isLoading` meanwhile. The answer is whether every vault tried was written.
+    QFuture<bool> downloadBusinessVaultsForOffline();
+    QFuture<bool> downloadDraevoVaultsForOffline();
+    // The signed-in user may keep vaults on the device: Kestrin `canAccessOffline`; Draevo unless the custom
+    // security's offline mode is 0.
+    bool canDownloadOffline(bool draevo) const;
     static QString getCurrentTitle(const NavigationSpace& space);
     static int getCurrentLogo(const NavigationSpace& space);
     QFuture<void> toggledevMode();
@@ -181,6 +192,10 @@ private:
     void publishDraevoLists(QList<models::DraevoVault> vaults, const QStringList& favoriteIds, bool resort,
                             bool firstOtherWhenAllFavorite);
     void finishLoad(quint64 generation, const NavigationSpace& space);
+    void setRowLoading(const QString& vaultId, bool loading);
+    QFuture<bool> downloadInTurn(QStringList vaultIds, bool draevo, bool allWritten);
+    QFuture<bool> downloadRow(const QString& vaultId, bool draevo, bool showPasswordForm);
+    QFuture<bool> finishBulk(QFuture<bool> done);
     bool current(quint64 generation) const { return generation == generation_; }
 
     Dependencies deps_;

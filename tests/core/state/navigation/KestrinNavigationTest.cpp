@@ -243,6 +243,31 @@ TEST_F(KestrinNavigationTest, AFailedDownloadSaysSoAndLeavesTheFlag) {
     EXPECT_EQ(f.notices, QStringList{"fail:VaultDataForOfflineFailed"});
 }
 
+TEST(KestrinBulkDownload, SkipsPrivilegedAccessVaultsAndTakesTheOwnVaultLast) {
+    KestrinNavigationFixture f;
+    const QString alpha = f.addVaultWithEntry(QStringLiteral("Alpha"));
+    const QString pam = f.addVaultWithEntry(QStringLiteral("Accounts"));
+    f.world.kestrin.vaultDocument(pam)["vaultContentType"] = 5;
+    const QString own = f.world.kestrin.addVault(QStringLiteral("Mine"), 0);
+    f.world.kestrin.addEntry(own, Json{{"Name", "Own server"}, {"ConnectionType", 1}});
+    f.signInUser(true, own);
+    f.load();
+    f.world.kestrin.clearRequests();
+
+    ASSERT_EQ(await(f.controller.downloadBusinessVaultsForOffline()), true);
+    QStringList fetched;
+    for (const auto& request : f.world.kestrin.requests())
+        if (request.path.endsWith(QStringLiteral("/entries")))
+            fetched << request.path.section('/', -2, -2);
+    fetched.removeDuplicates();
+    EXPECT_EQ(fetched, (QStringList{alpha, own}));
+    EXPECT_TRUE(f.controller.isUserVaultOfflineLoaded());
+    for (const models::Vault& vault : f.controller.allVaults())
+        EXPECT_EQ(vault.offlineEntriesLoaded, vault.id == alpha) << vault.name.value_or("").toStdString();
+    EXPECT_EQ(f.notices, (QStringList{"ok:lblDownloadingVaultsDataForOffline",
+                                      "ok:lblDownloadedVaultsDataForOfflineSuccessfully"}));
+}
+
 TEST_F(KestrinNavigationTest, TitlesAndLogosFollowTheEdition) {
     BusinessApplication space = f.space();
     EXPECT_EQ(state::DesktopMainNavigationController::getCurrentTitle(space), "Kestrin Business");

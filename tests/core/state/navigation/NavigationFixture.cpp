@@ -1,6 +1,7 @@
 #include "NavigationFixture.h"
 
 #include "core/state/navigation/VaultDownload.h"
+#include "core/store/LocalDatabaseService.h"
 #include "support/Await.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ state::DesktopMainNavigationController::Dependencies kestrinDependencies(Kestrin
     };
     deps.downloadEntries = state::makeVaultDownload(
         f.facade, f.stores, [&f] { return f.world.offline; }, [] { return false; });
+    deps.putVault = [&f](const models::Vault& vault) { store::LocalDatabaseService(f.stores).putVault(vault); };
     deps.notice = [&f](const QString& key, bool success) { f.notices << (success ? "ok:" : "fail:") + key; };
     return deps;
 }
