@@ -225,7 +225,7 @@ QWidget* DesktopMainNavigation::logo(const state::NavigationSpace& space) {
     const int size = controller_.isSlimMenu() ? 36 : 32;
     auto* mark = new QLabel(box);
     mark->setPixmap(kit::Icons::pixmap(
-        kit::qIcon(char32_t(state::DesktopMainNavigationController::getCurrentLogo(space))), size, Qt::white));
+        navigationIcon(char32_t(state::DesktopMainNavigationController::getCurrentLogo(space))), size, Qt::white));
     if (controller_.isSlimMenu()) {
         row->addStretch();
         row->addWidget(mark);
@@ -249,7 +249,7 @@ NavigationTile* DesktopMainNavigation::addItem(QVBoxLayout* into, const QString&
                                                int weight) {
     NavigationTile::Options options;
     options.label = translate(key);
-    options.icon = kit::qIcon(glyph);
+    options.icon = navigationIcon(glyph);
     options.slim = controller_.isSlimMenu();
     options.enabled = enabled;
     options.selected = selected;
@@ -287,13 +287,13 @@ void DesktopMainNavigation::addGroup(QVBoxLayout* into, const QString& titleKey,
     if (controller_.isSlimMenu()) {
         QColor dim = Qt::white;
         dim.setAlphaF(0.4f);
-        header->setIcon(kit::Icons::icon(kit::qIcon(glyph), 16, dim));
+        header->setIcon(kit::Icons::icon(navigationIcon(glyph), 16, dim));
         header->setToolTip(translate(titleKey));
     } else {
         header->setText(translate(titleKey));
         header->setFont(kit::kitFont(14, 600));
         header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        header->setIcon(kit::Icons::icon(kit::qIcon(0xE91B), 16, Qt::white));
+        header->setIcon(kit::Icons::icon(navigationIcon(0xE91B), 16, Qt::white));
     }
     layout->addWidget(header);
     auto* entries = new QWidget(group);
@@ -412,14 +412,15 @@ QWidget* DesktopMainNavigation::searchBox(const state::NavigationSpace& space) {
     field->setFixedSize(controller_.isSlimMenu() ? 85 : 225, 32);
     field->setPlaceholderText(
         translate(controller_.isSlimMenu() ? QStringLiteral("lblSearch") : QStringLiteral("lblSearchVaultsByName")));
-    field->addAction(kit::Icons::icon(kit::qIcon(60086), 16, QColor(255, 255, 255, 160)), QLineEdit::LeadingPosition);
+    field->addAction(kit::Icons::icon(navigationIcon(60086), 16, QColor(255, 255, 255, 160)),
+                     QLineEdit::LeadingPosition);
     field->setText(controller_.searchText());
     field->setStyleSheet(
         QStringLiteral("QLineEdit { color: white; background: rgba(255,255,255,0.08); border: none; "
                        "border-radius: 4px; padding-left: 2px; }"));
     if (controller_.isSearching()) {
         QAction* clear =
-            field->addAction(kit::Icons::icon(kit::qIcon(59710), 14, Qt::white), QLineEdit::TrailingPosition);
+            field->addAction(kit::Icons::icon(navigationIcon(59710), 14, Qt::white), QLineEdit::TrailingPosition);
         clear->setObjectName(QStringLiteral("clearSearch"));
         connect(clear, &QAction::triggered, this, [this] {
             controller_.setIsSearching(false);

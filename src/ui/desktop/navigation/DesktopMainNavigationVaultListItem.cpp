@@ -2,6 +2,7 @@
 
 #include "core/i18n/Translate.h"
 #include "core/state/navigation/DesktopMainNavigationController.h"
+#include "ui/desktop/navigation/NavigationTile.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/TextStyles.h"
 
@@ -46,9 +47,10 @@ DesktopMainNavigationVaultListItem::DesktopMainNavigationVaultListItem(
     row->setContentsMargins(options_.slim ? 4 : 12, 6, 8, 6);
     row->setSpacing(6);
     const bool expanded = controller_.vaultExpanded();
-    row->addWidget(expanded ? glyphLabel(kit::qIcon(0xE91B), header_) : glyphLabel(kit::qIcon(0xE926), header_, 1));
+    row->addWidget(expanded ? glyphLabel(navigationIcon(0xE91B), header_)
+                            : glyphLabel(navigationIcon(0xE926), header_, 1));
     if (options_.slim) {
-        QLabel* vaults = glyphLabel(kit::qIcon(0xEB08), header_);
+        QLabel* vaults = glyphLabel(navigationIcon(0xEB08), header_);
         vaults->setToolTip(translate(QStringLiteral("lblVaults")));
         row->addWidget(vaults);
         row->addStretch();
@@ -65,7 +67,7 @@ DesktopMainNavigationVaultListItem::DesktopMainNavigationVaultListItem(
     if (hasMenu) {
         menuButton_ = new QToolButton(header_);
         menuButton_->setObjectName(QStringLiteral("vaultListMenuButton"));
-        menuButton_->setIcon(kit::Icons::icon(kit::qIcon(0xEA50), 16, kInk));
+        menuButton_->setIcon(kit::Icons::icon(navigationIcon(0xEA50), 16, kInk));
         menuButton_->setAutoRaise(true);
         menuButton_->setCursor(Qt::PointingHandCursor);
         connect(menuButton_, &QToolButton::clicked, this, [this] {
@@ -95,15 +97,15 @@ QMenu* DesktopMainNavigationVaultListItem::buildMenu() {
                 action();
         });
     };
-    const kit::Icon download = kit::communityIcon(0xF0162);
+    const kit::Icon download = kit::materialIcon(0xE2C0);
     if (options_.draevo) {
         if (options_.canDownloadOffline)
             add(QStringLiteral("lblDownloadVaultsDataForOffline"), download, options_.downloadAll);
         return menu;
     }
-    add(QStringLiteral("lblRefresh"), kit::qIcon(0xEA93), options_.refresh);
+    add(QStringLiteral("lblRefresh"), navigationIcon(0xEA93), options_.refresh);
     if (options_.canAddVaults)
-        add(QStringLiteral("lblAddRepository"), kit::qIcon(0xE906), options_.addVault);
+        add(QStringLiteral("lblAddRepository"), navigationIcon(0xE906), options_.addVault);
     if (options_.canDownloadOffline) {
         menu->addSeparator();
         add(QStringLiteral("lblDownloadVaultsDataForOffline"), download, options_.downloadAll);

@@ -14,6 +14,38 @@ constexpr int kIconSize = 16;
 
 }  // namespace
 
+kit::Icon navigationIcon(char32_t productGlyph) {
+    struct Row {
+        char32_t product;
+        char32_t material;
+    };
+    static constexpr Row rows[] = {
+        {59869, 0xE838},   // favourites: star
+        {60748, 0xE897},   // private vault: lock
+        {60325, 0xE8B8},   // system group: settings
+        {60927, 0xE1DB},   // system vault: storage
+        {59659, 0xE8E8},   // administration: verified user
+        {59657, 0xE869},   // utilities: build
+        {60062, 0xE26B},   // reports: chart
+        {60272, 0xE887},   // help
+        {0xEA50, 0xE5D4},  // more
+        {0xEA93, 0xE5D5},  // refresh
+        {0xE906, 0xE145},  // add
+        {0xEB08, 0xE2C7},  // vaults: folder
+        {0xE91B, 0xE5CF},  // expanded chevron
+        {0xE926, 0xE5CF},  // folded chevron (turned)
+        {0xEA2B, 0xE875},  // Draevo server
+        {0xEBD4, 0xE7FD},  // Kestrin Personal
+        {0xEA2E, 0xE0AF},  // Kestrin Business
+        {60086, 0xE8B6},   // search
+        {59710, 0xE5CD},   // clear
+    };
+    for (const Row& row : rows)
+        if (row.product == productGlyph)
+            return kit::materialIcon(row.material);
+    return kit::qIcon(productGlyph);
+}
+
 NavigationTile::NavigationTile(Options options, QWidget* parent)
     : kit::TapTile(options.label, parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("navigationTile"));

@@ -9,6 +9,10 @@
 
 namespace tessary {
 
+// The column's glyphs: the product code points the column names, drawn with Material glyphs of the same
+// meaning (the kit's shared table maps some of these code points to entry icons).
+kit::Icon navigationIcon(char32_t productGlyph);
+
 // One entry of the navigation column, painted on the column's dark background in its two forms: open (icon
 // and label, selected and hovered rows highlighted) and slim (the icon alone, the label as a tooltip). The
 // glyph may be replaced by a vault's initials circle. A disabled entry is dimmed, shows the arrow pointer
