@@ -1,6 +1,7 @@
 #include "ui/desktop/navigation/DesktopMainNavigation.h"
 
 #include "core/i18n/Translate.h"
+#include "core/services/draevo/DraevoStateHolders.h"
 #include "ui/desktop/navigation/DesktopMainNavigationVaultListItem.h"
 #include "ui/desktop/navigation/NavigationTile.h"
 #include "ui/kit/Avatar.h"
@@ -635,6 +636,27 @@ QFuture<void> DesktopMainNavigation::openDraevoVault(const DraevoVault& vault) {
         if (self->inputs_.openDraevoVault)
             self->inputs_.openDraevoVault(vault);
     });
+}
+
+void DesktopMainNavigation::followLaunchIntent(draevo::AppLaunchIntentController& intents) {
+    const auto state = intents.state();
+    if (!state)
+        return;
+    const auto vaultId = intents.consumeValue(QStringLiteral("vaultId"), state->intent.vaultId,
+                                              {QStringLiteral("vaultId"), QStringLiteral("entryId")});
+    const auto current = inputs_.currentVaultId ? inputs_.currentVaultId() : std::nullopt;
+    if (vaultId && vaultId != current) {
+        const auto& all = controller_.allDraevoVaults();
+        const auto found =
+            std::find_if(all.cbegin(), all.cend(), [&](const DraevoVault& vault) { return vault.id == vaultId; });
+        const auto mine = inputs_.draevoPrivateVault ? inputs_.draevoPrivateVault() : std::nullopt;
+        if (found != all.cend())
+            openDraevoVault(*found);
+        else if (mine && mine->id == vaultId && inputs_.openPrivateVault)
+            inputs_.openPrivateVault();
+    }
+    if (inputs_.dismissOverlays)
+        inputs_.dismissOverlays();
 }
 
 NavigationTile* DesktopMainNavigation::entry(const QString& label) const {

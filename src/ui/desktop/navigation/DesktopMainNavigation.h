@@ -18,6 +18,10 @@
 class QScrollArea;
 class QVBoxLayout;
 
+namespace tessary::draevo {
+class AppLaunchIntentController;
+}
+
 namespace tessary {
 class Scheduler;
 namespace kit {
@@ -51,6 +55,8 @@ struct NavigationInputs {
     std::function<void()> openFavorites;
     std::function<void()> refreshAdministration;
     std::function<void(const QUrl&)> openUrl;
+    // Closes the top route of the window and any notice or dialog over it (after a launch intent).
+    std::function<void()> dismissOverlays;
     // Kestrin: the user may add vaults on the instance.
     std::function<bool()> canAddVaults;
     QString forumUrl;  // Help is hidden without it
@@ -94,6 +100,9 @@ public:
     // Opens a vault as a click on its row does.
     void openKestrinVault(const models::Vault& vault);
     QFuture<void> openDraevoVault(const models::DraevoVault& vault);
+    // A notification opened the app: its vault opens unless it is already current (the private vault when
+    // it is that one), then what covers the window is closed. The window calls it when the intent changes.
+    void followLaunchIntent(draevo::AppLaunchIntentController& intents);
 
 protected:
     void enterEvent(QEnterEvent* event) override;

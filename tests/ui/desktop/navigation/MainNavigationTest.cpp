@@ -2,6 +2,7 @@
 #include "NavigationFixture.h"
 #include "core/i18n/Localizations.h"
 #include "core/i18n/Translate.h"
+#include "core/services/draevo/DraevoStateHolders.h"
 #include "support/Await.h"
 #include "support/FakeScheduler.h"
 #include "support/Screenshots.h"
@@ -440,6 +441,35 @@ TEST_F(DraevoColumnTest, APasswordVaultLeftLockedChangesNothing) {
     ASSERT_TRUE(test::await(column->openDraevoVault(*f.listed("pam"))));
     EXPECT_EQ(side.index, MenuIndex::pamVaults);
     EXPECT_EQ(side.currentVault, "pam");
+}
+
+// A notification's vault opens unless it is already current; what covers the window closes either way.
+TEST_F(DraevoColumnTest, ALaunchIntentOpensItsVaultOnce) {
+    int dismissed = 0;
+    int privateOpened = 0;
+    NavigationInputs in = inputs();
+    in.dismissOverlays = [&] { ++dismissed; };
+    in.openPrivateVault = [&] { ++privateOpened; };
+    f.load();
+    column = std::make_unique<DesktopMainNavigation>(f.controller, in);
+    draevo::AppLaunchIntentController intents;
+    side.currentVault = QStringLiteral("a");
+    side.index = MenuIndex::vaults;
+
+    intents.emitIntent({QStringLiteral("draevo-1"), std::nullopt, QStringLiteral("a"), false});
+    column->followLaunchIntent(intents);
+    EXPECT_EQ(side.currentVault, "a");
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_TRUE(intents.state().has_value());  // the entry part is still to be used
+
+    intents.emitIntent({QStringLiteral("draevo-1"), std::nullopt, QStringLiteral("g"), false});
+    column->followLaunchIntent(intents);
+    ASSERT_TRUE(test::awaitUntil([&] { return side.currentVault == QStringLiteral("g"); }));
+
+    intents.emitIntent({QStringLiteral("draevo-1"), std::nullopt, QStringLiteral("mine"), false});
+    column->followLaunchIntent(intents);
+    EXPECT_EQ(privateOpened, 1);
+    EXPECT_EQ(dismissed, 3);
 }
 
 TEST_F(DraevoColumnTest, ANonAdministratorSeesNoSystemGroupAndHelpAlone) {
