@@ -80,7 +80,7 @@ KestrinStandIn::KestrinStandIn(const IdentityStandIn& identity, QByteArray keyBy
         return StandInReply::json(dump(answer));
     });
     guard("GET", QStringLiteral("/api/users/current"),
-          [this](const StandInRequest&) { return StandInReply::json(dump(currentUser)); });
+          [this](const StandInRequest&) { return StandInReply::json(dump(signedInUser())); });
     guard("GET", QStringLiteral("/api/system-settings"),
           [this](const StandInRequest&) { return StandInReply::json(dump(systemSettings)); });
     guard("GET", QStringLiteral("/api/vaults"), [this](const StandInRequest&) {
@@ -205,7 +205,7 @@ KestrinStandIn::KestrinStandIn(const IdentityStandIn& identity, QByteArray keyBy
     guard("GET", QStringLiteral("/api/users/([^/]+)"), [this](const StandInRequest& request) {
         const std::string id = request.match.captured(1).toStdString();
         if (id == "current")
-            return StandInReply::json(dump(currentUser));
+            return StandInReply::json(dump(signedInUser()));
         for (const Json& user : users)
             if (user.value("id", "") == id)
                 return StandInReply::json(dump(user));
@@ -304,6 +304,15 @@ bool KestrinStandIn::authorized(const StandInRequest& request, StandInReply& ref
         return false;
     }
     return true;
+}
+
+// The user as the instance holds it, with the settings last saved for that user.
+Json KestrinStandIn::signedInUser() const {
+    Json answer = currentUser;
+    const QString id = QString::fromStdString(currentUser.value("id", std::string()));
+    if (userSettings.contains(id))
+        answer["settings"] = userSettings.value(id);
+    return answer;
 }
 
 void KestrinStandIn::guard(const QByteArray& method, const QString& pattern, Handler handler) {

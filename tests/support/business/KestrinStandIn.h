@@ -62,6 +62,7 @@ public:
     Json vaultRoles = Json::array();
 
     QString addVault(const QString& name, int type = 1, const QString& id = {});
+    Json signedInUser() const;
     // Adds an entry whose connection document is `connection` (its "ID" is set); returns the id.
     QString addEntry(const QString& vaultId, Json connection, int metadataType = 0);
     // Stores a new connection document for an entry (encrypted under the company key), keeping its id and keys;

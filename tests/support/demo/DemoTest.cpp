@@ -197,6 +197,20 @@ TEST(DemoWorldTest, KestrinHoldsTheEntriesAsAnInstanceDoes) {
     EXPECT_EQ(checked, 60);
 }
 
+// Both servers hold a favourite and a default vault for the user, and the signed-in Kestrin user answers
+// them with its settings and may keep vaults on the device.
+TEST(DemoWorldTest, ServersHoldFavouritesAndADefaultVault) {
+    DemoWorld world(small());
+    const QString bearer = world.identity.issueAccessToken(3600);
+    const Answer user = send("GET", "https://" + world.kestrin.address() + "/api/users/current", {}, bearer);
+    ASSERT_EQ(user.status, 200);
+    EXPECT_EQ(user.json["settings"]["favoriteVaultIds"].size(), 1u);
+    EXPECT_TRUE(user.json["settings"]["landingVaultId"].is_string());
+    EXPECT_TRUE(user.json["canAccessOffline"].get<bool>());
+    EXPECT_EQ(world.draevo.favoriteVaults, QStringList{"demo-vault-1"});
+    EXPECT_EQ(world.draevo.webSettings["landingVaultId"], "demo-vault-2");
+}
+
 TEST(DemoWorldTest, DraevoHasAPrivateVaultAndOneWithItsOwnPassword) {
     DemoWorld world(small());
     const QString bearer = QString::fromStdString(world.draevo.issueTokens()["access_token"].get<std::string>());

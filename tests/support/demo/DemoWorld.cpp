@@ -44,6 +44,7 @@ DemoWorld::DemoWorld(const DemoOptions& options) : options_(options) {
     kestrin.currentUser["canAccessOffline"] = true;
     fillKestrin();
     fillDraevo();
+    addNavigationData();
     addDeviceApproval();
     forgetRequests_.setInterval(60 * 1000);
     QObject::connect(&forgetRequests_, &QTimer::timeout, &identity, [this] {
@@ -59,6 +60,7 @@ void DemoWorld::fillKestrin() {
     const QList<int> sizes = DemoData::vaultSizes(options_.vaults, options_.largestVault);
     for (int v = 0; v < sizes.size(); ++v) {
         const QString vaultId = kestrin.addVault(DemoData::vaultName(v));
+        kestrinVaultIds_ << vaultId;
         for (DemoEntry& item : data.entries(sizes[v])) {
             const QString id = kestrin.addEntry(vaultId, item.document);
             if (!item.password.isEmpty()) {
@@ -107,6 +109,30 @@ void DemoWorld::fillDraevo() {
                                                    {"isAdmin", false},
                                                    {"displayName", "Grace Hopper"},
                                                    {"email", "grace@demo.test"}}};
+}
+
+// What the navigation shows beside the vaults: a favourite and a default vault on each server (kept there, so
+// they survive a restart of the app), a Kestrin vault the user sees through the restricted preset only, and
+// the right to keep vaults on the device.
+void DemoWorld::addNavigationData() {
+    const QStringList& kestrinVaults = kestrinVaultIds_;
+    kestrin.currentUser["canAccessOffline"] = true;
+    const std::string userId = kestrin.currentUser.value("id", std::string());
+    Json settings = Json::object();
+    if (!kestrinVaults.isEmpty())
+        settings["favoriteVaultIds"] = Json::array({kestrinVaults.first().toStdString()});
+    if (kestrinVaults.size() > 1) {
+        settings["landingVaultId"] = kestrinVaults[1].toStdString();
+        kestrin.vaultDocument(kestrinVaults.last())["vaultPermissions"] =
+            Json{{"users", {{userId, {{"viewVault", true}}}}}, {"groups", Json::object()}};
+    }
+    kestrin.userSettings[QString::fromStdString(userId)] = settings;
+
+    draevo.favoriteVaults = {QStringLiteral("demo-vault-1")};
+    if (options_.vaults > 1)
+        draevo.webSettings["landingVaultId"] = "demo-vault-2";
+    for (Json& vault : draevo.vaults)
+        vault["isAllowedOffline"] = true;
 }
 
 void DemoWorld::addDeviceApproval() {

@@ -43,6 +43,8 @@ public:
 private:
     void fillKestrin();
     void fillDraevo();
+    void addNavigationData();
+    QStringList kestrinVaultIds_;
     void addDeviceApproval();
 
     DemoOptions options_;

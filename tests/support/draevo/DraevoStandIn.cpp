@@ -678,7 +678,16 @@ void DraevoStandIn::routes() {
     server.on("GET", QStringLiteral("/api/user-web-settings"), [this](const StandInRequest& request) {
         if (!authorized(request))
             return unauthorized();
-        return StandInReply::json(envelope({{"usageProfile", 3}}));
+        return StandInReply::json(envelope(webSettings));
+    });
+    server.on("PUT", QStringLiteral("/api/user-web-settings"), [this](const StandInRequest& request) {
+        if (!authorized(request))
+            return unauthorized();
+        const Json body = Json::parse(request.body.begin(), request.body.end(), nullptr, false);
+        if (!body.is_object())
+            return StandInReply::withStatus(400);
+        webSettings = body;
+        return StandInReply::json(envelope(true));
     });
     server.on("GET", QStringLiteral("/api/login/access"), [this](const StandInRequest& request) {
         if (!authorized(request))

@@ -82,7 +82,8 @@ public:
     std::map<QString, QString> vaultPasswords;  // vault id -> its own password
     int vaultLogins = 0;
     Json account = Json{{"id", "user-ada"}, {"name", "ada"}, {"isAdmin", true}};  // "api/account"
-    QStringList favoriteVaults;  // "api/connections/favorite-repositories"
+    QStringList favoriteVaults;                    // "api/connections/favorite-repositories"
+    Json webSettings = Json{{"usageProfile", 3}};  // "api/user-web-settings", replaced by a PUT
 
 private:
     bool authorized(const StandInRequest& request) const;
