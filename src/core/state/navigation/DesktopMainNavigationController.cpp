@@ -165,8 +165,8 @@ QFuture<void> DesktopMainNavigationController::loadBusinessVaults(quint64 genera
                   currentUser_ = user;
                   const bool isOffline = offline();
                   const auto ownId = user ? user->vaultId : std::nullopt;
-                  const auto landing =
-                      user && user->settings ? user->settings->landingVaultId : std::optional<QString>();
+                  const std::optional<QString> landing =
+                      user && user->settings ? std::optional<QString>(user->settings->landingVaultId) : std::nullopt;
                   auto own = ownId ? vaults->getOne(*ownId) : ready(std::optional<Vault>());
                   auto system = vaults->getOne(QString::fromLatin1(models::kSystemVaultId));
                   auto groups = !isOffline && deps_.groups ? deps_.groups() : ready(QList<models::Group>());
