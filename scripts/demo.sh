@@ -5,6 +5,7 @@
 # starts the app in it. The servers are stopped when the app exits, and the demo folder is removed.
 #
 #   scripts/demo.sh [--smoke] [--no-build] [--keep] [--vaults N] [--entries N] [--seed N] [--approve-after S]
+#                   [--force-prompt-login]
 #
 #   --smoke       offscreen, a few seconds, no display: checks that both pending spaces were registered, then
 #                 stops (inside a network namespace with loopback only, where the machine allows one)
@@ -30,6 +31,7 @@ while [ $# -gt 0 ]; do
             server_args+=("$1" "$2")
             shift
             ;;
+        --force-prompt-login) server_args+=("$1") ;;
         -h | --help)
             awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
             exit 0

@@ -20,6 +20,17 @@ std::optional<QString> jsonText(const Json& json, const char* key) {
     return QString::fromStdString(json[key].get<std::string>());
 }
 
+// The pairs of a "&key=value" text; a piece without "=" is dropped.
+DesktopLoginManager::FormFields fieldsOf(const QString& extraParameters) {
+    DesktopLoginManager::FormFields fields;
+    for (const QString& piece : extraParameters.split(QLatin1Char('&'))) {
+        const QStringList parts = piece.split(QLatin1Char('='));
+        if (parts.size() >= 2)
+            fields.append({parts[0], parts[1]});
+    }
+    return fields;
+}
+
 }  // namespace
 
 DesktopLoginManager::DesktopLoginManager(Configuration& configuration, SharedPreferences& preferences,
@@ -41,49 +52,50 @@ void DesktopLoginManager::setSilentTarget(const QString& applicationId, const st
 }
 
 QString DesktopLoginManager::configured(const char* key) const {
-    // Read from the table the development switch names, without the developer's host override.
-    const auto value = configuration_.direct(QString::fromLatin1(key));
-    if (value && std::holds_alternative<QString>(*value))
-        return std::get<QString>(*value);
-    return {};
+    // Through the tables' one reader, so a developer's identity host ("devOrveskUrl") applies here too.
+    return configuration_.text(QString::fromLatin1(key)).value_or(QString());
 }
 
 QStringList DesktopLoginManager::scopes() const {
-    const auto value = configuration_.direct(QStringLiteral("oidc_scopes"));
-    if (value && std::holds_alternative<QStringList>(*value))
-        return std::get<QStringList>(*value);
-    return {};
+    return configuration_.list(QStringLiteral("oidc_scopes")).value_or(QStringList());
 }
 
-QList<QPair<QString, QString>> DesktopLoginManager::authorizationForm(const QString& extraParameters) const {
-    QList<QPair<QString, QString>> form{
+DesktopLoginManager::FormFields DesktopLoginManager::authorizationForm(const QString& extraParameters) const {
+    return authorizationForm(fieldsOf(extraParameters));
+}
+
+DesktopLoginManager::FormFields DesktopLoginManager::authorizationForm(const FormFields& extraFields) const {
+    FormFields form{
         {QStringLiteral("client_id"), configured("oidc_client_id")},
         {QStringLiteral("scope"), scopes().join(QLatin1Char(' '))},
         {QStringLiteral("redirect_uri"), configured("oidc_redirect_url")},
         {QStringLiteral("auth_type"), QStringLiteral("none")},
     };
-    QStringList pieces = extraParameters.split(QLatin1Char('&'));
-    pieces.append(QStringLiteral("open_tessary=true"));
-    for (const QString& piece : pieces) {
-        const QStringList parts = piece.split(QLatin1Char('='));
-        if (parts.size() < 2)
+    FormFields extra = extraFields;
+    extra.append({QStringLiteral("open_tessary"), QStringLiteral("true")});
+    for (const auto& [name, given] : extra) {
+        if (name.isEmpty())
             continue;
         bool replaced = false;
         for (auto& [key, value] : form) {
-            if (key == parts[0]) {
-                value = parts[1];
+            if (key == name) {
+                value = given;
                 replaced = true;
             }
         }
         if (!replaced)
-            form.append({parts[0], parts[1]});
+            form.append({name, given});
     }
     return form;
 }
 
 QFuture<void> DesktopLoginManager::login(ResultCallback callback, const QString& extraParameters) {
+    return login(std::move(callback), fieldsOf(extraParameters));
+}
+
+QFuture<void> DesktopLoginManager::login(ResultCallback callback, const FormFields& extraFields) {
     callback_ = std::move(callback);
-    extraParameters_ = extraParameters;
+    extraFields_ = extraFields;
     state_ = State::authorizing;
     if (!pageOpener_) {
         countdown_.setInterval(secondMs_);
@@ -91,11 +103,10 @@ QFuture<void> DesktopLoginManager::login(ResultCallback callback, const QString&
     }
     const QUrl url(QStringLiteral("https://") + configured("oidc_url") + QStringLiteral("/auth/device-authorization"));
     QPointer<DesktopLoginManager> self(this);
-    return transport_.postForm(url, authorizationForm(extraParameters))
-        .then(&transport_, [self](HttpResponse response) {
-            if (self)
-                self->onAuthorization(response);
-        });
+    return transport_.postForm(url, authorizationForm(extraFields)).then(&transport_, [self](HttpResponse response) {
+        if (self)
+            self->onAuthorization(response);
+    });
 }
 
 void DesktopLoginManager::onAuthorization(const HttpResponse& response) {
@@ -229,7 +240,7 @@ void DesktopLoginManager::deinit() {
     callback_ = nullptr;
     pageOpener_ = nullptr;
     fallbackOpener_ = nullptr;
-    extraParameters_.clear();
+    extraFields_.clear();
     if (state_ == State::authorizing || state_ == State::polling)
         state_ = State::idle;
 }

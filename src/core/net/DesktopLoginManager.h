@@ -43,6 +43,8 @@ public:
         std::function<void(bool success, const std::optional<OidcCredentials>& credentials,
                            const std::optional<QString>& applicationId, const std::optional<QString>& companyKey)>;
     using PageOpener = std::function<void(const QUrl&)>;
+    // Extra fields of the device authorization request, each value sent form-encoded as it stands.
+    using FormFields = QList<QPair<QString, QString>>;
 
     static constexpr int kDefaultSeconds = 90;
 
@@ -65,12 +67,15 @@ public:
 
     // Starts the flow; the future finishes once the device authorization has been answered.
     QFuture<void> login(ResultCallback callback, const QString& extraParameters);
+    QFuture<void> login(ResultCallback callback, const FormFields& extraFields);
 
     State state() const { return state_; }
     int pollIntervalSeconds() const { return intervalSeconds_; }
 
     // The form of the device authorization request.
-    QList<QPair<QString, QString>> authorizationForm(const QString& extraParameters) const;
+    // The text form "&key=value&..." is split at "&" and "="; a value that may hold either goes in as a field.
+    FormFields authorizationForm(const QString& extraParameters) const;
+    FormFields authorizationForm(const FormFields& extraFields) const;
     // The profile claims of the identity token as JSON text; nothing without credentials or token.
     static std::optional<QString> getUserInfo(const std::optional<OidcCredentials>& credentials);
 
@@ -94,7 +99,7 @@ private:
     ResultCallback callback_;
     PageOpener pageOpener_;
     PageOpener fallbackOpener_;
-    QString extraParameters_;
+    FormFields extraFields_;
     std::optional<QString> applicationId_;
     std::optional<QString> companyKey_;
     int secondsLeft_ = kDefaultSeconds;

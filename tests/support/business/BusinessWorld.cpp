@@ -27,6 +27,7 @@ BusinessWorld::BusinessWorld()
       host(std::make_unique<HostServices>(preferences, settingsFor(folder.path(), identity.host()))),
       transport(5000) {
     host->registry->open();
+    identity.userPrivateKey = kestrin.userKeys.privateKey;
     tokens = std::make_unique<net::TokenHelper>(net::TokenHelper::Dependencies{
         *host->registry, host->secureStorage, host->configuration, preferences, transport, [this] { return offline; }});
     environment = std::make_unique<net::BusinessEnvironment>(net::BusinessEnvironment{

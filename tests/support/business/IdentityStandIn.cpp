@@ -1,5 +1,6 @@
 #include "support/business/IdentityStandIn.h"
 
+#include "core/crypto/CryptoUtils.h"
 #include "support/business/TestJwt.h"
 
 #include <QDateTime>
@@ -25,7 +26,9 @@ IdentityStandIn::IdentityStandIn() {
     idClaims["name"] = "Ada Example";
     idClaims["email"] = "ada@example.test";
     idClaims["username"] = "ada";
-    on("POST", QStringLiteral("/auth/device-authorization"), [this](const StandInRequest&) {
+    on("POST", QStringLiteral("/auth/device-authorization"), [this](const StandInRequest& request) {
+        lastAuthorization_ = formOf(request).queryItems(QUrl::FullyDecoded);
+        devicePublicKey_ = formOf(request).queryItemValue(QStringLiteral("public_key"), QUrl::FullyDecoded);
         if (authorizationStatus != 200)
             return StandInReply::json(errorBody("unauthorized_client"), authorizationStatus);
         deviceCode_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -77,6 +80,17 @@ Json IdentityStandIn::issueTokens() {
     return answer;
 }
 
+QString IdentityStandIn::sealUserKey(const QString& publicKey) const {
+    QString padded = publicKey;
+    while (padded.size() % 4 != 0)
+        padded += QLatin1Char('=');
+    const auto key = CryptoUtils::fromBase64(padded, true);
+    const auto sealed = key ? CryptoUtils::encryptAsymmetric(userPrivateKey.toBase64(), *key) : std::nullopt;
+    if (!sealed)
+        return {};
+    return QString::fromLatin1(sealed->toBase64(QByteArray::OmitTrailingEquals));
+}
+
 StandInReply IdentityStandIn::token(const StandInRequest& request) {
     const QUrlQuery form = formOf(request);
     const QString grant = form.queryItemValue(QStringLiteral("grant_type"), QUrl::FullyDecoded);
@@ -95,9 +109,15 @@ StandInReply IdentityStandIn::token(const StandInRequest& request) {
                 return StandInReply::json(errorBody("authorization_pending"), 400);
             case Approval::Denied:
                 return StandInReply::json(errorBody("invalid_grant"), 400);
-            case Approval::Approved:
+            case Approval::Approved: {
                 deviceCode_.clear();
-                return StandInReply::json(QByteArray::fromStdString(issueTokens().dump()));
+                const Json claims = idClaims;
+                if (!userPrivateKey.isEmpty() && !devicePublicKey_.isEmpty())
+                    idClaims["private_key"] = sealUserKey(devicePublicKey_).toStdString();
+                const Json answer = issueTokens();
+                idClaims = claims;
+                return StandInReply::json(QByteArray::fromStdString(answer.dump()));
+            }
         }
     }
     if (grant == QStringLiteral("refresh_token")) {

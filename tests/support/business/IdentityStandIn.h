@@ -37,6 +37,11 @@ public:
     QString clientId = QStringLiteral("TessaryTestClient");
     qint64 accessLifetimeSeconds = 3600;
     Json idClaims;  // "sub", "name", "email", "username", "pid", "private_key"
+    // The user's private key as the service keeps it: a device sign-in that sent a "public_key" gets an ID
+    // token whose "private_key" claim is this key (its base64 text) sealed to that public key.
+    QByteArray userPrivateKey;
+    // The fields of the last device authorization request, decoded.
+    QList<QPair<QString, QString>> lastAuthorization() const { return lastAuthorization_; }
     // Refresh tokens the service accepts; a used one is replaced by the new one (rotation).
     QSet<QString> validRefreshTokens;
     int refreshDelayMs = 0;
@@ -46,6 +51,8 @@ public:
 
     // A fresh pair of tokens as the token endpoint would issue them; the refresh token is made valid.
     Json issueTokens();
+    // The "private_key" claim for a public key (URL-safe base64, padding optional); empty when it cannot be made.
+    QString sealUserKey(const QString& publicKey) const;
     // An access token of this service expiring `seconds` from now (negative: already expired).
     QString issueAccessToken(qint64 seconds, const QString& subject = QStringLiteral("user-1"));
     // Whether the bearer token is one this service issued and it has not expired.
@@ -56,6 +63,8 @@ private:
 
     QMap<QString, qint64> issuedAccess_;  // access token -> expiry, seconds since the epoch
     QString deviceCode_;
+    QString devicePublicKey_;
+    QList<QPair<QString, QString>> lastAuthorization_;
     bool slowedDown_ = false;
     QMap<QString, int> grantCounts_;
     QList<QString> logouts_;

@@ -68,7 +68,11 @@ KestrinStandIn::KestrinStandIn(const IdentityStandIn& identity, QByteArray keyBy
     });
     on("GET", QStringLiteral("/api/server-configurations"),
        [this](const StandInRequest&) { return StandInReply::json(dump(serverConfigurations)); });
+    on("GET", QStringLiteral("/healthz"),
+       [this](const StandInRequest&) { return StandInReply::withStatus(encryptionHealthStatus); });
     guard("POST", QStringLiteral("/api/authentication/pre-login"), [this](const StandInRequest&) {
+        if (preLoginRefusal)
+            return StandInReply::json(QByteArray::number(*preLoginRefusal), 403);
         Json answer = Json::object();
         answer["authenticatedUser"] = currentUser;
         answer["canUseEmergencyKey"] = false;
@@ -278,6 +282,10 @@ Json& KestrinStandIn::vaultDocument(const QString& vaultId) {
 
 QString KestrinStandIn::address() const {
     return QStringLiteral("127.0.0.1:%1").arg(port());
+}
+
+QString KestrinStandIn::encryptionServiceUrl() const {
+    return QStringLiteral("https://") + address();
 }
 
 QByteArray KestrinStandIn::encryptedCompanyKey() const {

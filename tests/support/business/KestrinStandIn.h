@@ -48,7 +48,11 @@ public:
     Json systemSettings;
     Json serverConfigurations;
     QString version = QStringLiteral("2025.2.1");
-    QByteArray requiredHash;  // when set, other hashes get 403 "36"
+    QByteArray requiredHash;             // when set, other hashes get 403 "36"
+    std::optional<int> preLoginRefusal;  // the pre-login answers 403 with this reason code
+    int encryptionHealthStatus = 204;    // the answer of "/healthz", the encryption service's health check
+    // The address of the encryption service this instance announces (its own "/healthz" answers for it).
+    QString encryptionServiceUrl() const;
     QList<Json> recentEntries;
     QList<Json> users;                 // "/users" and "/users/<id>"
     QList<Json> publicVaults;          // "/vaults/public"

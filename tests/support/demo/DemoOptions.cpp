@@ -35,6 +35,8 @@ std::optional<DemoOptions> DemoOptions::parse(const QStringList& arguments, QStr
     parser.addHelpOption();
     for (const NumberOption& number : kNumbers)
         parser.addOption({QString::fromLatin1(number.name), QString::fromLatin1(number.help), QStringLiteral("n")});
+    parser.addOption({QStringLiteral("force-prompt-login"),
+                      QStringLiteral("The Kestrin instance demands a fresh sign-in each time its space is opened.")});
     parser.addOption({QStringLiteral("ca-file"), QStringLiteral("Where to write the authority certificate (PEM)."),
                       QStringLiteral("path")});
     parser.addOption({QStringLiteral("addresses-file"),
@@ -66,6 +68,7 @@ std::optional<DemoOptions> DemoOptions::parse(const QStringList& arguments, QStr
                             .arg(number.highest));
         number.store(options, value);
     }
+    options.forcePromptLogin = parser.isSet(QStringLiteral("force-prompt-login"));
     options.caFile = parser.value(QStringLiteral("ca-file"));
     options.addressesFile = parser.value(QStringLiteral("addresses-file"));
     return options;

@@ -1,6 +1,13 @@
 #include "core/crypto/CryptoUtils.h"
+#include "core/host/AppDatabase.h"
 #include "core/host/Configuration.h"
+#include "core/host/HostServices.h"
 #include "core/host/SharedPreferences.h"
+#include "core/net/BusinessEnvironment.h"
+#include "core/net/HttpTransport.h"
+#include "core/net/TokenHelper.h"
+#include "core/services/business/BusinessContext.h"
+#include "core/services/business/KestrinBusinessLoginHelper.h"
 #include "support/Await.h"
 #include "support/TestCertificate.h"
 #include "support/demo/DemoData.h"
@@ -344,6 +351,61 @@ TEST(DemoWorldTest, TheDevelopmentSettingsPointTheAppAtTheDemoIdentity) {
     Configuration configuration(preferences, Json());
     EXPECT_EQ(configuration.text("oidc_url"), world.identity.host());
     EXPECT_EQ(configuration.text("oidc_client_id"), QString::fromLatin1(DemoWorld::kClientId));
+}
+
+TEST(DemoWorldTest, ForcePromptLoginSwitchesTheInstancesDemandOn) {
+    QString error;
+    const auto plain = DemoOptions::parse({"tessary-demo-server"}, &error);
+    const auto forced = DemoOptions::parse({"tessary-demo-server", "--force-prompt-login"}, &error);
+    ASSERT_TRUE(plain && forced);
+    EXPECT_FALSE(plain->forcePromptLogin);
+    ASSERT_TRUE(forced->forcePromptLogin);
+    DemoOptions options = small();
+    options.forcePromptLogin = true;
+    DemoWorld world(options);
+    EXPECT_EQ(world.kestrin.systemSettings["forcePromptLogin"], true);
+    EXPECT_EQ(world.kestrin.serverConfigurations["forcePromptLogin"], true);
+}
+
+// The demo's pending Kestrin space signs in through the app's own sign-in at the identity service the demo
+// preferences name, the device sign-in approved by itself, and holds its company key afterwards.
+TEST(DemoWorldTest, ThePendingKestrinSpaceSignsInApprovedByItself) {
+    DemoWorld world(small(1));
+    QTemporaryDir folder;
+    SharedPreferences preferences(folder.filePath("shared_preferences.json"));
+    preferences.setBool("useDev", true);
+    preferences.setString("devOrveskUrl", world.identity.host());
+    HostSettings settings;
+    settings.supportFolder = folder.path();
+    settings.telemetryFolder = folder.filePath("telemetry");
+    settings.policyFolder = folder.filePath("policies");
+    HostServices host(preferences, settings);
+    ASSERT_TRUE(host.registry->open());
+    net::HttpTransport transport(5000);
+    QObject context;
+    net::TokenHelper tokens({*host.registry, host.secureStorage, host.configuration, preferences, transport});
+    net::BusinessEnvironment environment{*host.registry, host.preferences, tokens, transport, &context};
+    services::BusinessContext business(environment);
+    BusinessApplication pending;
+    pending.id = "pending-kestrin";
+    pending.url = world.kestrin.address();
+    pending.type = "Kestrin";
+    pending.status = 1;
+    ASSERT_TRUE(host.registry->createBusinessApplication(pending));
+
+    QList<QUrl> opened;
+    services::KestrinBusinessLoginHelper helper({business, host.configuration, preferences},
+                                                {[&opened](const QUrl& url) { opened << url; }});
+    const auto result =
+        test::await(helper.login(std::nullopt, world.kestrin.address(), pending.id), std::chrono::seconds(30));
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(result->success);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().host(), "127.0.0.1");
+    const auto space = host.registry->getBusinessApplication(pending.id);
+    ASSERT_TRUE(space);
+    EXPECT_EQ(space->status.value_or(-1), 0);
+    EXPECT_EQ(services::BusinessContext(environment).companyKey(pending.id), world.kestrin.companyKey);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ test::StandInReply verificationPage(const QString& code, bool approved, int appr
 DemoWorld::DemoWorld(const DemoOptions& options) : options_(options) {
     identity.clientId = QString::fromLatin1(kClientId);
     identity.accessLifetimeSeconds = 3600;
+    identity.userPrivateKey = kestrin.userKeys.privateKey;
+    kestrin.systemSettings["forcePromptLogin"] = options.forcePromptLogin;
+    kestrin.serverConfigurations["forcePromptLogin"] = options.forcePromptLogin;
     kestrin.currentUser["canAccessOffline"] = true;
     fillKestrin();
     fillDraevo();

@@ -138,6 +138,8 @@ QFuture<ServerConfigurationAnswer> AuthServiceV3::getServerConfigurations(const 
                 json["url"] = address.toStdString();
                 ServerConfigurations configurations;
                 configurations.json = json;
+                configurations.record =
+                    record::tryFromJson<models::ServerConfigurations>(json).value_or(models::ServerConfigurations());
                 configurations.encryptionServiceUrl = text(json, "encryptionServiceUrl");
                 if (json.contains("integration") && json["integration"].is_object()) {
                     configurations.minimalVersion = text(json["integration"], "minimalTessaryVersion");
@@ -154,6 +156,7 @@ QFuture<ServerConfigurationAnswer> AuthServiceV3::getServerConfigurations(const 
                         if (health.sent && health.status != 204) {
                             answer.configurations->encryptionServiceUrl.reset();
                             answer.configurations->json["encryptionServiceUrl"] = nullptr;
+                            answer.configurations->record.encryptionServiceUrl.reset();
                         }
                         return answer;
                     });

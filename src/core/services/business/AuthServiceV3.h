@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/business/ServerConfigurations.h"
 #include "core/models/business/User.h"
 #include "core/net/BusinessRequests.h"
 #include "core/services/business/BusinessContext.h"
@@ -29,7 +30,8 @@ enum class KestrinVersionError { TooLow, TooHigh };
 
 // The instance's public configuration as the client reads it.
 struct ServerConfigurations {
-    Json json;  // the whole answer, "url" set to the address asked
+    Json json;                            // the whole answer, "url" set to the address asked
+    models::ServerConfigurations record;  // the same, read (an unreadable answer gives the defaults)
     std::optional<QString> encryptionServiceUrl;
     std::optional<QString> minimalVersion;
     std::optional<QString> maximalVersion;
