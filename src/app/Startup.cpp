@@ -13,6 +13,7 @@
 #include "core/host/WindowGeometry.h"
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
+#include "ui/desktop/menubar/MenuBarWiring.h"
 #include "ui/tray/QuickAccessWindow.h"
 
 #include <QGuiApplication>
@@ -215,6 +216,7 @@ std::optional<int> Startup::runMainWindow() {
     if (state::WindowContext* context = services_.windowContext()) {
         auto* frame = new DesktopBaseView(*context, mainWindow_->events(), services_.mainContentLoader());
         mainWindow_->setFrame(frame);
+        installDesktopMenuBar(*context, frame->menuBarArea(), mainWindow_.get(), {});
         // Before the event loop paints the window, so a locked start never shows what is behind the lock. The
         // lock screen covers the middle area only: the title bar and the status bar stay.
         MainLockBackend::Hooks lockHooks;
