@@ -14,6 +14,7 @@
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
 #include "ui/desktop/menubar/MenuBarWiring.h"
+#include "ui/desktop/menubar/SpaceForms.h"
 #include "ui/tray/QuickAccessWindow.h"
 
 #include <QGuiApplication>
@@ -216,7 +217,10 @@ std::optional<int> Startup::runMainWindow() {
     if (state::WindowContext* context = services_.windowContext()) {
         auto* frame = new DesktopBaseView(*context, mainWindow_->events(), services_.mainContentLoader());
         mainWindow_->setFrame(frame);
-        installDesktopMenuBar(*context, frame->menuBarArea(), mainWindow_.get(), {});
+        // The forms live with the frame whose views and bar open them.
+        auto* forms = new SpaceForms(*context, mainWindow_.get(), frame);
+        installDesktopMenuBar(*context, frame->menuBarArea(), mainWindow_.get(), *forms);
+        installSpaceStatusViews(*context, *frame, *forms);
         // Before the event loop paints the window, so a locked start never shows what is behind the lock. The
         // lock screen covers the middle area only: the title bar and the status bar stay.
         MainLockBackend::Hooks lockHooks;

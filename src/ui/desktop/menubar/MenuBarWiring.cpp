@@ -3,21 +3,87 @@
 #include "core/host/AppDatabase.h"
 #include "core/host/HostServices.h"
 #include "core/i18n/Translate.h"
+#include "core/services/business/BusinessContext.h"
 #include "core/services/draevo/DraevoService.h"
 #include "core/state/context/WindowContext.h"
 #include "core/state/context/WindowServices.h"
 #include "core/state/space/OfflineNotifier.h"
+#include "ui/desktop/frame/DesktopBaseView.h"
+#include "ui/desktop/menubar/SpaceForms.h"
+#include "ui/desktop/pending/DesktopKestrinDeployingView.h"
+#include "ui/desktop/pending/DesktopPendingView.h"
+#include "ui/desktop/setup/DesktopAddBusinessUrlView.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Notices.h"
 #include "ui/kit/Theme.h"
 
+#include <QDesktopServices>
 #include <QPointer>
 #include <QVBoxLayout>
 
 namespace tessary {
 
+namespace {
+
+DesktopMenuBar::Hooks barHooks(SpaceForms& forms) {
+    DesktopMenuBar::Hooks hooks;
+    hooks.openAddSpace = [&forms](AddSpacePreset preset) {
+        // Until the set-up wizard comes, the Kestrin form is the first step of every add but a server's.
+        if (preset == AddSpacePreset::Draevo) {
+            if (forms.openDraevoForm)
+                forms.openDraevoForm(QStringLiteral("lblAddDataSource"), DraevoApplication(), false);
+            return;
+        }
+        forms.openKestrinForm(QStringLiteral("lblAddDataSource"), QString(), std::nullopt, false);
+    };
+    hooks.reconnect = [&forms](const DesktopMenuBar::Space& space) {
+        const QString title = QStringLiteral("DoubleClickOnTabAction_Reconnect");
+        if (const auto* kestrin = std::get_if<BusinessApplication>(&space))
+            forms.openKestrinForm(title, DesktopAddBusinessUrlView::instanceName(kestrin->url), *kestrin, false);
+        else if (const auto* draevo = std::get_if<DraevoApplication>(&space); draevo && forms.openDraevoForm)
+            forms.openDraevoForm(title, *draevo, false);
+    };
+    return hooks;
+}
+
+}  // namespace
+
+void installSpaceStatusViews(state::WindowContext& context, DesktopBaseView& frame, SpaceForms& forms) {
+    frame.setView(MainContent::Pending, [&forms](const ContentRequest& request, QWidget* parent) -> QWidget* {
+        DesktopPendingView::Record record;
+        if (const auto* kestrin = std::get_if<BusinessApplication>(&request.space))
+            record = *kestrin;
+        else if (const auto* draevo = std::get_if<DraevoApplication>(&request.space))
+            record = *draevo;
+        return new DesktopPendingView(
+            record,
+            [&forms](const DesktopPendingView::Record& pending) {
+                if (const auto* kestrin = std::get_if<BusinessApplication>(&pending))
+                    forms.openKestrinForm(QStringLiteral("lblAddAnApp"),
+                                          DesktopAddBusinessUrlView::instanceName(kestrin->url), *kestrin, true);
+                else if (const auto* draevo = std::get_if<DraevoApplication>(&pending); draevo && forms.openDraevoForm)
+                    forms.openDraevoForm(QStringLiteral("lblAdd"), *draevo, true);
+            },
+            parent);
+    });
+    net::HttpTransport& transport = context.services().business().env.transport;
+    frame.setView(MainContent::Deploying,
+                  [&forms, &transport](const ContentRequest& request, QWidget* parent) -> QWidget* {
+                      const auto* kestrin = std::get_if<BusinessApplication>(&request.space);
+                      DesktopKestrinDeployingView::Hooks hooks;
+                      hooks.signIn = [&forms](const QString& email, const QString& address, const QString& id) {
+                          return forms.signInKestrin(email, address, id);
+                      };
+                      hooks.connectionSucceeded = [&forms] { forms.connectionSucceeded(); };
+                      hooks.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+                      return new DesktopKestrinDeployingView(kestrin ? *kestrin : BusinessApplication(), transport,
+                                                             std::move(hooks), parent);
+                  });
+}
+
 DesktopMenuBar* installDesktopMenuBar(state::WindowContext& context, QWidget* slot, QWidget* window,
-                                      DesktopMenuBar::Hooks hooks) {
+                                      SpaceForms& forms) {
+    DesktopMenuBar::Hooks hooks = barHooks(forms);
     QPointer<QWidget> owner(window);
     state::DesktopMenuBarController::SignOutHooks& signOut = context.menuBar().signOutHooks();
     signOut.confirm = [owner](const QString& key, const QStringList& values, std::function<void(bool)> answer) {
