@@ -61,6 +61,8 @@ public:
         std::function<void()> syncBusinessPolling;
         std::function<void()> syncDraevoPolling;
         std::function<bool()> isOffline;
+        // The sign-in that reconnects a Kestrin Personal space in place (the window's Kestrin sign-in).
+        std::function<void(const BusinessApplication& space)> signInPersonal;
     };
 
     DesktopMenuBarController(AppDatabase& registry, SharedPreferences& preferences, Hooks hooks = {},
@@ -107,6 +109,9 @@ public:
     QFuture<bool> logoutPersonal(const BusinessApplication& space);
     QFuture<bool> logoutBusiness(const BusinessApplication& space);
     QFuture<bool> logoutDraevo(const DraevoApplication& space);
+    // Signs a Kestrin Personal space in again, remembering it as the space being reconnected; any other
+    // space is left alone (false).
+    bool reconnectPersonal(const BusinessApplication& space);
     // The current space becomes `space` and the main content its kind; none: the authenticator. The selected
     // context of the registry follows.
     void onSelectItem(const CurrentApplication& space);

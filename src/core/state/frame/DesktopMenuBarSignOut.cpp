@@ -150,6 +150,15 @@ void DesktopMenuBarController::selectAfterSignOut(SpaceKind kind, const QString&
     setCurrentApplicationType(ApplicationType::Startup);
 }
 
+bool DesktopMenuBarController::reconnectPersonal(const BusinessApplication& space) {
+    if (space.isPersonal != 1)
+        return false;
+    setReconnectingPersonalApplication(space);
+    if (signOut_.signInPersonal)
+        signOut_.signInPersonal(space);
+    return true;
+}
+
 void DesktopMenuBarController::onSelectItem(const CurrentApplication& space) {
     if (const BusinessApplication* kestrin = std::get_if<BusinessApplication>(&space)) {
         registry_.setSelectedApplicationContext(kestrin->id, kestrin->url, kestrin->userId,

@@ -38,9 +38,11 @@ DesktopMenuBar::Hooks barHooks(SpaceForms& forms) {
     };
     hooks.reconnect = [&forms](const DesktopMenuBar::Space& space) {
         const QString title = QStringLiteral("DoubleClickOnTabAction_Reconnect");
-        if (const auto* kestrin = std::get_if<BusinessApplication>(&space))
-            forms.openKestrinForm(title, DesktopAddBusinessUrlView::instanceName(kestrin->url), *kestrin, false);
-        else if (const auto* draevo = std::get_if<DraevoApplication>(&space); draevo && forms.openDraevoForm)
+        if (const auto* kestrin = std::get_if<BusinessApplication>(&space)) {
+            // A Personal space signs in again by itself; a Business one through its filled-in form.
+            if (!forms.reconnectPersonal(*kestrin))
+                forms.openKestrinForm(title, DesktopAddBusinessUrlView::instanceName(kestrin->url), *kestrin, false);
+        } else if (const auto* draevo = std::get_if<DraevoApplication>(&space); draevo && forms.openDraevoForm)
             forms.openDraevoForm(title, *draevo, false);
     };
     return hooks;
@@ -133,6 +135,12 @@ DesktopMenuBar* installDesktopMenuBar(state::WindowContext& context, QWidget* sl
         context.globalDraevoPollingIds().setState(ids);
     };
     signOut.isOffline = [&context] { return context.offlineNotifier().isOffline(); };
+    signOut.signInPersonal = [&forms](const BusinessApplication& space) {
+        forms.signInKestrin(space.email, space.url.value_or(QString()), space.id).then(&forms, [&forms](bool success) {
+            if (success)
+                forms.connectionSucceeded();
+        });
+    };
 
     slot->setFixedWidth(DesktopMenuBar::kWidth);
     auto* layout = new QVBoxLayout(slot);

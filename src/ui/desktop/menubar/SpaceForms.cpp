@@ -61,6 +61,10 @@ void SpaceForms::openKestrinForm(const QString& titleKey, const QString& text,
     kit::showForm(window_, titleKey, view, options);
 }
 
+bool SpaceForms::reconnectPersonal(const BusinessApplication& space) {
+    return context_.menuBar().reconnectPersonal(space);
+}
+
 void SpaceForms::connectionSucceeded() {
     if (window_) {
         kit::NoticeOptions notice;

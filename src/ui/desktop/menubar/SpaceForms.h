@@ -31,6 +31,8 @@ public:
     // The add-Kestrin form (600 by 550) filled in with `text`, completing `existing` when given.
     void openKestrinForm(const QString& titleKey, const QString& text, std::optional<BusinessApplication> existing,
                          bool updateFromPending);
+    // The menu bar controller's reconnect of a Kestrin Personal space; false for any other space.
+    bool reconnectPersonal(const BusinessApplication& space);
     // After a sign-in made a space: the notice, the lists, the switch to the selected space.
     void connectionSucceeded();
     // The Draevo server's add form; unset until the Draevo device sign-in screens provide it.

@@ -338,3 +338,22 @@ INSTANTIATE_TEST_SUITE_P(Table, DraevoServerSignOutTest,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(SignOutFixture, OnlyAPersonalSpaceIsSignedInAgainInPlace) {
+    QStringList signIns;
+    menuBar.signOutHooks().signInPersonal = [&signIns](const BusinessApplication& space) {
+        signIns.append(space.id.value_or(QString()));
+    };
+    EXPECT_FALSE(menuBar.reconnectPersonal(kestrin(QStringLiteral("b"))));
+    EXPECT_FALSE(menuBar.reconnectingPersonalApplication());
+    EXPECT_TRUE(signIns.isEmpty());
+
+    EXPECT_TRUE(menuBar.reconnectPersonal(kestrin(QStringLiteral("p"), true)));
+    ASSERT_TRUE(menuBar.reconnectingPersonalApplication());
+    EXPECT_EQ(menuBar.reconnectingPersonalApplication()->id, QStringLiteral("p"));
+    EXPECT_EQ(signIns, QStringList{QStringLiteral("p")});
+}
+
+}  // namespace
