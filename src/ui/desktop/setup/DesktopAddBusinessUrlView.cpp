@@ -1,6 +1,7 @@
 #include "ui/desktop/setup/DesktopAddBusinessUrlView.h"
 
 #include "core/i18n/Translate.h"
+#include "core/services/business/KestrinBusinessLoginHelper.h"
 #include "ui/kit/Buttons.h"
 
 #include <QLabel>
@@ -45,7 +46,11 @@ DesktopAddBusinessUrlView::DesktopAddBusinessUrlView(QString text, std::optional
 }
 
 QString DesktopAddBusinessUrlView::instanceName(const std::optional<QString>& url) {
-    return url.value_or(QString()).section(QLatin1Char('.'), 0, 0);
+    const QString address = url.value_or(QString());
+    // An IP address, "localhost" or a host with a port names no instance of the service: it stays whole.
+    if (services::KestrinBusinessLoginHelper::isFullHost(address, {}, {}))
+        return address;
+    return address.section(QLatin1Char('.'), 0, 0);
 }
 
 void DesktopAddBusinessUrlView::startSignIn() {

@@ -34,7 +34,8 @@ public:
     bool updatesFromPending() const { return updateFromPending_; }
     void startSignIn();
 
-    // The instance name a space's address gives the field: its first dot-separated label.
+    // The instance name a space's address gives the field: its first dot-separated label, or the whole
+    // address when that is a full host (an IP address, "localhost", a port).
     static QString instanceName(const std::optional<QString>& url);
 
 private:
