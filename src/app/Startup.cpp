@@ -11,6 +11,10 @@
 #include "core/host/LogHelper.h"
 #include "core/host/StringHelper.h"
 #include "core/host/WindowGeometry.h"
+#include "core/services/business/UserServiceV3.h"
+#include "core/services/shared/TessaryServices.h"
+#include "core/state/frame/DesktopMenuBarController.h"
+#include "core/state/space/OfflineNotifier.h"
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
 #include "ui/desktop/menubar/MenuBarWiring.h"
@@ -227,7 +231,23 @@ std::optional<int> Startup::runMainWindow() {
         lockHooks.loadMainView = [frame, context] {
             frame->viewNotifier().loadView(context->menuBar().currentApplicationType());
         };
-        lockHooks.forcedSignInCheck = services_.forcedSignInCheck();
+        // After a later unlock, an online Kestrin Business space asks its server whether a fresh sign-in is due.
+        state::DesktopMenuBarController* menuBar = &context->menuBar();
+        state::OfflineNotifier* offline = &context->offlineNotifier();
+        services::TessaryServices* registry = &context->registry();
+        lockHooks.forcedSignInCheck = MainLockBackend::forcedSignInCheck(
+            [menuBar, offline, registry] {
+                const BusinessApplication* space = menuBar->currentKestrin();
+                return space && !space->isAppPersonal() && !registry->isDraevo() && !offline->isOffline();
+            },
+            [registry] {
+                return registry->businessServices.systemSettingsService->getSystemSettings(std::nullopt, true);
+            },
+            [frame] {
+                state::LoadOptions prompt;
+                prompt.lockedSpaceReason = models::LockedSpaceReason::ForcePromptLogin;
+                frame->viewNotifier().loadView(ApplicationType::PasswordKestrin, prompt);
+            });
         lock_ = std::make_unique<MainWindowLock>(mainWindow_.get(), preferences_, *context, std::move(lockHooks),
                                                  frame->middle(),
                                                  [frame] { return QList<QWidget*>{frame->middleContent()}; });

@@ -4,6 +4,8 @@
 #include "core/host/LogHelper.h"
 #include "core/host/StartupKeys.h"
 #include "core/host/WindowGeometry.h"
+#include "core/state/frame/DesktopMenuBarController.h"
+#include "core/state/space/OfflineNotifier.h"
 
 #include "ui/kit/Notices.h"
 #include "ui/kit/Theme.h"
@@ -114,6 +116,49 @@ void LinuxStartupServices::createWindowServices(QObject* window) {
 void LinuxStartupServices::createQuickAccessContext(QObject* window) {
     // The stores keep following the main window; the quick-access window reads them through its own services.
     quickAccessContext_ = std::make_unique<state::WindowContext>(*host_, *stores_, clipboard_, window);
+}
+
+state::BaseViewNotifier::Loader LinuxStartupServices::mainContentLoader() {
+    if (!windowContext_)
+        return {};
+    state::WindowContext* context = windowContext_.get();
+    state::DesktopMenuBarController* menuBar = &context->menuBar();
+    state::OfflineNotifier* offline = &context->offlineNotifier();
+    state::DesktopLoadingNotifier::Hooks hooks;
+    hooks.currentKestrinSpaceId = [menuBar]() -> std::optional<QString> {
+        const BusinessApplication* space = menuBar->currentKestrin();
+        return space ? space->id : std::nullopt;
+    };
+    hooks.currentIsPersonal = [menuBar] {
+        const BusinessApplication* space = menuBar->currentKestrin();
+        return space && space->isAppPersonal();
+    };
+    hooks.setEditionFlags = [context](bool draevo, bool personal) {
+        context->registry().setIsDraevo(draevo);
+        context->registry().setIsPersonal(personal);
+    };
+    hooks.isOffline = [offline] { return offline->isOffline(); };
+    hooks.setCurrentSpaceUnreachable = [offline](bool value) { offline->setIsCurrentSpaceUnreachable(value); };
+    // A space still pending or deploying shows its status, not its vaults.
+    hooks.kestrin.status = [menuBar] {
+        const BusinessApplication* space = menuBar->currentKestrin();
+        std::optional<state::LoadFailure> reason;
+        if (space && space->status == 1)
+            reason = models::ApplicationStatus::Pending;
+        else if (space && space->status == 2)
+            reason = models::ApplicationStatus::Deploying;
+        return QtFuture::makeReadyFuture(reason);
+    };
+    // Without tokens the space must be signed in again.
+    hooks.kestrin.tokens = [menuBar, context] {
+        const BusinessApplication* space = menuBar->currentKestrin();
+        std::optional<state::LoadFailure> reason;
+        if (!space || !space->id || !context->services().tokens().readTokens(*space->id))
+            reason = state::kReconnecting;
+        return QtFuture::makeReadyFuture(reason);
+    };
+    loading_ = std::make_unique<state::DesktopLoadingNotifier>(context->lockState(), std::move(hooks));
+    return loading_->loader();
 }
 
 Json LinuxStartupServices::answerQuickAccessSearch(const QString& keyword) {

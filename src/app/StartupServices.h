@@ -4,6 +4,7 @@
 #include "core/state/context/WindowContext.h"
 #include "core/state/context/WindowServices.h"
 #include "core/state/frame/BaseViewNotifier.h"
+#include "core/state/frame/DesktopLoadingNotifier.h"
 #include "core/store/ObjectBoxService.h"
 #include "ui/kit/SystemClipboard.h"
 
@@ -51,8 +52,6 @@ public:
     virtual state::WindowContext* windowContext() { return nullptr; }
     // Loads the space of the main content once the app is unlocked; the least form answers success.
     virtual state::BaseViewNotifier::Loader mainContentLoader() { return {}; }
-    // After an unlock: asks the current Kestrin space's server whether a fresh sign-in is required.
-    virtual std::function<QFuture<void>()> forcedSignInCheck() { return {}; }
     // Builds the quick-access window's own state container: it shares no registry, flag or notifier with
     // the main window's.
     virtual void createQuickAccessContext(QObject* window) { (void)window; }
@@ -99,6 +98,9 @@ public:
     state::WindowContext* windowContext() override { return windowContext_.get(); }
     WindowServices* windowServices() { return windowContext_ ? &windowContext_->services() : nullptr; }
     state::WindowContext* quickAccessContext() { return quickAccessContext_.get(); }
+    // The least loading step of the main content, over the main window's context.
+    state::BaseViewNotifier::Loader mainContentLoader() override;
+    state::DesktopLoadingNotifier* loading() { return loading_.get(); }
     void reportStartup(qint64 milliseconds) override;
     std::optional<QString> unwritableSupportFolder() override;
     void showStartupMessage(const QString& text) override;
@@ -112,6 +114,7 @@ private:
     kit::SystemClipboard clipboard_;
     std::unique_ptr<state::WindowContext> windowContext_;
     std::unique_ptr<state::WindowContext> quickAccessContext_;
+    std::unique_ptr<state::DesktopLoadingNotifier> loading_;
     bool movedAsideTold_ = false;
 };
 

@@ -99,3 +99,63 @@ TEST_F(MainWindowEventsTest, GeometryPreferences) {
     EXPECT_EQ(preferences.getBool(QStringLiteral("windowFullScreen")), false);
     EXPECT_EQ(preferences.getBool(QStringLiteral("windowMaximized")), false);
 }
+
+// Every way the window locks itself, by the unlock methods, lock on pause and the developer switch.
+TEST_F(MainWindowEventsTest, LockTriggers) {
+    enum class Trigger { MinimizeButton, Minimized, Hidden, CloseToTray, Request };
+    struct Case {
+        const char* name;
+        Trigger trigger;
+        bool pin, biometric, account, lockWhenPause, disableAppLock, minimizeOnClose;
+        bool locks;
+    };
+    const Case cases[] = {
+        {"button, pin", Trigger::MinimizeButton, true, false, false, true, false, false, true},
+        {"button ignores the switch", Trigger::MinimizeButton, true, false, false, true, true, false, true},
+        {"button without lock on pause", Trigger::MinimizeButton, true, false, false, false, false, false, false},
+        {"button, account password only", Trigger::MinimizeButton, false, false, true, true, false, false, false},
+        {"taskbar minimise", Trigger::Minimized, false, true, false, true, false, false, true},
+        {"taskbar minimise, switch", Trigger::Minimized, false, true, false, true, true, false, false},
+        {"hidden", Trigger::Hidden, true, false, false, true, false, false, true},
+        {"close to tray", Trigger::CloseToTray, true, false, false, true, false, true, true},
+        {"close to tray, switch", Trigger::CloseToTray, true, false, false, true, true, true, false},
+        {"request, pin", Trigger::Request, true, false, false, false, false, false, true},
+        {"request, switch", Trigger::Request, true, false, false, false, true, false, false},
+        {"request, account password only", Trigger::Request, false, false, true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        LockingOptions options;
+        options.usePIN = c.pin;
+        options.useBiometric = c.biometric;
+        options.useWindowsCredentials = c.account;
+        options.lockWhenPause = c.lockWhenPause;
+        store(options);
+        preferences.setBool(QStringLiteral("disableAppLock"), c.disableAppLock);
+        preferences.setBool(QStringLiteral("minimizeOnClose"), c.minimizeOnClose);
+        locks = 0;
+        switch (c.trigger) {
+            case Trigger::MinimizeButton:
+                events.lockAfterMinimizeButton();
+                break;
+            case Trigger::Minimized:
+                events.onWindowMinimize();
+                break;
+            case Trigger::Hidden:
+                events.onWindowHidden();
+                break;
+            case Trigger::CloseToTray:
+                EXPECT_TRUE(events.onWindowClose()) << c.name;
+                break;
+            case Trigger::Request:
+                events.lockOnRequest();
+                break;
+        }
+        EXPECT_EQ(stored().appIsLocked, c.locks) << c.name;
+        EXPECT_EQ(locks, c.locks ? 1 : 0) << c.name;
+        // Locking again while locked changes nothing.
+        if (c.locks && c.trigger == Trigger::Request) {
+            events.lockOnRequest();
+            EXPECT_EQ(locks, 1) << c.name;
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "core/services/business/UserServiceV3.h"
 #include "core/services/draevo/DraevoSpaceModels.h"
 #include "core/services/draevo/DraevoUserService.h"
+#include "core/services/draevo/DraevoVaultService.h"
 #include "core/state/clipboard/ClipboardService.h"
 #include "core/state/context/WindowServices.h"
 #include "core/state/frame/DesktopMenuBarController.h"
@@ -16,8 +17,15 @@
 #include "core/state/lock/SessionManagerNotifier.h"
 #include "core/state/lock/WindowsAuthHelper.h"
 #include "core/state/space/ApplicationNotifier.h"
+#include "core/state/space/DraevoNotifier.h"
+#include "core/state/space/DraevoUserModel.h"
+#include "core/state/space/DraevoVaultModel.h"
 #include "core/state/space/NetworkMonitor.h"
 #include "core/state/space/OfflineNotifier.h"
+#include "core/state/space/UsageProfileModel.h"
+#include "core/state/space/UserModel.h"
+#include "core/state/space/VaultModel.h"
+#include "core/state/space/VaultPasswordPrompt.h"
 #include "core/store/state/StoreProviders.h"
 
 namespace tessary::state {
@@ -25,6 +33,7 @@ namespace tessary::state {
 WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores, PlatformClipboard& clipboard,
                              QObject* window, Scheduler* scheduler, NetworkMonitor* network)
     : host_(host),
+      stores_(stores),
       clipboard_(std::make_unique<ClipboardService>(host.sharedPreferences, &host.policies, clipboard,
                                                     scheduler ? *scheduler : QtScheduler::shared())),
       // The groups are read through a group service of the group model's own, made when it first fetches.
@@ -59,15 +68,18 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
     createNotifiers();
 }
 
-// The app lock's platform layers and lock state are made first, as every later notifier may read the lock.
+// The app lock's platform layers and lock state are made first, as every later notifier may read the lock;
+// then the usage profile and the per-space memory (ApplicationNotifier), which the space models point to
+// from their start, then the user model the vault model reads. The Draevo user and vault models come after
+// the Draevo users and usage profile they are given.
 // The application-wide notifiers in their fixed order. The whole order, with the ones made here today:
-//   VaultModel, AppModel, DraevoVaultModel, ReportsModel, UserModel, DraevoUserModel,
+//   VaultModel (made), AppModel, DraevoVaultModel (made), ReportsModel, UserModel (made), DraevoUserModel (made),
 //   DraevoPrivateWebInstanceInfoModel (made), DraevoUsageProfileModel (made), DraevoLoginAccessModel (made),
-//   GroupModel (made), BusinessNotifier (made), DraevoNotifier, OfflineNotifier (made), BusinessDashboardController,
-//   DesktopTreeViewController, the shared sections of the entry forms (MoreSettings, GeneralAdvanced,
-//   VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the RDP
-//   sections, SecurityQuestions), DesktopMenuBarController (made), the message list and send controllers,
-//   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier (made),
+//   GroupModel (made), BusinessNotifier (made), DraevoNotifier (made), OfflineNotifier (made),
+//   BusinessDashboardController, DesktopTreeViewController, the shared sections of the entry forms (MoreSettings,
+//   GeneralAdvanced, VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the
+//   RDP sections, SecurityQuestions), DesktopMenuBarController (made), the message list and send controllers,
+//   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier,
 //   SessionManagerNotifier (made), TrayQuickAccessModel (made, with the services), TrayNotifier,
 //   GlobalSettingsController (made), DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
 //   DraevoDashboardController, OtpSelectorItemNotifier, FormItemsNotifier, DesktopDraevoSendMessageController,
@@ -88,6 +100,36 @@ void WindowContext::createNotifiers() {
     lockState_ = std::make_unique<AppLockStateNotifier>(preferences);
     passwords_ = std::make_unique<MasterPasswordStore>(host_.secureStorage);
 
+    // The space models keep where the user was in each space and the usage profile from their start, so
+    // those two come first. The space shown is the menu bar's (none until it exists).
+    usageProfile_ = std::make_unique<UsageProfileModel>();
+    UsageProfileModel* usageProfile = usageProfile_.get();
+    services_->business().usageProfileChanged = [usageProfile](const QString&, int code) {
+        usageProfile->updateSystemProfile(UsageProfileModel::fromCode(code));
+    };
+    application_ = std::make_unique<ApplicationNotifier>(
+        [this]() -> std::optional<QString> { return menuBar_ ? menuBar_->currentSpaceId() : std::nullopt; });
+    HostServices* host = &host_;
+    const auto selectedSpace = [host]() -> std::optional<QString> {
+        const auto selected = host->registry->getSelectedApplicationContext();
+        return selected ? selected->id : std::nullopt;
+    };
+    WindowServices* services = services_.get();
+    const auto isOffline = [services] { return services->isOffline(); };
+    userModel_ = std::make_unique<UserModel>(
+        UserModel::Dependencies{services_->business(), &stores_, isOffline,
+                                [services] { return services->registry().isPersonal(); }, selectedSpace, usageProfile});
+    vaultModel_ = std::make_unique<VaultModel>(VaultModel::Dependencies{
+        services_->business(),
+        &stores_,
+        *userModel_,
+        isOffline,
+        [services] { return services->registry().isDraevo(); },
+        selectedSpace,
+        [this] { return businessNotifier_ ? businessNotifier_->systemSettings() : std::nullopt; },
+        application_.get(),
+        {}});
+
     // Draevo private instance information, over the window's Draevo server information.
     draevoWebInstance_ = std::make_unique<draevo::DraevoPrivateWebInstanceInfoModel>(services_->draevoServer());
     draevoUsageProfile_ = std::make_unique<draevo::DraevoUsageProfileModel>();
@@ -95,6 +137,33 @@ void WindowContext::createNotifiers() {
         std::make_unique<draevo::DraevoUserService>(services_->draevoEnvironment(), services_->draevoRequests());
     draevoLoginAccess_ = std::make_unique<draevo::DraevoLoginAccessModel>(
         services_->draevoEnvironment(), *draevoLoginUsers_, services_->draevoTokens());
+    // The Draevo space models. The vault model reads the notifier made further on through the context.
+    draevoVaults_ = std::make_unique<draevo::DraevoVaultService>(
+        services_->draevoEnvironment(), services_->draevoRequests(), services_->draevoTokens());
+    vaultPasswordPrompt_ = std::make_unique<VaultLoginPrompt>(
+        *draevoVaults_,
+        [this](const models::DraevoVault& vault) {
+            return askVaultPassword ? askVaultPassword(vault) : QtFuture::makeReadyFuture(std::optional<QString>());
+        },
+        this);
+    draevoUserModel_ = std::make_unique<DraevoUserModel>(DraevoUserModel::Dependencies{
+        services_->draevoServer(), *draevoLoginUsers_, draevoUsageProfile_.get(), &stores_, isOffline});
+    DraevoVaultModel::Dependencies draevoVaults{services_->draevoEnvironment(), services_->draevoRequests(),
+                                                services_->draevoTokens(), services_->draevoServer()};
+    draevoVaults.stores = &stores_;
+    draevoVaults.isOffline = isOffline;
+    draevoVaults.currentSpaceId = selectedSpace;
+    draevoVaults.dataSourceSettings = [this]() -> std::optional<models::DataSourceSettings> {
+        return draevoNotifier_ ? draevoNotifier_->dataSourceSettings() : std::nullopt;
+    };
+    draevoVaults.userEntity = [this] { return draevoUserModel_->userEntity(); };
+    draevoVaults.navigateToMenuIndex = [this](models::MenuIndex index) {
+        if (draevoNotifier_)
+            draevoNotifier_->navigateToMenuIndex(index);
+    };
+    draevoVaults.applicationState = application_.get();
+    draevoVaults.passwordPrompt = vaultPasswordPrompt_.get();
+    draevoVaultModel_ = std::make_unique<DraevoVaultModel>(std::move(draevoVaults));
     storeProviders_->groupModel();
     // The menu index follows the space the window shows (none while the menu bar is being made).
     menuIndexes_ = std::make_unique<services::MenuIndexes>(adminKeepAlive_, [this]() -> std::optional<QString> {
@@ -105,6 +174,14 @@ void WindowContext::createNotifiers() {
         if (application_)
             application_->setCurrentAppStateMenuIndex(index);
     });
+    // The Draevo state holder loads vault entries through the window's entries facade.
+    services::EntriesService* entries = &services_->entries();
+    draevoNotifier_ = std::make_unique<DraevoNotifier>(DraevoNotifier::Dependencies{
+        services_->draevoServer(), *services_->registry().draevoServices.entriesService,
+        [entries](const QString& vaultId, const services::GetAllOptions& options) {
+            return entries->getAll(vaultId, options);
+        },
+        nullptr, menuIndexes_.get(), application_.get(), [this] { return draevoVaultModel_->currentVault(); }});
     // Offline: polling and tokens follow it; a locked app re-reads its lock, an unlocked one rebuilds its
     // content. From here on it is the window's one answer to "offline now?".
     OfflineNotifier::Hooks offlineHooks =
@@ -112,7 +189,8 @@ void WindowContext::createNotifiers() {
     offlineHooks.reloadLockState = [this] { lockState_->setLockApp(); };
     // The same screen is loaded again for the new state.
     offlineHooks.reloadMainContent = [this] {
-        menuBar_->setCurrentApplicationType(menuBar_->currentApplicationType());
+        if (menuBar_)
+            menuBar_->setCurrentApplicationType(menuBar_->currentApplicationType());
     };
     offline_ = std::make_unique<OfflineNotifier>(preferences, *network_, std::move(offlineHooks));
     OfflineNotifier* offline = offline_.get();
@@ -130,7 +208,6 @@ void WindowContext::createNotifiers() {
     };
     menuBar_ = std::make_unique<DesktopMenuBarController>(*host_.registry, preferences, std::move(menuHooks));
     DesktopMenuBarController* menuBar = menuBar_.get();
-    application_ = std::make_unique<ApplicationNotifier>([menuBar] { return menuBar->currentSpaceId(); });
     session_ = std::make_unique<SessionManagerNotifier>(preferences, *lockState_);
     // The quick-access model is made with the window's services, which feed it.
     trayQuickAccessModel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Family.h"
+#include "core/models/draevo/DraevoVault.h"
 #include "core/models/enums/AppEnums.h"
 #include "core/platform/LocalAuth.h"
 #include "core/platform/OsLogon.h"
@@ -37,6 +38,7 @@ class GroupModel;
 }  // namespace tessary::store
 namespace tessary::draevo {
 class DraevoLoginAccessModel;
+class DraevoVaultService;
 class DraevoPrivateWebInstanceInfoModel;
 class DraevoUsageProfileModel;
 class DraevoUserService;
@@ -54,6 +56,13 @@ namespace tessary::state {
 
 class ApplicationNotifier;
 class ClipboardService;
+class DraevoNotifier;
+class DraevoUserModel;
+class DraevoVaultModel;
+class UsageProfileModel;
+class VaultLoginPrompt;
+class UserModel;
+class VaultModel;
 class DesktopMenuBarController;
 class NetworkMonitor;
 class OfflineNotifier;
@@ -95,11 +104,17 @@ public:
     MasterPasswordStore& passwords() { return *passwords_; }
 
     // ---- application-wide notifiers, in the order they are made ----
+    UsageProfileModel& usageProfileModel() { return *usageProfile_; }
+    VaultModel& vaultModel() { return *vaultModel_; }
+    UserModel& userModel() { return *userModel_; }
+    DraevoVaultModel& draevoVaultModel() { return *draevoVaultModel_; }
+    DraevoUserModel& draevoUserModel() { return *draevoUserModel_; }
     draevo::DraevoPrivateWebInstanceInfoModel& draevoPrivateWebInstanceInfoModel() { return *draevoWebInstance_; }
     draevo::DraevoUsageProfileModel& draevoUsageProfileModel() { return *draevoUsageProfile_; }
     draevo::DraevoLoginAccessModel& draevoLoginAccessModel() { return *draevoLoginAccess_; }
     store::GroupModel& groupModel();
     services::BusinessNotifier& businessNotifier() { return *businessNotifier_; }
+    DraevoNotifier& draevoNotifier() { return *draevoNotifier_; }
     OfflineNotifier& offlineNotifier() { return *offline_; }
     DesktopMenuBarController& menuBar() { return *menuBar_; }
     ApplicationNotifier& applicationNotifier() { return *application_; }
@@ -107,6 +122,9 @@ public:
     quickaccess::TrayQuickAccessModel& trayQuickAccessModel();
     GlobalSettingsController& globalSettingsController() { return *globalSettings_; }
 
+    // The form asking a Draevo vault's own password: set by the window once its dialogs exist; unset, the
+    // vault stays closed.
+    std::function<QFuture<std::optional<QString>>(const models::DraevoVault&)> askVaultPassword;
     // The application-password dialog the lock settings open: set by the window once its dialogs exist;
     // unset, it answers false.
     decltype(GlobalSettingsController::Hooks::showMasterPasswordDialog) showMasterPasswordDialog;
@@ -138,6 +156,7 @@ private:
     void createNotifiers();
 
     HostServices& host_;
+    store::ObjectBoxService& stores_;
     std::unique_ptr<ClipboardService> clipboard_;
     std::unique_ptr<store::StoreProviders> storeProviders_;
     std::unique_ptr<WindowServices> services_;
@@ -163,16 +182,26 @@ private:
     std::unique_ptr<NetworkMonitor> ownNetwork_;
     NetworkMonitor* network_ = nullptr;
 
-    // The application-wide notifiers, declared in the order they are made, and what only they use.
+    // The application-wide notifiers, declared in the order they are made, and what only they use. The
+    // per-space memory comes before the space models, which keep a pointer to it from their start.
+    std::unique_ptr<UsageProfileModel> usageProfile_;
+    std::unique_ptr<ApplicationNotifier> application_;
+    std::unique_ptr<UserModel> userModel_;
+    std::unique_ptr<VaultModel> vaultModel_;
     std::unique_ptr<draevo::DraevoPrivateWebInstanceInfoModel> draevoWebInstance_;
     std::unique_ptr<draevo::DraevoUsageProfileModel> draevoUsageProfile_;
     std::unique_ptr<draevo::DraevoUserService> draevoLoginUsers_;
     std::unique_ptr<draevo::DraevoLoginAccessModel> draevoLoginAccess_;
+    // The Draevo space models, once the Draevo users and usage profile they read exist.
+    std::unique_ptr<draevo::DraevoVaultService> draevoVaults_;
+    std::unique_ptr<VaultLoginPrompt> vaultPasswordPrompt_;
+    std::unique_ptr<DraevoUserModel> draevoUserModel_;
+    std::unique_ptr<DraevoVaultModel> draevoVaultModel_;
     std::unique_ptr<services::MenuIndexes> menuIndexes_;
     std::unique_ptr<services::BusinessNotifier> businessNotifier_;
+    std::unique_ptr<DraevoNotifier> draevoNotifier_;
     std::unique_ptr<OfflineNotifier> offline_;
     std::unique_ptr<DesktopMenuBarController> menuBar_;
-    std::unique_ptr<ApplicationNotifier> application_;
     std::unique_ptr<SessionManagerNotifier> session_;
     std::unique_ptr<GlobalSettingsController> globalSettings_;
 };

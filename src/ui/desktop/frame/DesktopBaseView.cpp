@@ -170,6 +170,9 @@ void DesktopBaseView::rebuild() {
     content_->addWidget(view);
     content_->setCurrentWidget(view);
     updateStatusBar();
+    // While online, the polled spaces follow the registry at every change of screen.
+    if (!context_.offlineNotifier().isOffline() && !context_.offlineNotifier().isForceOffline())
+        context_.services().pollingIds().syncPollingWithDatabase();
     // The dialog of a failed load comes once for that load, not again at every later rebuild.
     if (request.error && request.error->errorDialog && dialogPublication_ != publication) {
         dialogPublication_ = publication;

@@ -12,7 +12,13 @@
 #include "core/state/lock/AppLockStateNotifier.h"
 #include "core/state/lock/SessionManagerNotifier.h"
 #include "core/state/space/ApplicationNotifier.h"
+#include "core/state/space/DraevoNotifier.h"
+#include "core/state/space/DraevoUserModel.h"
+#include "core/state/space/DraevoVaultModel.h"
 #include "core/state/space/OfflineNotifier.h"
+#include "core/state/space/UsageProfileModel.h"
+#include "core/state/space/UserModel.h"
+#include "core/state/space/VaultModel.h"
 #include "core/store/ObjectBoxService.h"
 #include "core/store/state/StoreProviders.h"
 #include "support/FakeNetworkMonitor.h"
@@ -97,6 +103,12 @@ TEST(WindowContext, TwoWindowsShareNoRegistryFlagNotifierOrFamilyElement) {
     EXPECT_NE(&main->storeProviders().entryCacheNotifier(), &quickAccess->storeProviders().entryCacheNotifier());
     EXPECT_NE(&main->offlineNotifier(), &quickAccess->offlineNotifier());
     EXPECT_NE(&main->menuBar(), &quickAccess->menuBar());
+    EXPECT_NE(&main->usageProfileModel(), &quickAccess->usageProfileModel());
+    EXPECT_NE(&main->userModel(), &quickAccess->userModel());
+    EXPECT_NE(&main->vaultModel(), &quickAccess->vaultModel());
+    EXPECT_NE(&main->draevoVaultModel(), &quickAccess->draevoVaultModel());
+    EXPECT_NE(&main->draevoUserModel(), &quickAccess->draevoUserModel());
+    EXPECT_NE(&main->draevoNotifier(), &quickAccess->draevoNotifier());
     EXPECT_NE(&main->applicationNotifier(), &quickAccess->applicationNotifier());
     EXPECT_NE(&main->lockState(), &quickAccess->lockState());
     EXPECT_NE(&main->sessionManager(), &quickAccess->sessionManager());
@@ -273,16 +285,32 @@ TEST(WindowContext, ALockStoredMeanwhileReachesTheWindowOnTheNextNetworkChange) 
     EXPECT_EQ(reloads, 0) << "a locked window keeps its lock screen in front";
 }
 
-TEST(WindowContext, TheMenuIndexIsRememberedInTheCurrentSpacesState) {
+TEST(WindowContext, TheMenuIndexIsRememberedInTheCurrentSpacesStateByEitherEdition) {
     Host host;
     auto window = host.window();
-    BusinessApplication space;
-    space.id = QStringLiteral("space-1");
-    window->applicationNotifier().addAppState({space}, {});
-    window->menuBar().setCurrentApplication(space);
+    BusinessApplication kestrin;
+    kestrin.id = QStringLiteral("space-1");
+    DraevoApplication draevo;
+    draevo.id = QStringLiteral("space-2");
+    window->applicationNotifier().addAppState({kestrin}, {draevo});
 
+    window->menuBar().setCurrentApplication(kestrin);
     window->businessNotifier().navigateToMenuIndex(models::MenuIndex::vaults);
-    const state::AppState* state = window->applicationNotifier().getCurrentAppState();
-    ASSERT_NE(state, nullptr);
-    EXPECT_EQ(state->menuIndex, models::MenuIndex::vaults);
+    window->menuBar().setCurrentApplication(draevo);
+    window->draevoNotifier().navigateToMenuIndex(models::MenuIndex::userVault);
+    const state::AppState* first = window->applicationNotifier().getAppStateBySpaceId(kestrin.id);
+    const state::AppState* second = window->applicationNotifier().getAppStateBySpaceId(draevo.id);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->menuIndex, models::MenuIndex::vaults);
+    EXPECT_EQ(second->menuIndex, models::MenuIndex::userVault);
+}
+
+TEST(WindowContext, AUsageProfileASpaceBringsReachesTheWindowsModelOnly) {
+    Host host;
+    auto main = host.window();
+    auto quickAccess = host.window();
+    ASSERT_TRUE(main->services().business().usageProfileChanged);
+    main->services().business().usageProfileChanged(QStringLiteral("space-1"), 2);
+    EXPECT_EQ(main->usageProfileModel().systemProfile(), state::UsageProfileModel::fromCode(2));
+    EXPECT_EQ(quickAccess->usageProfileModel().systemProfile(), std::nullopt);
 }

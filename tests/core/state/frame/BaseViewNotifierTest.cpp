@@ -118,7 +118,8 @@ TEST_F(ViewTest, LandingPageType) {
         else
             preferences.remove(QStringLiteral("startupLandingPage"));
         state::LandingPageUtils landing(preferences);
-        EXPECT_EQ(landing.getStartupLandingPageType(), c.type) << c.stored.value_or(QStringLiteral("(none)")).toStdString();
+        EXPECT_EQ(landing.getStartupLandingPageType(), c.type)
+            << c.stored.value_or(QStringLiteral("(none)")).toStdString();
         // Read once: a later change shows at the next start.
         preferences.setString(QStringLiteral("startupLandingPage"), QStringLiteral("1"));
         EXPECT_EQ(landing.getStartupLandingPageType(), c.type);
