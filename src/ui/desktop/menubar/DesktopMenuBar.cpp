@@ -335,8 +335,8 @@ void DesktopMenuBar::logout(SpaceGroup group, const Space& space) {
         result = controller_.logoutDraevo(*draevo);
     if (group == SpaceGroup::Draevo)
         return;
-    result.then(this, [this](bool removedLink) {
-        if (removedLink && hooks_.getBackupStatus)
+    result.then(this, [this](QFuture<bool> done) {
+        if (done.resultCount() > 0 && done.result() && hooks_.getBackupStatus)
             hooks_.getBackupStatus();
     });
 }

@@ -97,7 +97,10 @@ DesktopMenuBar* installDesktopMenuBar(state::WindowContext& context, QWidget* sl
         options.dismissible = false;
         options.cancelLabel = QStringLiteral("lblNo");
         options.okLabel = QStringLiteral("lblYes");
-        kit::showMessageDialog(owner, options).then(owner, [answer](bool yes) { answer(yes); });
+        // Closed without an answer counts as no.
+        kit::showMessageDialog(owner, options).then(owner, [answer](QFuture<bool> done) {
+            answer(done.resultCount() > 0 && done.result());
+        });
     };
     signOut.notify = [owner](bool success, const QString& text, int seconds) {
         if (!owner)
@@ -136,10 +139,11 @@ DesktopMenuBar* installDesktopMenuBar(state::WindowContext& context, QWidget* sl
     };
     signOut.isOffline = [&context] { return context.offlineNotifier().isOffline(); };
     signOut.signInPersonal = [&forms](const BusinessApplication& space) {
-        forms.signInKestrin(space.email, space.url.value_or(QString()), space.id).then(&forms, [&forms](bool success) {
-            if (success)
-                forms.connectionSucceeded();
-        });
+        forms.signInKestrin(space.email, space.url.value_or(QString()), space.id)
+            .then(&forms, [&forms](QFuture<bool> done) {
+                if (done.resultCount() > 0 && done.result())
+                    forms.connectionSucceeded();
+            });
     };
 
     slot->setFixedWidth(DesktopMenuBar::kWidth);

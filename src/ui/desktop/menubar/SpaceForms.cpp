@@ -36,9 +36,14 @@ QFuture<bool> SpaceForms::signInKestrin(const std::optional<QString>& loginHint,
         {context_.services().business(), context_.host().configuration, context_.preferences()}, std::move(hooks),
         window_);
     return helper->login(loginHint, domain, existingId)
-        .then(window_, [helper](const services::KestrinBusinessLoginResult& result) {
+        .then(window_, [helper](QFuture<services::KestrinBusinessLoginResult> done) {
             helper->deleteLater();
-            return result.success;
+            // A sign-in ended without an answer did not make the space.
+            try {
+                return done.resultCount() > 0 && done.result().success;
+            } catch (...) {
+                return false;
+            }
         });
 }
 

@@ -199,7 +199,13 @@ QWidget* DesktopKestrinDeployingView::readyCard() {
         // A sign-in that fails leaves the card as it is, without a message of its own.
         hooks_
             .signIn(space_.email.value_or(QString()), signInAddress(space_.subdomainUrl), space_.id.value_or(QString()))
-            .then(this, [self = QPointer<DesktopKestrinDeployingView>(this)](bool success) {
+            .then(this, [self = QPointer<DesktopKestrinDeployingView>(this)](QFuture<bool> done) {
+                // Whatever went wrong in the sign-in is dropped: the card stays.
+                bool success = false;
+                try {
+                    success = done.resultCount() > 0 && done.result();
+                } catch (...) {
+                }
                 if (self && success && self->hooks_.connectionSucceeded)
                     self->hooks_.connectionSucceeded();
             });

@@ -66,15 +66,21 @@ void DesktopAddBusinessUrlView::startSignIn() {
         hint = existing_->email;
         existingId = existing_->id;
     }
-    signIn_(hint, domain, existingId).then(this, [self = QPointer<DesktopAddBusinessUrlView>(this)](bool success) {
-        if (!self)
-            return;
-        self->busy_ = false;
-        self->connect_->setEnabled(true);
-        self->status_->setText(success ? QString() : translate(QStringLiteral("lblSignInDidNotComplete")));
-        if (success && self->connectionSucceeded_)
-            self->connectionSucceeded_();
-    });
+    signIn_(hint, domain, existingId)
+        .then(this, [self = QPointer<DesktopAddBusinessUrlView>(this)](QFuture<bool> done) {
+            if (!self)
+                return;
+            bool success = false;
+            try {
+                success = done.resultCount() > 0 && done.result();
+            } catch (...) {
+            }
+            self->busy_ = false;
+            self->connect_->setEnabled(true);
+            self->status_->setText(success ? QString() : translate(QStringLiteral("lblSignInDidNotComplete")));
+            if (success && self->connectionSucceeded_)
+                self->connectionSucceeded_();
+        });
 }
 
 }  // namespace tessary
