@@ -2,6 +2,8 @@
 #include "core/host/HostServices.h"
 #include "core/host/MethodChannel.h"
 #include "core/host/SharedPreferences.h"
+#include "core/i18n/Localizations.h"
+#include "core/i18n/Translate.h"
 #include "core/state/clipboard/PlatformClipboard.h"
 #include "core/state/context/WindowContext.h"
 #include "core/store/ObjectBoxService.h"
@@ -56,7 +58,12 @@ struct FrameWithBar : ::testing::Test {
         server.display = QStringLiteral("Jane Doe");
         EXPECT_TRUE(host->registry->createDraevoApplication(server));
         context = std::make_unique<state::WindowContext>(*host, *stores, clipboard, nullptr, &clock, &network);
+        // The English texts, so the screenshot reads as the user sees it.
+        auto english = std::make_shared<i18n::Localizations>();
+        english->load(QStringLiteral("en"), QStringLiteral("US"));
+        i18n::setActiveLocalizations(english);
     }
+    ~FrameWithBar() override { i18n::setActiveLocalizations(nullptr); }
 
     QTemporaryDir folder;
     SharedPreferences preferences;

@@ -28,6 +28,7 @@ DesktopKestrinDeployingView::DesktopKestrinDeployingView(const BusinessApplicati
                                                          net::HttpTransport& transport, Hooks hooks, QWidget* parent)
     : QWidget(parent), space_(space), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("desktopKestrinDeployingView"));
+    pending::useTextColours(this);
     name_ = space_.name.value_or(QString());
     if (name_.isEmpty())
         name_ = QStringLiteral("Kestrin Business");
@@ -99,7 +100,7 @@ QWidget* DesktopKestrinDeployingView::deployingPage() {
         auto* text = new QLabel(translate(QString::fromLatin1(key)), page);
         text->setAlignment(Qt::AlignCenter);
         text->setWordWrap(true);
-        text->setForegroundRole(QPalette::PlaceholderText);
+        text->setProperty("secondary", true);
         column->addWidget(text);
     }
 

@@ -17,6 +17,7 @@ namespace tessary {
 DesktopPendingView::DesktopPendingView(Record record, SignIn signIn, QWidget* parent)
     : QWidget(parent), record_(std::move(record)), signIn_(std::move(signIn)) {
     setObjectName(QStringLiteral("desktopPendingView"));
+    pending::useTextColours(this);
     if (const auto* draevo = std::get_if<DraevoApplication>(&record_)) {
         name_ = draevo->serverName.value_or(QString());
         if (name_.isEmpty())

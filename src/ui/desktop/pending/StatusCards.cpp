@@ -23,6 +23,12 @@ QWidget* framedCard(QWidget* parent) {
     return card;
 }
 
+void useTextColours(QWidget* view) {
+    const kit::Theme& theme = kit::Theme::of(view);
+    view->setStyleSheet(QStringLiteral("QLabel { color: %1; } QLabel[secondary=\"true\"] { color: %2; }")
+                            .arg(theme.color(kit::Token::text400).name(), theme.color(kit::Token::text200).name()));
+}
+
 QLabel* picture(const QString& name, int size, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -67,7 +73,7 @@ QWidget* spaceCard(const QString& name, const QString& address, QPushButton*& lo
     addressLabel->setObjectName(QStringLiteral("spaceAddress"));
     addressLabel->setText(addressLabel->fontMetrics().elidedText(address, Qt::ElideRight, 360));
     addressLabel->setToolTip(address);
-    addressLabel->setForegroundRole(QPalette::PlaceholderText);
+    addressLabel->setProperty("secondary", true);
     texts->addWidget(nameLabel);
     texts->addWidget(addressLabel);
     row->addLayout(texts, 1);
