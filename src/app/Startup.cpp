@@ -17,6 +17,8 @@
 #include "core/state/space/OfflineNotifier.h"
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
+#include "ui/desktop/menubar/MenuBarWiring.h"
+#include "ui/desktop/menubar/SpaceForms.h"
 #include "ui/tray/QuickAccessWindow.h"
 
 #include <QGuiApplication>
@@ -219,6 +221,10 @@ std::optional<int> Startup::runMainWindow() {
     if (state::WindowContext* context = services_.windowContext()) {
         auto* frame = new DesktopBaseView(*context, mainWindow_->events(), services_.mainContentLoader());
         mainWindow_->setFrame(frame);
+        // The forms live with the frame whose views and bar open them.
+        auto* forms = new SpaceForms(*context, mainWindow_.get(), frame);
+        installDesktopMenuBar(*context, frame->menuBarArea(), mainWindow_.get(), *forms);
+        installSpaceStatusViews(*context, *frame, *forms);
         // Before the event loop paints the window, so a locked start never shows what is behind the lock. The
         // lock screen covers the middle area only: the title bar and the status bar stay.
         MainLockBackend::Hooks lockHooks;

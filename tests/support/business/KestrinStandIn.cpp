@@ -70,6 +70,11 @@ KestrinStandIn::KestrinStandIn(const IdentityStandIn& identity, QByteArray keyBy
        [this](const StandInRequest&) { return StandInReply::json(dump(serverConfigurations)); });
     on("GET", QStringLiteral("/healthz"),
        [this](const StandInRequest&) { return StandInReply::withStatus(encryptionHealthStatus); });
+    on("GET", QStringLiteral("/[^/]+/api/healthz"), [this](const StandInRequest&) {
+        Json answer = Json::object();
+        answer["kestrinId"] = deployingKestrinId.toStdString();
+        return StandInReply::json(dump(answer), deployingHealthStatus);
+    });
     guard("POST", QStringLiteral("/api/authentication/pre-login"), [this](const StandInRequest&) {
         if (preLoginRefusal)
             return StandInReply::json(QByteArray::number(*preLoginRefusal), 403);

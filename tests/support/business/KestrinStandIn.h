@@ -53,6 +53,10 @@ public:
     int encryptionHealthStatus = 204;    // the answer of "/healthz", the encryption service's health check
     // The address of the encryption service this instance announces (its own "/healthz" answers for it).
     QString encryptionServiceUrl() const;
+    // The health check of an instance being deployed, "/<instance>/api/healthz": the id it reports (all zeros
+    // until the instance is ready) and the answer's status.
+    QString deployingKestrinId = QStringLiteral("00000000-0000-0000-0000-000000000000");
+    int deployingHealthStatus = 200;
     QList<Json> recentEntries;
     QList<Json> users;                 // "/users" and "/users/<id>"
     QList<Json> publicVaults;          // "/vaults/public"

@@ -4,8 +4,10 @@
 #include "core/host/BusinessApplication.h"
 #include "core/host/DraevoApplication.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -37,11 +39,38 @@ public:
         std::function<void(ApplicationType)> loadView;
     };
 
+    // What signing a space out of this device reaches outside the registry. The window wires them; tests
+    // answer them. Unset members do nothing (the confirmation refuses).
+    struct SignOutHooks {
+        // A yes/no question titled "lblWarning"; `answer` gets true only for yes.
+        std::function<void(const QString& contentKey, const QStringList& values, std::function<void(bool)> answer)>
+            confirm;
+        // A notice bar: success or error, the text (a key or a ready text; it goes through the translation).
+        std::function<void(bool success, const QString& text, int seconds)> notify;
+        // The space's secrets on this device: tokens, company key, identity-service session.
+        std::function<void(const QString& spaceId, ApplicationType type)> deleteTokens;
+        // The stored access token of a space, when it has tokens.
+        std::function<std::optional<QString>(const QString& spaceId)> accessToken;
+        // The Draevo server's sign-out of this device; its answer is not used.
+        std::function<void(const QString& serverUrl, const QString& accessToken, const QString& uid)> disconnectDraevo;
+        std::function<void(bool value)> updatePersonalSync;
+        std::function<void()> reloadBackupSettings;
+        std::function<void(const QString& spaceId)> discardAdministration;
+        // Makes a space current (none: the authenticator).
+        std::function<void(const CurrentApplication& space)> selectItem;
+        std::function<void()> syncBusinessPolling;
+        std::function<void()> syncDraevoPolling;
+        std::function<bool()> isOffline;
+        // The sign-in that reconnects a Kestrin Personal space in place (the window's Kestrin sign-in).
+        std::function<void(const BusinessApplication& space)> signInPersonal;
+    };
+
     DesktopMenuBarController(AppDatabase& registry, SharedPreferences& preferences, Hooks hooks = {},
                              QObject* parent = nullptr);
 
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     Hooks& hooks() { return hooks_; }
+    SignOutHooks& signOutHooks() { return signOut_; }
 
     const QList<DraevoApplication>& draevoApplications() const { return draevo_; }
     const QList<BusinessApplication>& businessApplications() const { return business_; }
@@ -74,6 +103,19 @@ public:
     void setDraevoApp(const DraevoApplication& space);
     void setAuthenticatorApp(const AuthenticatorApplication& space);
 
+    // Signs a space out of this device after the user confirmed: its registry row, then its secrets; the
+    // next space of its kind (or the start page) follows when it was current. Personal and Draevo: true only
+    // when the authenticator's backup link to the space was removed; Business: true once confirmed.
+    QFuture<bool> logoutPersonal(const BusinessApplication& space);
+    QFuture<bool> logoutBusiness(const BusinessApplication& space);
+    QFuture<bool> logoutDraevo(const DraevoApplication& space);
+    // Signs a Kestrin Personal space in again, remembering it as the space being reconnected; any other
+    // space is left alone (false).
+    bool reconnectPersonal(const BusinessApplication& space);
+    // The current space becomes `space` and the main content its kind; none: the authenticator. The selected
+    // context of the registry follows.
+    void onSelectItem(const CurrentApplication& space);
+
     // The product and version line of the status bar.
     QString spaceVersion() const;
 
@@ -85,9 +127,18 @@ Q_SIGNALS:
     void addSpaceRequested();
 
 private:
+    enum class SpaceKind { Personal, Business, Draevo };
+    // The authenticator link of step one to the end; the shared body of the three sign-outs.
+    struct SignOut;
+    QFuture<bool> signOut(const SignOut& what);
+    bool removeSpace(const SignOut& what, std::optional<AuthenticatorApplication> authenticator, bool linked);
+    void selectAfterSignOut(SpaceKind kind, const QString& removedId);
+    void notify(bool success, const QString& text, int seconds) const;
+
     AppDatabase& registry_;
     SharedPreferences& preferences_;
     Hooks hooks_;
+    SignOutHooks signOut_;
     QList<DraevoApplication> draevo_;
     QList<BusinessApplication> business_;
     QList<BusinessApplication> personal_;
