@@ -17,6 +17,7 @@
 #include "core/state/space/OfflineNotifier.h"
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
+#include "ui/desktop/frame/MainContentViews.h"
 #include "ui/tray/QuickAccessWindow.h"
 
 #include <QGuiApplication>
@@ -219,6 +220,7 @@ std::optional<int> Startup::runMainWindow() {
     if (state::WindowContext* context = services_.windowContext()) {
         auto* frame = new DesktopBaseView(*context, mainWindow_->events(), services_.mainContentLoader());
         mainWindow_->setFrame(frame);
+        MainContentViews::install(*context, *frame, mainWindow_.get());
         // Before the event loop paints the window, so a locked start never shows what is behind the lock. The
         // lock screen covers the middle area only: the title bar and the status bar stay.
         MainLockBackend::Hooks lockHooks;
