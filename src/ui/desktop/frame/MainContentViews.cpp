@@ -3,16 +3,22 @@
 #include "core/host/HostServices.h"
 #include "core/state/context/WindowContext.h"
 #include "core/state/context/WindowServices.h"
+#include "core/state/frame/DesktopMenuBarController.h"
 #include "core/state/space/ApplicationNotifier.h"
+#include "core/state/space/DraevoUserModel.h"
+#include "core/state/space/DraevoVaultModel.h"
+#include "core/state/space/OfflineNotifier.h"
 #include "core/state/space/UserModel.h"
 #include "ui/desktop/business/DesktopForcePromptLogin.h"
 #include "ui/desktop/business/DesktopSpaceLockedView.h"
+#include "ui/desktop/draevo/DesktopDraevoAccountView.h"
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/lock/DesktopForceBiometric.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Notices.h"
 #include "ui/kit/Theme.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPointer>
 
@@ -87,8 +93,94 @@ void MainContentViews::installSpaceSignIn(DesktopBaseView& frame, std::function<
     });
 }
 
+services::KestrinBusinessLoginHelper::Hooks MainContentViews::kestrinLoginHooks(state::WindowContext& context) {
+    services::KestrinBusinessLoginHelper::Hooks hooks;
+    state::ApplicationNotifier* application = &context.applicationNotifier();
+    hooks.setSkipForcePrompt = [application](bool skip) { application->setSkipForcePrompt(skip); };
+    state::UserModel* users = &context.userModel();
+    hooks.clearCurrentUser = [users] { users->reset(); };
+    hooks.defaultOpener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return hooks;
+}
+
+state::DraevoAccounts::Hooks MainContentViews::draevoAccountHooks(state::WindowContext& context) {
+    state::DesktopMenuBarController* menuBar = &context.menuBar();
+    state::DraevoAccounts::Hooks hooks;
+    const auto select = [menuBar](const DraevoApplication& account) {
+        menuBar->setCurrentApplication(account);
+        menuBar->setCurrentApplicationType(ApplicationType::Draevo);
+    };
+    const auto showStartPage = [menuBar] {
+        menuBar->setCurrentApplication(std::monostate());
+        menuBar->setCurrentApplicationType(ApplicationType::Startup);
+    };
+    hooks.setCurrentApplication = select;
+    hooks.selectItem = select;
+    hooks.connectionSucceeded = [menuBar, select](const DraevoApplication& account) {
+        menuBar->onSpaceConnected();
+        select(account);
+    };
+    hooks.refreshSpaces = [menuBar] { menuBar->refreshSpaces(); };
+    hooks.showStartPage = showStartPage;
+    // Until the reconnect form exists, the account is opened: its load shows the screen with its own retry.
+    hooks.openReconnect = select;
+    hooks.openUserSettings = [menuBar] { menuBar->setCurrentApplicationType(ApplicationType::Settings); };
+    // The least sign-off: the account's record and tokens go, the lists are read again, and a window that
+    // showed the account shows the start page.
+    draevo::DraevoEnvironment* environment = &context.services().draevoEnvironment();
+    hooks.logoutDraevo = [menuBar, environment, showStartPage](const DraevoApplication& account) {
+        if (!environment->registry.deleteDraevoApplication(account))
+            return;
+        environment->tokens.deleteTokens(account.id, ApplicationType::Draevo);
+        const DraevoApplication* current = menuBar->currentDraevo();
+        const bool wasCurrent = current && current->id == account.id;
+        menuBar->refreshSpaces();
+        if (wasCurrent)
+            showStartPage();
+    };
+    return hooks;
+}
+
+DesktopDraevoAccountView* MainContentViews::openDraevoAccounts(state::WindowContext& context, QWidget* window) {
+    WindowServices& services = context.services();
+    state::DraevoAccounts::Dependencies dependencies{state::DraevoAccounts::Mode::Pane,
+                                                     services.draevoEnvironment(),
+                                                     services.draevoServer(),
+                                                     services.draevoTokens(),
+                                                     &context.draevoUserModel(),
+                                                     &context.draevoVaultModel(),
+                                                     &context.applicationNotifier(),
+                                                     QCoreApplication::applicationVersion(),
+                                                     std::nullopt};
+    state::OfflineNotifier* offline = &context.offlineNotifier();
+    DesktopDraevoAccountList::Options options;
+    options.isOffline = [offline] { return offline->isOffline(); };
+    DesktopDraevoAccountView* pane =
+        DesktopDraevoAccountView::open(window, std::move(dependencies), draevoAccountHooks(context), options);
+    QObject::connect(offline, &state::OfflineNotifier::changed, &pane->list(), &DesktopDraevoAccountList::rebuild);
+    return pane;
+}
+
+void MainContentViews::reconnectKestrin(DesktopBaseView& frame, std::function<ui::SpaceSignInSeams()> seams) {
+    frame.openRetry = [view = QPointer<DesktopBaseView>(&frame), seams](ContentRetry retry,
+                                                                        const ContentRequest& request) {
+        const auto* space = std::get_if<BusinessApplication>(&request.space);
+        QWidget* screen = view ? view->currentContent() : nullptr;
+        if (retry != ContentRetry::ReconnectKestrin || !space || !screen)
+            return;
+        // One sign-in per screen: a second retry replaces the first.
+        delete screen->findChild<services::LockedSpaceSignIn*>(QString(), Qt::FindDirectChildrenOnly);
+        ui::SpaceSignInSeams made = seams();
+        // The space's record stays; only its tokens are renewed.
+        auto* signIn = new services::LockedSpaceSignIn(made.dependencies, made.hooks, *space, true, screen);
+        signIn->login();
+    };
+}
+
 void MainContentViews::install(state::WindowContext& context, DesktopBaseView& frame, QWidget* window) {
-    installSpaceSignIn(frame, [&context, &frame, window] { return spaceSignInSeams(context, frame, window); });
+    const auto seams = [&context, &frame, window] { return spaceSignInSeams(context, frame, window); };
+    installSpaceSignIn(frame, seams);
+    reconnectKestrin(frame, seams);
 }
 
 }  // namespace tessary

@@ -21,6 +21,8 @@
 #include "support/business/BusinessWorld.h"
 #include "ui/desktop/business/DesktopForcePromptLogin.h"
 #include "ui/desktop/business/DesktopSpaceLockedView.h"
+#include "ui/desktop/draevo/DesktopDraevoAccountRow.h"
+#include "ui/desktop/draevo/DesktopDraevoAccountView.h"
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
 #include "ui/desktop/frame/DesktopTitleBar.h"
@@ -162,7 +164,7 @@ class FrameSignInTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        MainContentViews::installSpaceSignIn(*frame, [this] {
+        const auto madeSeams = [this] {
             ui::SpaceSignInSeams window = MainContentViews::spaceSignInSeams(*context, *frame, this->window.get());
             ui::SpaceSignInSeams seams{{business, world.host->configuration, world.preferences},
                                        window.hooks,
@@ -172,7 +174,9 @@ protected:
                                        window.adminKeepAlive};
             seams.hooks.defaultOpener = [](const QUrl&) {};
             return seams;
-        });
+        };
+        MainContentViews::installSpaceSignIn(*frame, madeSeams);
+        MainContentViews::reconnectKestrin(*frame, madeSeams);
     }
 
     test::BusinessWorld world;
@@ -209,6 +213,57 @@ TEST_F(FrameSignInTest, RowFourSignsInAndTheSpaceLoadsWithoutThePrompt) {
     EXPECT_EQ(current->id, world.space.id);
     answer(ApplicationType::PasswordKestrin, {true, std::nullopt});
     EXPECT_EQ(frame->shownContent(), MainContent::KestrinSpace);
+}
+
+TEST_F(FrameSignInTest, TheReconnectRetrySignsTheSpaceInAgainAndReloadsIt) {
+    world.identity.approval = test::IdentityStandIn::Approval::Approved;
+    world.tokens->deleteTokens(world.space.id, ApplicationType::PasswordKestrin);
+    open(world.space, ApplicationType::PasswordKestrin);
+    answer(ApplicationType::PasswordKestrin, {false, LoadFailure(state::kReconnecting)});
+    ASSERT_EQ(frame->shownContent(), MainContent::KestrinForbidden);
+    ASSERT_TRUE(frame->openRetry);
+    ContentRequest request;
+    request.space = world.space;
+    frame->openRetry(ContentRetry::ReconnectKestrin, request);
+    ASSERT_TRUE(test::awaitUntil([this] { return loads[ApplicationType::PasswordKestrin] == 2; }));
+    EXPECT_TRUE(world.tokens->readTokens(*world.space.id));
+    EXPECT_EQ(world.host->registry->getAllBusinessApplications().size(), 1u) << "the record is kept";
+}
+
+TEST_F(FrameTest, TheDraevoAccountPaneSwitchesTheMenuBarsSpaceAndFollowsTheOfflineState) {
+    // Two accounts of one server that answers nothing.
+    DraevoApplication ada;
+    ada.id = QStringLiteral("draevo-1");
+    ada.serverUrl = QStringLiteral("https://127.0.0.1:9");
+    ada.userID = QStringLiteral("user-ada");
+    ada.display = QStringLiteral("Ada Lovelace");
+    ada.isCurrent = 1;
+    DraevoApplication grace = ada;
+    grace.id = QStringLiteral("draevo-2");
+    grace.userID = QStringLiteral("user-grace");
+    grace.display = QStringLiteral("Grace Hopper");
+    grace.isCurrent = 0;
+    ASSERT_TRUE(host->registry->createDraevoApplication(ada));
+    ASSERT_TRUE(host->registry->createDraevoApplication(grace));
+    host->registry->setSelectedApplicationContext(ada.id, ada.serverUrl, ada.userID,
+                                                  static_cast<int>(ApplicationType::Draevo));
+    context->menuBar().refreshSpaces();
+    open(ada, ApplicationType::Draevo);
+
+    DesktopDraevoAccountView* pane = MainContentViews::openDraevoAccounts(*context, window.get());
+    DesktopDraevoAccountList& list = pane->list();
+    ASSERT_TRUE(test::awaitUntil([&] { return list.rows().size() == 2; }));
+    EXPECT_TRUE(list.addAccountRow());
+    network.report(true);
+    EXPECT_FALSE(list.addAccountRow()) << "offline, no account is added";
+    network.report(false);
+    EXPECT_TRUE(list.addAccountRow());
+
+    list.rows()[1]->tap();
+    const DraevoApplication* current = context->menuBar().currentDraevo();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->id, grace.id);
+    EXPECT_EQ(context->menuBar().currentApplicationType(), ApplicationType::Draevo);
 }
 
 TEST_F(FrameTest, TheMainContentFollowsTheLoadsThroughOneTableOfScreens) {
