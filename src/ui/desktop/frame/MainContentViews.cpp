@@ -1,6 +1,8 @@
 #include "ui/desktop/frame/MainContentViews.h"
 
 #include "core/host/HostServices.h"
+#include "core/services/business/UserServiceV3.h"
+#include "core/services/shared/TessaryServices.h"
 #include "core/state/context/WindowContext.h"
 #include "core/state/context/WindowServices.h"
 #include "core/state/frame/DesktopMenuBarController.h"
@@ -71,8 +73,25 @@ ui::SpaceSignInSeams MainContentViews::spaceSignInSeams(state::WindowContext& co
             return QtFuture::makeReadyFuture(models::SettingLockingOptions::None);
         return askLockMethod(target, canUseBiometric);
     };
-    seams.openForceBiometric = ui::forceBiometricOpener(window, context.globalSettingsController(),
-                                                        std::move(lockSetup), space ? space->url : std::nullopt);
+    ui::ForceBiometricOpener opener = ui::forceBiometricOpener(window, context.globalSettingsController(),
+                                                               std::move(lockSetup), space ? space->url : std::nullopt);
+    // The row is made before the instance's settings are read: without a policy the form asks for it first.
+    services::TessaryServices* registry = &context.registry();
+    seams.openForceBiometric = [opener, registry, target](const std::optional<models::TessarySettings>& policy,
+                                                          std::function<void()> done) {
+        services::SystemSettingsServiceV3* settings = registry->businessServices.systemSettingsService;
+        if (policy || !settings || !target) {
+            opener(policy, std::move(done));
+            return;
+        }
+        settings->getSystemSettings(std::nullopt, true)
+            .then(target.data(), [opener, done](const std::optional<models::SystemSettings>& answer) {
+                std::optional<models::TessarySettings> read;
+                if (answer && answer->tessarySettings)
+                    read = *answer->tessarySettings;
+                opener(read, done);
+            });
+    };
     seams.adminKeepAlive = &context.adminKeepAlive();
     return seams;
 }
