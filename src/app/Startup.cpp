@@ -17,6 +17,7 @@
 #include "core/state/space/OfflineNotifier.h"
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
+#include "ui/desktop/frame/MainContentViews.h"
 #include "ui/desktop/menubar/MenuBarWiring.h"
 #include "ui/desktop/menubar/SpaceForms.h"
 #include "ui/tray/QuickAccessWindow.h"
@@ -225,6 +226,7 @@ std::optional<int> Startup::runMainWindow() {
         auto* forms = new SpaceForms(*context, mainWindow_.get(), frame);
         installDesktopMenuBar(*context, frame->menuBarArea(), mainWindow_.get(), *forms);
         installSpaceStatusViews(*context, *frame, *forms);
+        MainContentViews::install(*context, *frame, mainWindow_.get());
         // Before the event loop paints the window, so a locked start never shows what is behind the lock. The
         // lock screen covers the middle area only: the title bar and the status bar stay.
         MainLockBackend::Hooks lockHooks;

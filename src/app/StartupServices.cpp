@@ -4,7 +4,10 @@
 #include "core/host/LogHelper.h"
 #include "core/host/StartupKeys.h"
 #include "core/host/WindowGeometry.h"
+#include "core/services/business/AuthServiceV3.h"
+#include "core/services/business/UserServiceV3.h"
 #include "core/state/frame/DesktopMenuBarController.h"
+#include "core/state/space/ApplicationNotifier.h"
 #include "core/state/space/OfflineNotifier.h"
 
 #include "ui/kit/Notices.h"
@@ -156,6 +159,51 @@ state::BaseViewNotifier::Loader LinuxStartupServices::mainContentLoader() {
         if (!space || !space->id || !context->services().tokens().readTokens(*space->id))
             reason = state::kReconnecting;
         return QtFuture::makeReadyFuture(reason);
+    };
+    // The instance's own checks run online only: offline the space opens from what the device holds.
+    SharedPreferences* preferences = &context->preferences();
+    hooks.kestrin.preLogin = [context, offline, preferences]() -> QFuture<std::optional<state::LoadFailure>> {
+        if (offline->isOffline())
+            return QtFuture::makeReadyFuture(std::optional<state::LoadFailure>());
+        auto service = std::make_shared<services::AuthServiceV3>(context->services().business(), *preferences);
+        return service->preLogin().then(
+            context, [service](const services::AuthenticationResult& result) -> std::optional<state::LoadFailure> {
+                if (!result.forbidReason)
+                    return std::nullopt;
+                return static_cast<models::ForbidResultReason>(*result.forbidReason);
+            });
+    };
+    hooks.kestrin.lockPolicy = [context, menuBar, offline,
+                                preferences]() -> QFuture<std::optional<state::LoadFailure>> {
+        const BusinessApplication* space = menuBar->currentKestrin();
+        if (offline->isOffline() || !space || !space->url)
+            return QtFuture::makeReadyFuture(std::optional<state::LoadFailure>());
+        auto service = std::make_shared<services::AuthServiceV3>(context->services().business(), *preferences);
+        const bool development = preferences->getBool(QStringLiteral("useDev")).value_or(false);
+        return service->getServerConfigurations(*space->url, development, false)
+            .then(context,
+                  [service](const services::ServerConfigurationAnswer& answer) -> std::optional<state::LoadFailure> {
+                      if (!answer.violatesLockRules)
+                          return std::nullopt;
+                      return models::LockedSpaceReason::ForceBiometricLock;
+                  });
+    };
+    hooks.kestrin.forcesPromptLogin = [context, menuBar]() -> QFuture<bool> {
+        const BusinessApplication* space = menuBar->currentKestrin();
+        services::SystemSettingsServiceV3* settings = context->registry().businessServices.systemSettingsService;
+        if (!space || space->isAppPersonal() || !settings)
+            return QtFuture::makeReadyFuture(false);
+        return settings->getSystemSettings(std::nullopt, true)
+            .then(context, [](const std::optional<models::SystemSettings>& answer) {
+                return answer && answer->forcePromptLogin.value_or(false);
+            });
+    };
+    // A new sign-in that already made the forced sign-in counts as passed for the space it opens.
+    state::ApplicationNotifier* application = &context->applicationNotifier();
+    hooks.takeSkipFlag = [application] {
+        const bool skip = application->skipForcePrompt();
+        application->setSkipForcePrompt(false);
+        return skip;
     };
     loading_ = std::make_unique<state::DesktopLoadingNotifier>(context->lockState(), std::move(hooks));
     return loading_->loader();

@@ -55,7 +55,7 @@ QFuture<LoadOutcome> DesktopLoadingNotifier::showLoadingView(ApplicationType typ
                 if (hooks_.setEditionFlags)
                     hooks_.setEditionFlags(draevo, !draevo && hooks_.currentIsPersonal && hooks_.currentIsPersonal());
                 if (draevo)
-                    skipForcePrompt_.reset();
+                    skipForcePrompt_.setState(std::nullopt);
                 setState({true, hooks_.isOffline && hooks_.isOffline()});
                 return runSteps(draevo ? draevoSteps() : kestrinSteps(options)).then(this, [this](LoadOutcome outcome) {
                     setState({false, state_.isOffline});
@@ -83,11 +83,12 @@ QList<DesktopLoadingNotifier::Step> DesktopLoadingNotifier::kestrinSteps(const L
     list.append([this, unlocked]() -> QFuture<std::optional<LoadFailure>> {
         const std::optional<QString> space =
             hooks_.currentKestrinSpaceId ? hooks_.currentKestrinSpaceId() : std::nullopt;
-        if (unlocked) {
-            skipForcePrompt_ = space;
+        const bool skipFlag = hooks_.takeSkipFlag && hooks_.takeSkipFlag();
+        // Offline nothing is asked, and the mark stays for when the instance can be reached again.
+        const bool online = !(hooks_.isOffline && hooks_.isOffline());
+        if (!space || !online)
             return passed();
-        }
-        if (!hooks_.kestrin.forcesPromptLogin || (space && skipForcePrompt_ == space))
+        if (skipForcePrompt_.onlineLoad(*space, unlocked, skipFlag) || !hooks_.kestrin.forcesPromptLogin)
             return passed();
         return hooks_.kestrin.forcesPromptLogin().then([](bool forced) {
             return forced ? std::optional<LoadFailure>(models::LockedSpaceReason::ForcePromptLogin) : std::nullopt;

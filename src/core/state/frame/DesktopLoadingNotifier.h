@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/business/SkipForcePromptLogin.h"
 #include "core/state/frame/BaseViewNotifier.h"
 #include "core/state/frame/DesktopLoading.h"
 
@@ -54,15 +55,17 @@ public:
         std::function<bool()> currentIsPersonal;
         std::function<bool()> isOffline;
         std::function<void(bool)> setCurrentSpaceUnreachable;
+        // The skip flag a new sign-in set (it made the forced sign-in already); read once, then cleared.
+        std::function<bool()> takeSkipFlag;
     };
 
     DesktopLoadingNotifier(AppLockStateNotifier& lockState, Hooks hooks, QObject* parent = nullptr);
 
     const DesktopLoading& state() const { return state_; }
-    // The Kestrin space whose forced sign-in was just passed; the next loads of it skip the prompt, until a
-    // Draevo space is loaded or another space's sign-in passes.
-    const std::optional<QString>& skipForcePromptLogin() const { return skipForcePrompt_; }
-    void setSkipForcePromptLogin(std::optional<QString> spaceId) { skipForcePrompt_ = std::move(spaceId); }
+    // The one mark of the passed forced sign-in: the Kestrin space whose next loads skip the prompt, until a
+    // Draevo space or another Kestrin space is loaded.
+    const std::optional<QString>& skipForcePromptLogin() const { return skipForcePrompt_.state(); }
+    void setSkipForcePromptLogin(std::optional<QString> spaceId) { skipForcePrompt_.setState(std::move(spaceId)); }
 
     // Completes once the app is not locked (at once when it is not).
     QFuture<void> waitUntilUnlocked();
@@ -83,7 +86,7 @@ private:
     AppLockStateNotifier& lockState_;
     Hooks hooks_;
     DesktopLoading state_;
-    std::optional<QString> skipForcePrompt_;
+    services::SkipForcePromptLogin skipForcePrompt_;
 };
 
 }  // namespace tessary::state

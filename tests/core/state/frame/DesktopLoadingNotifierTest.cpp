@@ -4,6 +4,8 @@
 #include "core/state/lock/AppLockStateNotifier.h"
 #include "support/Await.h"
 
+#include <utility>
+
 using namespace tessary;
 using state::DesktopLoadingNotifier;
 using state::LoadFailure;
@@ -109,13 +111,37 @@ TEST_F(LoadingTest, TheForcedSignInIsAskedUntilPassedForThatSpace) {
     EXPECT_TRUE(load(notifier, ApplicationType::PasswordKestrin).success);
     EXPECT_FALSE(ran.contains(QStringLiteral("forcesPromptLogin")));
 
-    // Another space asks; a Draevo load forgets the mark.
+    // Another Kestrin space asks, and its load forgets the mark: the first space asks again.
     space = QStringLiteral("other");
     EXPECT_FALSE(load(notifier, ApplicationType::PasswordKestrin).success);
+    EXPECT_EQ(notifier.skipForcePromptLogin(), std::nullopt);
     space = QStringLiteral("k");
+    EXPECT_FALSE(load(notifier, ApplicationType::PasswordKestrin).success);
+
+    // A Draevo load forgets the mark too.
+    EXPECT_TRUE(load(notifier, ApplicationType::PasswordKestrin, signedIn).success);
     EXPECT_TRUE(load(notifier, ApplicationType::Draevo).success);
     EXPECT_EQ(notifier.skipForcePromptLogin(), std::nullopt);
     EXPECT_FALSE(load(notifier, ApplicationType::PasswordKestrin).success);
+}
+
+TEST_F(LoadingTest, TheSkipFlagOfANewSignInIsTheSameMarkAndIsReadOnce) {
+    forcePrompt = true;
+    bool skipFlag = true;
+    hooks.takeSkipFlag = [&skipFlag] { return std::exchange(skipFlag, false); };
+    DesktopLoadingNotifier notifier(lockState, hooks);
+    EXPECT_TRUE(load(notifier, ApplicationType::PasswordKestrin).success);
+    EXPECT_FALSE(skipFlag);
+    EXPECT_EQ(notifier.skipForcePromptLogin(), QStringLiteral("k"));
+    EXPECT_TRUE(load(notifier, ApplicationType::PasswordKestrin).success);
+
+    // Offline nothing is asked and the mark is kept.
+    bool offline = true;
+    hooks.isOffline = [&offline] { return offline; };
+    DesktopLoadingNotifier offlineNotifier(lockState, hooks);
+    space = QStringLiteral("other");
+    EXPECT_TRUE(load(offlineNotifier, ApplicationType::PasswordKestrin).success);
+    EXPECT_FALSE(ran.contains(QStringLiteral("forcesPromptLogin")));
 }
 
 TEST_F(LoadingTest, DraevoUnreachableWorksOfflineAndOtherScreensLoadAtOnce) {

@@ -3,6 +3,7 @@
 #include "core/host/SharedPreferences.h"
 #include "core/i18n/Localizations.h"
 #include "core/i18n/Translate.h"
+#include "core/services/business/BusinessContext.h"
 #include "core/services/business/GlobalBusinessPollingIds.h"
 #include "core/state/clipboard/PlatformClipboard.h"
 #include "core/state/context/WindowContext.h"
@@ -17,9 +18,15 @@
 #include "support/FakeNetworkMonitor.h"
 #include "support/FakeScheduler.h"
 #include "support/Screenshots.h"
+#include "support/business/BusinessWorld.h"
+#include "ui/desktop/business/DesktopForcePromptLogin.h"
+#include "ui/desktop/business/DesktopSpaceLockedView.h"
+#include "ui/desktop/draevo/DesktopDraevoAccountRow.h"
+#include "ui/desktop/draevo/DesktopDraevoAccountView.h"
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/frame/DesktopMainWindow.h"
 #include "ui/desktop/frame/DesktopTitleBar.h"
+#include "ui/desktop/frame/MainContentViews.h"
 #include "ui/desktop/frame/WindowButtons.h"
 #include "ui/desktop/lock/LockOverlay.h"
 #include "ui/kit/Feedback.h"
@@ -27,6 +34,7 @@
 
 #include <QLabel>
 #include <QPromise>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,14 +75,15 @@ protected:
         channel = std::make_unique<MethodChannel>(0);
         window = std::make_unique<DesktopMainWindow>(*preferences, *channel);
         context = std::make_unique<state::WindowContext>(*host, *stores, clipboard, window.get(), &clock, &network);
-        frame =
-            new DesktopBaseView(*context, window->events(), [this](ApplicationType type, const state::LoadOptions&) {
-                ++loads[type];
-                auto promise = std::make_shared<QPromise<LoadOutcome>>();
-                promise->start();
-                pending[type] = promise;
-                return promise->future();
-            });
+        frame = new DesktopBaseView(*context, window->events(),
+                                    [this](ApplicationType type, const state::LoadOptions& asked) {
+                                        ++loads[type];
+                                        options[type] = asked;
+                                        auto promise = std::make_shared<QPromise<LoadOutcome>>();
+                                        promise->start();
+                                        pending[type] = promise;
+                                        return promise->future();
+                                    });
         frame->showErrorDialog = [this](const QString& key) { dialogs.append(key); };
         window->setFrame(frame);
         window->resize(1000, 640);
@@ -144,11 +153,118 @@ protected:
     std::unique_ptr<MainLockBackend> backend;
     std::unique_ptr<LockOverlay> overlay;
     std::map<ApplicationType, int> loads;
+    std::map<ApplicationType, state::LoadOptions> options;
     std::map<ApplicationType, std::shared_ptr<QPromise<LoadOutcome>>> pending;
     QStringList dialogs;
 };
 
+// The frame with the window's sign-in screens in rows 3 and 4, whose sign-in goes to the identity and
+// Kestrin stand-ins.
+class FrameSignInTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        const auto madeSeams = [this] {
+            ui::SpaceSignInSeams window = MainContentViews::spaceSignInSeams(*context, *frame, this->window.get());
+            ui::SpaceSignInSeams seams{{business, world.host->configuration, world.preferences},
+                                       window.hooks,
+                                       window.masterPassword,
+                                       window.validateBiometric,
+                                       window.openForceBiometric,
+                                       window.adminKeepAlive};
+            seams.hooks.defaultOpener = [](const QUrl&) {};
+            return seams;
+        };
+        MainContentViews::installSpaceSignIn(*frame, madeSeams);
+        MainContentViews::reconnectKestrin(*frame, madeSeams);
+    }
+
+    test::BusinessWorld world;
+    services::BusinessContext business{*world.environment};
+};
+
 }  // namespace
+
+TEST_F(FrameSignInTest, RowThreeShowsTheLockedSpaceViewForTheLockPolicy) {
+    open(world.space, ApplicationType::PasswordKestrin);
+    answer(ApplicationType::PasswordKestrin, {false, LoadFailure(models::LockedSpaceReason::ForceBiometricLock)});
+    EXPECT_EQ(frame->shownContent(), MainContent::SpaceLocked);
+    auto* view = qobject_cast<ui::DesktopSpaceLockedView*>(frame->currentContent());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->reason(), models::LockedSpaceReason::ForceBiometricLock);
+    EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("policyPanel")));
+}
+
+TEST_F(FrameSignInTest, RowFourSignsInAndTheSpaceLoadsWithoutThePrompt) {
+    world.kestrin.serverConfigurations["forcePromptLogin"] = true;
+    world.identity.approval = test::IdentityStandIn::Approval::Approved;
+    open(world.space, ApplicationType::PasswordKestrin);
+    answer(ApplicationType::PasswordKestrin, {false, LoadFailure(models::LockedSpaceReason::ForcePromptLogin)});
+    ASSERT_EQ(frame->shownContent(), MainContent::ForcePromptLogin);
+    auto* button = frame->currentContent()->findChild<QPushButton*>(QStringLiteral("reconnectButton"));
+    ASSERT_TRUE(button);
+    button->click();
+
+    // The sign-in reloads the space with the prompt counted as passed, and the space opens.
+    ASSERT_TRUE(test::awaitUntil([this] { return loads[ApplicationType::PasswordKestrin] == 2; }));
+    EXPECT_TRUE(options[ApplicationType::PasswordKestrin].forcePromptLoginUnlocked);
+    const auto* current = context->menuBar().currentKestrin();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->id, world.space.id);
+    answer(ApplicationType::PasswordKestrin, {true, std::nullopt});
+    EXPECT_EQ(frame->shownContent(), MainContent::KestrinSpace);
+}
+
+TEST_F(FrameSignInTest, TheReconnectRetrySignsTheSpaceInAgainAndReloadsIt) {
+    world.identity.approval = test::IdentityStandIn::Approval::Approved;
+    world.tokens->deleteTokens(world.space.id, ApplicationType::PasswordKestrin);
+    open(world.space, ApplicationType::PasswordKestrin);
+    answer(ApplicationType::PasswordKestrin, {false, LoadFailure(state::kReconnecting)});
+    ASSERT_EQ(frame->shownContent(), MainContent::KestrinForbidden);
+    ASSERT_TRUE(frame->openRetry);
+    ContentRequest request;
+    request.space = world.space;
+    frame->openRetry(ContentRetry::ReconnectKestrin, request);
+    ASSERT_TRUE(test::awaitUntil([this] { return loads[ApplicationType::PasswordKestrin] == 2; }));
+    EXPECT_TRUE(world.tokens->readTokens(*world.space.id));
+    EXPECT_EQ(world.host->registry->getAllBusinessApplications().size(), 1u) << "the record is kept";
+}
+
+TEST_F(FrameTest, TheDraevoAccountPaneSwitchesTheMenuBarsSpaceAndFollowsTheOfflineState) {
+    // Two accounts of one server that answers nothing.
+    DraevoApplication ada;
+    ada.id = QStringLiteral("draevo-1");
+    ada.serverUrl = QStringLiteral("https://127.0.0.1:9");
+    ada.userID = QStringLiteral("user-ada");
+    ada.display = QStringLiteral("Ada Lovelace");
+    ada.isCurrent = 1;
+    DraevoApplication grace = ada;
+    grace.id = QStringLiteral("draevo-2");
+    grace.userID = QStringLiteral("user-grace");
+    grace.display = QStringLiteral("Grace Hopper");
+    grace.isCurrent = 0;
+    ASSERT_TRUE(host->registry->createDraevoApplication(ada));
+    ASSERT_TRUE(host->registry->createDraevoApplication(grace));
+    host->registry->setSelectedApplicationContext(ada.id, ada.serverUrl, ada.userID,
+                                                  static_cast<int>(ApplicationType::Draevo));
+    context->menuBar().refreshSpaces();
+    open(ada, ApplicationType::Draevo);
+
+    DesktopDraevoAccountView* pane = MainContentViews::openDraevoAccounts(*context, window.get());
+    DesktopDraevoAccountList& list = pane->list();
+    ASSERT_TRUE(test::awaitUntil([&] { return list.rows().size() == 2; }));
+    EXPECT_TRUE(list.addAccountRow());
+    network.report(true);
+    EXPECT_FALSE(list.addAccountRow()) << "offline, no account is added";
+    network.report(false);
+    EXPECT_TRUE(list.addAccountRow());
+
+    list.rows()[1]->tap();
+    const DraevoApplication* current = context->menuBar().currentDraevo();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->id, grace.id);
+    EXPECT_EQ(context->menuBar().currentApplicationType(), ApplicationType::Draevo);
+}
 
 TEST_F(FrameTest, TheMainContentFollowsTheLoadsThroughOneTableOfScreens) {
     EXPECT_EQ(frame->shownContent(), MainContent::StartPage) << "the landing choice is the start page";
