@@ -7,7 +7,7 @@ packages=(
     # toolchain
     g++ cmake ninja-build ccache pkg-config clang-format git
     # Qt 6 runtime and UI
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev libgl-dev libxkbcommon-dev
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev libgl-dev libxkbcommon-dev
     # stand-in servers for tests
     qt6-httpserver-dev qt6-websockets-dev
     # JSON, crypto

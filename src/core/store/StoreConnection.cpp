@@ -4,7 +4,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 #include <atomic>
 
@@ -70,10 +73,21 @@ StoreConnection::StoreConnection(const QString& filePath, std::shared_ptr<const 
         QSqlDatabase::removeDatabase(connectionName_);
         throw;
     }
+    const QVariant handle = db_.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite_ = *static_cast<sqlite3* const*>(handle.constData());
+    }
+    if (!sqlite_) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        throw StoreError(StoreError::Kind::Other, QStringLiteral("Cannot open store: no SQLite handle"));
+    }
 }
 
 StoreConnection::~StoreConnection() {
     statements_.clear();
+    native_.clear();
     if (db_.isOpen()) {
         if (depth_ > 0) {
             endTransaction();
@@ -93,16 +107,60 @@ const EntityInfo& StoreConnection::entity(const QString& name) const {
 }
 
 void StoreConnection::fail(const QSqlError& error, const QString& what) {
+    fail(error.nativeErrorCode().toInt(), error.text(), what);
+}
+
+void StoreConnection::fail(int nativeCode, const QString& text, const QString& what) {
     // SQLite's primary result codes: SQLITE_FULL, SQLITE_CORRUPT ("database disk image is malformed") and
     // SQLITE_NOTADB ("file is not a database").
-    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const int code = nativeCode & 0xff;
     if (code == 13) {
         throw StoreError(StoreError::Kind::Full, QStringLiteral("database full (%1)").arg(what));
     }
     if (code == 11 || code == 26) {
-        throw StoreError(StoreError::Kind::Corrupt, what + QStringLiteral(": ") + error.text());
+        throw StoreError(StoreError::Kind::Corrupt, what + QStringLiteral(": ") + text);
     }
-    throw StoreError(StoreError::Kind::Other, what + QStringLiteral(": ") + error.text());
+    throw StoreError(StoreError::Kind::Other, what + QStringLiteral(": ") + text);
+}
+
+SqliteStatement& StoreConnection::native(const QString& sql) {
+    auto it = native_.find(sql);
+    if (it == native_.end()) {
+        auto statement = std::make_unique<SqliteStatement>(sqlite_, sql);
+        if (statement->code() != 0) {
+            fail(statement->code(), statement->message(), QStringLiteral("prepare"));
+        }
+        it = native_.emplace(sql, std::move(statement)).first;
+    }
+    return *it->second;
+}
+
+void StoreConnection::run(SqliteStatement& statement) {
+    const bool done = statement.run();
+    if (!done) {
+        const int code = statement.code();
+        const QString text = statement.message();
+        statement.reset();
+        fail(code, text, QStringLiteral("statement"));
+    }
+    statement.reset();
+}
+
+std::vector<qint64> StoreConnection::nativeIds(const QString& sql, const QVariant& value) {
+    SqliteStatement& statement = native(sql);
+    statement.bind(0, value);
+    std::vector<qint64> ids;
+    while (statement.next()) {
+        ids.push_back(statement.columnInt64(0));
+    }
+    const int code = statement.code();
+    if (code != 101) {  // SQLITE_DONE
+        const QString text = statement.message();
+        statement.reset();
+        fail(code, text, QStringLiteral("statement"));
+    }
+    statement.reset();
+    return ids;
 }
 
 QSqlQuery& StoreConnection::prepared(const QString& sql) {
@@ -178,6 +236,9 @@ void StoreConnection::resetStatements() {
         if (query.isActive()) {
             query.finish();
         }
+    }
+    for (auto& [sql, statement] : native_) {
+        statement->reset();
     }
 }
 
@@ -499,7 +560,7 @@ qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
             continue;
         }
         std::vector<qint64> others;
-        for (qint64 other : selectIds(select, {value})) {
+        for (qint64 other : nativeIds(select, value)) {
             if (other != object.id()) {
                 others.push_back(other);
             }
@@ -507,37 +568,34 @@ qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
         removeSet(entity, others, keep);
     }
 
-    auto bindValues = [&](QSqlQuery& query, int first) {
+    auto bindValues = [&](SqliteStatement& statement, int first) {
         for (size_t i = 1; i < entity.properties.size(); ++i) {
-            query.bindValue(first + int(i) - 1, toColumn(entity.properties[i], object.valueAt(int(i))));
+            statement.bind(first + int(i) - 1, toColumn(entity.properties[i], object.valueAt(int(i))));
         }
     };
     const int columns = int(entity.properties.size()) - 1;
     bool stored = false;
     if (object.id() != 0) {
         if (!sql.hasColumns) {
-            stored = !selectIds(sql.exists, {object.id()}).empty();
+            stored = !nativeIds(sql.exists, object.id()).empty();
         } else {
-            QSqlQuery& update = prepared(sql.update);
+            SqliteStatement& update = native(sql.update);
             bindValues(update, 0);
-            update.bindValue(columns, object.id());
-            exec(update);
-            stored = update.numRowsAffected() > 0;
-            update.finish();
+            update.bind(columns, object.id());
+            run(update);
+            stored = sqlite3_changes(sqlite_) > 0;
         }
         if (!stored) {
-            QSqlQuery& insert = prepared(sql.insertWithId);
-            insert.bindValue(0, object.id());
+            SqliteStatement& insert = native(sql.insertWithId);
+            insert.bind(0, object.id());
             bindValues(insert, 1);
-            exec(insert);
-            insert.finish();
+            run(insert);
         }
     } else {
-        QSqlQuery& insert = prepared(sql.insertNew);
+        SqliteStatement& insert = native(sql.insertNew);
         bindValues(insert, 0);
-        exec(insert);
-        object.setId(insert.lastInsertId().toLongLong());
-        insert.finish();
+        run(insert);
+        object.setId(sqlite3_last_insert_rowid(sqlite_));
     }
 
     // New list members are stored once the holder has its id, so that each can point back at it as it is
@@ -553,32 +611,29 @@ qint64 StoreConnection::putObject(StoreObject& object, const Keep& keep) {
                 if (isNew) {
                     putObject(member, keep);
                 } else if (!relation.holderProperty.isEmpty()) {
-                    QSqlQuery& back = prepared(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"id\" = ?")
-                                                   .arg(quoted(relation.target), quoted(relation.holderProperty)));
-                    back.bindValue(0, id);
-                    back.bindValue(1, member.id());
-                    exec(back);
-                    back.finish();
+                    SqliteStatement& back = native(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"id\" = ?")
+                                                       .arg(quoted(relation.target), quoted(relation.holderProperty)));
+                    back.bind(0, id);
+                    back.bind(1, member.id());
+                    run(back);
                 }
             }
         }
     }
     for (const ToManyInfo& relation : entity.toMany) {
         if (auto* members = object.links(relation.name)) {
-            QSqlQuery& clear =
-                prepared(QStringLiteral("DELETE FROM %1 WHERE source = ?").arg(linkTable(relation.relationId)));
-            clear.bindValue(0, id);
-            exec(clear);
-            clear.finish();
-            QSqlQuery& link = prepared(QStringLiteral("INSERT INTO %1 (source, target, position) VALUES (?, ?, ?)")
-                                           .arg(linkTable(relation.relationId)));
-            int position = 0;
+            SqliteStatement& clear =
+                native(QStringLiteral("DELETE FROM %1 WHERE source = ?").arg(linkTable(relation.relationId)));
+            clear.bind(0, id);
+            run(clear);
+            SqliteStatement& link = native(QStringLiteral("INSERT INTO %1 (source, target, position) VALUES (?, ?, ?)")
+                                               .arg(linkTable(relation.relationId)));
+            qint64 position = 0;
             for (const StoreObject& member : *members) {
-                link.bindValue(0, id);
-                link.bindValue(1, member.id());
-                link.bindValue(2, position++);
-                exec(link);
-                link.finish();
+                link.bind(0, id);
+                link.bind(1, member.id());
+                link.bind(2, position++);
+                run(link);
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/SqliteStatement.h"
 #include "core/store/StoreError.h"
 #include "core/store/StoreModel.h"
 #include "core/store/StoreObject.h"
@@ -94,6 +95,12 @@ private:
     void exec(QSqlQuery& query);
     void execSql(const QString& sql);
     [[noreturn]] void fail(const QSqlError& error, const QString& what);
+    [[noreturn]] void fail(int nativeCode, const QString& text, const QString& what);
+    // The put road's statements on SQLite's own interface, prepared once per text; run() resets after the
+    // step and throws the store error of a failure.
+    SqliteStatement& native(const QString& sql);
+    void run(SqliteStatement& statement);
+    std::vector<qint64> nativeIds(const QString& sql, const QVariant& value);
 
     // The statement texts a put of one entity uses, made once per entity.
     struct EntitySql {
@@ -120,8 +127,10 @@ private:
 
     QString connectionName_;
     QSqlDatabase db_;
+    sqlite3* sqlite_ = nullptr;  // the connection's own handle, owned by db_
     std::shared_ptr<const StoreModel> model_;
     QHash<QString, QSqlQuery> statements_;
+    std::unordered_map<QString, std::unique_ptr<SqliteStatement>> native_;
     QHash<QString, QString> selectSql_;
     std::unordered_map<const EntityInfo*, EntitySql> entitySql_;
     int depth_ = 0;

@@ -321,6 +321,62 @@ TEST_F(StoreTest, FullStoreReportsDatabaseFull) {
     EXPECT_GT(box.count(QStringLiteral("OBSharedSetting")), 0);
 }
 
+// What a put leaves in the file, column by column, both when it inserts a row and when it updates one: a null
+// text is NULL and an empty text an empty text, truth values and numbers are integers, texts keep every
+// character.
+TEST_F(StoreTest, PutWritesEachKindOfValueAsItsColumnType) {
+    struct Case {
+        const char* property;
+        QVariant value;
+        const char* type;
+        QString stored;  // SQLite's quote() of the column
+    };
+    const QString accented = QString::fromUtf8(
+        "\xc5\x81\xc3\xb3"
+        "d\xc5\xba \xe2\x9c\x93 'x'");
+    const Case cases[] = {
+        {"name", QStringLiteral("Ada"), "text", QStringLiteral("'Ada'")},
+        {"email", QString(QLatin1String("")), "text", QStringLiteral("''")},
+        {"locale", QString(), "null", QStringLiteral("NULL")},
+        {"gravatarUrl", QVariant(), "null", QStringLiteral("NULL")},
+        {"vaultId", accented, "text",
+         QLatin1Char('\'') + QString(accented).replace(QLatin1String("'"), QLatin1String("''")) + QLatin1Char('\'')},
+        {"deleted", true, "integer", QStringLiteral("1")},
+        {"isEnabled", false, "integer", QStringLiteral("0")},
+        {"userType", qint64(1234567890123), "integer", QStringLiteral("1234567890123")},
+    };
+    ObjectStore store(folder(QStringLiteral("s")));
+    StoreConnection& box = store.box();
+    const QString entity = QStringLiteral("OBAuthenticatedUser");
+
+    StoreObject inserted = box.create(entity);
+    inserted.set(QStringLiteral("userId"), QStringLiteral("inserted"));
+    StoreObject updated = box.create(entity);
+    updated.set(QStringLiteral("userId"), QStringLiteral("updated"));
+    for (const Case& c : cases) {
+        inserted.set(QLatin1String(c.property), c.value);
+        updated.set(QLatin1String(c.property), QStringLiteral("7"));
+    }
+    box.put(inserted);
+    box.put(updated);
+    for (const Case& c : cases)
+        updated.set(QLatin1String(c.property), c.value);
+    box.put(updated);
+
+    for (const StoreObject* object : {&inserted, &updated}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(object->text(QStringLiteral("userId")).toStdString() + " " + c.property);
+            QSqlQuery query(box.database());
+            ASSERT_TRUE(query.exec(QStringLiteral("SELECT typeof(\"%1\"), quote(\"%1\") FROM \"%2\" WHERE \"id\" = %3")
+                                       .arg(QLatin1String(c.property), entity)
+                                       .arg(object->id())) &&
+                        query.next());
+            EXPECT_EQ(query.value(0).toString(), QLatin1String(c.type));
+            EXPECT_EQ(query.value(1).toString(), c.stored);
+        }
+    }
+}
+
 TEST_F(StoreTest, StandardLimitIsSevenHundredSixtyEightMebibytes) {
     ObjectStore store(folder(QStringLiteral("s")));
     QSqlQuery query(store.box().database());
