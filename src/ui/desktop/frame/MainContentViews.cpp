@@ -18,6 +18,8 @@
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/lock/DesktopForceBiometric.h"
 #include "ui/desktop/navigation/DesktopVaultPasswordDialog.h"
+#include "ui/desktop/space/DesktopBusinessView.h"
+#include "ui/desktop/space/DesktopDraevoView.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Notices.h"
 #include "ui/kit/Theme.h"
@@ -212,6 +214,12 @@ void MainContentViews::install(state::WindowContext& context, DesktopBaseView& f
     installSpaceSignIn(frame, seams);
     reconnectKestrin(frame, seams);
     installNavigation(context, window);
+    frame.setView(MainContent::KestrinSpace, [&context](const ContentRequest&, QWidget* parent) -> QWidget* {
+        return new DesktopBusinessView(context, parent);
+    });
+    frame.setView(MainContent::DraevoSpace, [&context](const ContentRequest&, QWidget* parent) -> QWidget* {
+        return new DesktopDraevoView(context, parent);
+    });
 }
 
 }  // namespace tessary

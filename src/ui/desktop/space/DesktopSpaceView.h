@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/desktop/navigation/DesktopMainNavigation.h"
+
+#include <QWidget>
+
+class QStackedWidget;
+class QToolButton;
+
+namespace tessary::state {
+class WindowContext;
+}
+
+namespace tessary {
+
+// What the views of a Kestrin and a Draevo space share: the navigation column at the left, with its button
+// that switches it between open and slim, and the space's main area beside it. The edition's view fills the
+// column's inputs from the window's state.
+class DesktopSpaceView : public QWidget {
+    Q_OBJECT
+public:
+    DesktopSpaceView(state::WindowContext& context, NavigationInputs inputs, QWidget* parent = nullptr);
+
+    DesktopMainNavigation* navigation() const { return navigation_; }
+    QToolButton* navigationToggle() const { return toggle_; }
+    // The main area; its first page shows the space's current view.
+    QStackedWidget* mainArea() const { return main_; }
+
+protected:
+    state::WindowContext& context_;
+
+private:
+    void followSlimFlag();
+
+    DesktopMainNavigation* navigation_ = nullptr;
+    QToolButton* toggle_ = nullptr;
+    QStackedWidget* main_ = nullptr;
+};
+
+}  // namespace tessary
