@@ -4,6 +4,7 @@
 #include "core/state/context/WindowContext.h"
 #include "core/state/frame/DesktopMenuBarController.h"
 #include "core/state/space/OfflineNotifier.h"
+#include "core/state/space/UserModel.h"
 #include "core/state/space/VaultModel.h"
 
 #include <QDesktopServices>
@@ -38,8 +39,24 @@ NavigationInputs DesktopBusinessView::inputs(state::WindowContext& context) {
 }
 
 DesktopBusinessView::DesktopBusinessView(state::WindowContext& context, QWidget* parent)
-    : DesktopSpaceView(context, inputs(context), parent) {
+    : DesktopSpaceView(context, inputs(context), tileInputs(context), parent) {
     setObjectName(QStringLiteral("desktopBusinessView"));
+    // The tile follows the vault the user opens.
+    connect(&context.vaultModel(), &state::VaultModel::changed, titleTile(), &DesktopVaultTitleTile::rebuild);
+}
+
+DesktopVaultTitleTile::Inputs DesktopBusinessView::tileInputs(state::WindowContext& context) {
+    DesktopVaultTitleTile::Inputs in;
+    state::VaultModel* vaults = &context.vaultModel();
+    state::OfflineNotifier* offline = &context.offlineNotifier();
+    state::UserModel* users = &context.userModel();
+    in.kestrinVault = [vaults] { return vaults->currentSelectedVaultFromSelector(); };
+    in.isOffline = [offline] { return offline->isOffline(); };
+    in.userId = [users] { return users->currentUserId(); };
+    if (const BusinessApplication* space = context.menuBar().currentKestrin())
+        in.instanceUrl = space->url.value_or(QString());
+    in.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return in;
 }
 
 }  // namespace tessary

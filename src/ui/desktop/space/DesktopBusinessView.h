@@ -12,6 +12,7 @@ public:
     explicit DesktopBusinessView(state::WindowContext& context, QWidget* parent = nullptr);
 
     static NavigationInputs inputs(state::WindowContext& context);
+    static DesktopVaultTitleTile::Inputs tileInputs(state::WindowContext& context);
 };
 
 }  // namespace tessary

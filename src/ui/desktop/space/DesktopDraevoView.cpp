@@ -42,8 +42,22 @@ NavigationInputs DesktopDraevoView::inputs(state::WindowContext& context) {
 }
 
 DesktopDraevoView::DesktopDraevoView(state::WindowContext& context, QWidget* parent)
-    : DesktopSpaceView(context, inputs(context), parent) {
+    : DesktopSpaceView(context, inputs(context), tileInputs(context), parent) {
     setObjectName(QStringLiteral("desktopDraevoView"));
+    // The tile follows the vault the user opens.
+    connect(&context.draevoVaultModel(), &state::DraevoVaultModel::changed, titleTile(),
+            &DesktopVaultTitleTile::rebuild);
+}
+
+DesktopVaultTitleTile::Inputs DesktopDraevoView::tileInputs(state::WindowContext& context) {
+    DesktopVaultTitleTile::Inputs in;
+    in.draevo = true;
+    state::DraevoVaultModel* vaults = &context.draevoVaultModel();
+    state::OfflineNotifier* offline = &context.offlineNotifier();
+    in.draevoVault = [vaults] { return vaults->currentVault(); };
+    in.isOffline = [offline] { return offline->isOffline(); };
+    in.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return in;
 }
 
 }  // namespace tessary

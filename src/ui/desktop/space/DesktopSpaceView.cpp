@@ -12,7 +12,8 @@
 
 namespace tessary {
 
-DesktopSpaceView::DesktopSpaceView(state::WindowContext& context, NavigationInputs inputs, QWidget* parent)
+DesktopSpaceView::DesktopSpaceView(state::WindowContext& context, NavigationInputs inputs,
+                                   DesktopVaultTitleTile::Inputs tile, QWidget* parent)
     : QWidget(parent), context_(context) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -33,8 +34,15 @@ DesktopSpaceView::DesktopSpaceView(state::WindowContext& context, NavigationInpu
     mainColumn->addWidget(toggle_, 0, Qt::AlignLeft);
     main_ = new QStackedWidget(this);
     main_->setObjectName(QStringLiteral("spaceMainArea"));
-    // The space's current view takes this page once the vault views exist.
-    main_->addWidget(new kit::EmptyData(translate(QStringLiteral("lblDataSource")), main_));
+    // The space's current view: the title tile of the vault on screen above the vault's view, which takes
+    // the empty view's place once it exists.
+    auto* current = new QWidget(main_);
+    auto* currentColumn = new QVBoxLayout(current);
+    currentColumn->setContentsMargins(16, 8, 16, 0);
+    tile_ = new DesktopVaultTitleTile(controller, std::move(tile), current);
+    currentColumn->addWidget(tile_);
+    currentColumn->addWidget(new kit::EmptyData(translate(QStringLiteral("lblDataSource")), current), 1);
+    main_->addWidget(current);
     mainColumn->addWidget(main_, 1);
     row->addLayout(mainColumn, 1);
 

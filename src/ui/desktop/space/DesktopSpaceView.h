@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/desktop/navigation/DesktopMainNavigation.h"
+#include "ui/desktop/navigation/DesktopVaultTitleTile.h"
 
 #include <QWidget>
 
@@ -19,10 +20,13 @@ namespace tessary {
 class DesktopSpaceView : public QWidget {
     Q_OBJECT
 public:
-    DesktopSpaceView(state::WindowContext& context, NavigationInputs inputs, QWidget* parent = nullptr);
+    // `tile`: what the title tile of the vault on screen reads.
+    DesktopSpaceView(state::WindowContext& context, NavigationInputs inputs, DesktopVaultTitleTile::Inputs tile,
+                     QWidget* parent = nullptr);
 
     DesktopMainNavigation* navigation() const { return navigation_; }
     QToolButton* navigationToggle() const { return toggle_; }
+    DesktopVaultTitleTile* titleTile() const { return tile_; }
     // The main area; its first page shows the space's current view.
     QStackedWidget* mainArea() const { return main_; }
 
@@ -34,6 +38,7 @@ private:
 
     DesktopMainNavigation* navigation_ = nullptr;
     QToolButton* toggle_ = nullptr;
+    DesktopVaultTitleTile* tile_ = nullptr;
     QStackedWidget* main_ = nullptr;
 };
 

@@ -458,6 +458,10 @@ TEST_F(FrameTest, AnOpenSpaceShowsItsNavigationColumnBesideItsMainArea) {
     auto* business = qobject_cast<DesktopBusinessView*>(frame->currentContent());
     ASSERT_TRUE(business);
     EXPECT_EQ(business->navigation()->width(), DesktopMainNavigation::kOpenWidth);
+    // The main area starts with the title tile of the vault on screen, none yet.
+    ASSERT_TRUE(business->titleTile());
+    EXPECT_TRUE(business->titleTile()->isVisible());
+    EXPECT_EQ(business->titleTile()->title(), translate(QStringLiteral("Unknown vault")));
     // The labels of the main content keep the theme's colours: the navigation's label rule stays on the bars.
     EXPECT_FALSE(frame->middleContent()->styleSheet().contains(QStringLiteral("QLabel")));
     shoot(QStringLiteral("space-kestrin-column"));
