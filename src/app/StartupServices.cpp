@@ -7,6 +7,7 @@
 #include "core/services/business/AuthServiceV3.h"
 #include "core/services/business/UserServiceV3.h"
 #include "core/state/frame/DesktopMenuBarController.h"
+#include "core/state/navigation/DesktopMainNavigationController.h"
 #include "core/state/space/ApplicationNotifier.h"
 #include "core/state/space/OfflineNotifier.h"
 
@@ -105,6 +106,11 @@ void LinuxStartupServices::createWindowServices(QObject* window) {
     stores_->environment().isDraevo = [services] { return services->registry().isDraevo(); };
     // Only the signed-in Draevo user's own "no offline use" stops the store keeping that user's records.
     stores_->environment().draevoMayCacheOffline = [services] { return services->draevoCache().mayCacheOffline(); };
+    // A vault's offline copy written or dropped shows in the navigation's rows at once.
+    state::DesktopMainNavigationController* navigation = &windowContext_->mainNavigation();
+    stores_->environment().vaultCachedChanged = [navigation](const QString& vaultId, bool cached) {
+        navigation->syncVaultCached(vaultId, cached);
+    };
     // The store's short success notices (cache cleared or expired) show on this window for three seconds.
     QPointer<QWidget> widget = qobject_cast<QWidget*>(window);
     stores_->environment().notice = [widget](const QString& textKey) {
@@ -204,6 +210,19 @@ state::BaseViewNotifier::Loader LinuxStartupServices::mainContentLoader() {
         const bool skip = application->skipForcePrompt();
         application->setSkipForcePrompt(false);
         return skip;
+    };
+    // Last, the navigation's vault list of the space: awaited for Kestrin, in the background for Draevo.
+    state::DesktopMainNavigationController* navigation = &context->mainNavigation();
+    hooks.kestrin.loadVaults = [menuBar, navigation, context]() -> QFuture<std::optional<state::LoadFailure>> {
+        const BusinessApplication* space = menuBar->currentKestrin();
+        if (!space)
+            return QtFuture::makeReadyFuture(std::optional<state::LoadFailure>());
+        return navigation->loadVaults(*space).then(context, [] { return std::optional<state::LoadFailure>(); });
+    };
+    hooks.draevo.refreshVaults = [menuBar, navigation]() -> QFuture<std::optional<state::LoadFailure>> {
+        if (const DraevoApplication* space = menuBar->currentDraevo())
+            navigation->refreshVaults(*space);
+        return QtFuture::makeReadyFuture(std::optional<state::LoadFailure>());
     };
     loading_ = std::make_unique<state::DesktopLoadingNotifier>(context->lockState(), std::move(hooks));
     return loading_->loader();

@@ -5,9 +5,11 @@
 #include "core/services/business/BusinessNotifier.h"
 #include "core/services/business/MenuIndexes.h"
 #include "core/services/business/UserServiceV3.h"
+#include "core/services/draevo/DraevoLookups.h"
 #include "core/services/draevo/DraevoSpaceModels.h"
 #include "core/services/draevo/DraevoUserService.h"
 #include "core/services/draevo/DraevoVaultService.h"
+#include "core/services/shared/EntriesService.h"
 #include "core/state/clipboard/ClipboardService.h"
 #include "core/state/context/WindowServices.h"
 #include "core/state/frame/DesktopMenuBarController.h"
@@ -16,6 +18,8 @@
 #include "core/state/lock/MasterPasswordStore.h"
 #include "core/state/lock/SessionManagerNotifier.h"
 #include "core/state/lock/WindowsAuthHelper.h"
+#include "core/state/navigation/DesktopMainNavigationController.h"
+#include "core/state/navigation/VaultDownload.h"
 #include "core/state/space/ApplicationNotifier.h"
 #include "core/state/space/DraevoNotifier.h"
 #include "core/state/space/DraevoUserModel.h"
@@ -26,6 +30,8 @@
 #include "core/state/space/UserModel.h"
 #include "core/state/space/VaultModel.h"
 #include "core/state/space/VaultPasswordPrompt.h"
+#include "core/store/LocalDatabaseService.h"
+#include "core/store/state/GroupModel.h"
 #include "core/store/state/StoreProviders.h"
 
 namespace tessary::state {
@@ -79,7 +85,7 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
 //   BusinessDashboardController, DesktopTreeViewController, the shared sections of the entry forms (MoreSettings,
 //   GeneralAdvanced, VPNTunnelGateway, SessionRecording, Assets, Reference, Hardware, Location, Contact, Purchase, the
 //   RDP sections, SecurityQuestions), DesktopMenuBarController (made), the message list and send controllers,
-//   MobileSettingsAutofillController, DesktopMainNavigationController, ApplicationNotifier,
+//   MobileSettingsAutofillController, DesktopMainNavigationController (made), ApplicationNotifier,
 //   SessionManagerNotifier (made), TrayQuickAccessModel (made, with the services), TrayNotifier,
 //   GlobalSettingsController (made), DraevoActionsNotifier, AssignedLicenseNotifier, DesktopSearchController,
 //   DraevoDashboardController, OtpSelectorItemNotifier, FormItemsNotifier, DesktopDraevoSendMessageController,
@@ -208,6 +214,7 @@ void WindowContext::createNotifiers() {
     };
     menuBar_ = std::make_unique<DesktopMenuBarController>(*host_.registry, preferences, std::move(menuHooks));
     DesktopMenuBarController* menuBar = menuBar_.get();
+    createMainNavigation();
     session_ = std::make_unique<SessionManagerNotifier>(preferences, *lockState_);
     // The quick-access model is made with the window's services, which feed it.
     trayQuickAccessModel();
@@ -220,6 +227,63 @@ void WindowContext::createNotifiers() {
     settingsHooks.checkBiometrics = [menuBar] { menuBar->checkBiometrics(); };
     globalSettings_ = std::make_unique<GlobalSettingsController>(preferences, *windowsAuth_, session_.get(),
                                                                  std::move(settingsHooks));
+}
+
+// The vault navigation over the space models made above; the entries facade tells it when a vault's
+// offline copy changed.
+void WindowContext::createMainNavigation() {
+    WindowServices* services = services_.get();
+    store::ObjectBoxService* stores = &stores_;
+    navigationUsers_ = std::make_unique<services::UserServiceV3>(services_->business());
+    navigationLookups_ =
+        std::make_unique<draevo::DraevoLookups>(services_->draevoEnvironment(), services_->draevoRequests());
+    DesktopMainNavigationController::Dependencies deps;
+    deps.vaults = vaultModel_.get();
+    deps.users = userModel_.get();
+    deps.draevoVaults = draevoVaultModel_.get();
+    deps.isOffline = [services] { return services->isOffline(); };
+    deps.groups = [this] { return groupModel().getAll(false, services_->isOffline()); };
+    deps.saveUserSettings = [this](const QString& userId, const models::UserSettings& settings) {
+        return navigationUsers_->updateSettings(userId, settings);
+    };
+    draevo::DraevoVaultService* draevoVaults = draevoVaults_.get();
+    deps.draevoFavorites = [draevoVaults] { return draevoVaults->getFavorites(); };
+    deps.setDraevoFavorite = [draevoVaults](const QString& vaultId, bool favorite) {
+        return favorite ? draevoVaults->addFavoriteVault(vaultId) : draevoVaults->removeFavoriteVault(vaultId);
+    };
+    deps.vaultLogin = [draevoVaults](const QString& vaultId, const QString& password) {
+        return draevoVaults->login(vaultId, password);
+    };
+    deps.draevoUser = [this] { return QtFuture::makeReadyFuture(draevoUserModel_->userEntity()); };
+    deps.dataSourceSettings = [this] { return QtFuture::makeReadyFuture(draevoNotifier_->dataSourceSettings()); };
+    deps.draevoWebSettings = [this] { return draevoLoginUsers_->getUserWebSettings(); };
+    deps.saveDraevoWebSettings = [this](const Json& settings) {
+        return navigationLookups_->updateUserWebSettings(settings);
+    };
+    deps.downloadEntries = makeVaultDownload(
+        services_->entries(), stores_, [services] { return services->isOffline(); },
+        [services] { return services->registry().isDraevo(); });
+    deps.putVault = [stores](const models::Vault& vault) { store::LocalDatabaseService(*stores).putVault(vault); };
+    deps.putDraevoVault = [stores](const models::DraevoVault& vault) {
+        store::LocalDatabaseService(*stores).putDraevoVault(vault);
+    };
+    deps.notice = [this](const QString& textKey, bool success) {
+        if (showNavigationNotice)
+            showNavigationNotice(textKey, success);
+    };
+    deps.confirm = [this](const QString& title, const QString& text) {
+        return confirmNavigation ? confirmNavigation(title, text) : QtFuture::makeReadyFuture(false);
+    };
+    deps.preferences = &host_.sharedPreferences;
+    mainNavigation_ = std::make_unique<DesktopMainNavigationController>(std::move(deps));
+    DesktopMainNavigationController* navigation = mainNavigation_.get();
+    services::EntriesServiceHooks& hooks = services_->entries().hooks();
+    hooks.syncBusinessVault = [navigation](const models::Vault& vault) { navigation->syncBusinessVaults(vault); };
+    hooks.syncDraevoVault = [navigation](const models::DraevoVault& vault) { navigation->syncDraevoVaults(vault); };
+}
+
+void WindowContext::setVaultPasswordPrompt(VaultPasswordPrompt* prompt) {
+    draevoVaultModel_->setPasswordPrompt(prompt ? prompt : vaultPasswordPrompt_.get());
 }
 
 // Members go in the reverse order of their declaration: the notifiers first, newest first, then the families,

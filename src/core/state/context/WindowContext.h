@@ -38,6 +38,7 @@ class GroupModel;
 }  // namespace tessary::store
 namespace tessary::draevo {
 class DraevoLoginAccessModel;
+class DraevoLookups;
 class DraevoVaultService;
 class DraevoPrivateWebInstanceInfoModel;
 class DraevoUsageProfileModel;
@@ -50,6 +51,7 @@ namespace tessary::services {
 class BusinessNotifier;
 class MenuIndexes;
 class TessaryServices;
+class UserServiceV3;
 }  // namespace tessary::services
 
 namespace tessary::state {
@@ -61,8 +63,10 @@ class DraevoUserModel;
 class DraevoVaultModel;
 class UsageProfileModel;
 class VaultLoginPrompt;
+class VaultPasswordPrompt;
 class UserModel;
 class VaultModel;
+class DesktopMainNavigationController;
 class DesktopMenuBarController;
 class NetworkMonitor;
 class OfflineNotifier;
@@ -117,6 +121,7 @@ public:
     DraevoNotifier& draevoNotifier() { return *draevoNotifier_; }
     OfflineNotifier& offlineNotifier() { return *offline_; }
     DesktopMenuBarController& menuBar() { return *menuBar_; }
+    DesktopMainNavigationController& mainNavigation() { return *mainNavigation_; }
     ApplicationNotifier& applicationNotifier() { return *application_; }
     SessionManagerNotifier& sessionManager() { return *session_; }
     quickaccess::TrayQuickAccessModel& trayQuickAccessModel();
@@ -128,6 +133,13 @@ public:
     // The application-password dialog the lock settings open: set by the window once its dialogs exist;
     // unset, it answers false.
     decltype(GlobalSettingsController::Hooks::showMasterPasswordDialog) showMasterPasswordDialog;
+    // The window's replacement for the vault-password prompt above (its own form over the navigation); the
+    // context does not own it, and unset goes back to the prompt above.
+    void setVaultPasswordPrompt(VaultPasswordPrompt* prompt);
+    // The vault navigation's short notices and its confirmation question: set by the window once it shows
+    // them; unset, notices are dropped and the question answers no.
+    std::function<void(const QString& textKey, bool success)> showNavigationNotice;
+    std::function<QFuture<bool>(const QString& title, const QString& text)> confirmNavigation;
 
     // ---- families ----
     services::AdminKeepAliveFamily& adminKeepAlive() { return adminKeepAlive_; }
@@ -154,6 +166,7 @@ public:
 
 private:
     void createNotifiers();
+    void createMainNavigation();
 
     HostServices& host_;
     store::ObjectBoxService& stores_;
@@ -202,6 +215,10 @@ private:
     std::unique_ptr<DraevoNotifier> draevoNotifier_;
     std::unique_ptr<OfflineNotifier> offline_;
     std::unique_ptr<DesktopMenuBarController> menuBar_;
+    // What the vault navigation uses of the Kestrin and Draevo services, for it alone.
+    std::unique_ptr<services::UserServiceV3> navigationUsers_;
+    std::unique_ptr<draevo::DraevoLookups> navigationLookups_;
+    std::unique_ptr<DesktopMainNavigationController> mainNavigation_;
     std::unique_ptr<SessionManagerNotifier> session_;
     std::unique_ptr<GlobalSettingsController> globalSettings_;
 };

@@ -75,6 +75,8 @@ public:
     std::optional<models::DraevoVault> systemVault() const;
     std::optional<models::DraevoVault> getOne(const QString& vaultId) const;
     bool isCurrentVaultLocked() const { return currentLocked_; }
+    // The window puts its own form here once it exists.
+    void setPasswordPrompt(VaultPasswordPrompt* prompt) { deps_.passwordPrompt = prompt; }
     void setIsCurrentVaultLocked(bool locked);
 
     QFuture<void> getAllVaults(const DraevoApplication& space, LoadOptions options);

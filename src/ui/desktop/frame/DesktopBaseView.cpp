@@ -24,14 +24,18 @@
 namespace tessary {
 namespace {
 
-// A bar drawn in the navigation theme, dark in both modes.
-QWidget* navigationBar(const QString& name, QWidget* parent) {
+// A bar drawn in the navigation theme, dark in both modes. `labels`: its texts take the navigation colour
+// too; the area around the main content leaves that out, so the views inside keep the theme's text colours.
+QWidget* navigationBar(const QString& name, QWidget* parent, bool labels = true) {
     auto* bar = new QWidget(parent);
     bar->setObjectName(name);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#%1 { background: %2; } QLabel { color: %3; }")
-                           .arg(name, kit::Theme::navigation().color(kit::Token::fillApp).name(),
-                                kit::Theme::navigation().color(kit::Token::text200).name()));
+    QString style =
+        QStringLiteral("#%1 { background: %2; }").arg(name, kit::Theme::navigation().color(kit::Token::fillApp).name());
+    if (labels)
+        style +=
+            QStringLiteral(" QLabel { color: %1; }").arg(kit::Theme::navigation().color(kit::Token::text200).name());
+    bar->setStyleSheet(style);
     return bar;
 }
 
@@ -92,7 +96,7 @@ DesktopBaseView::DesktopBaseView(state::WindowContext& context, MainWindowEvents
     middle_->setObjectName(QStringLiteral("frameMiddle"));
     auto* middleLayout = new QVBoxLayout(middle_);
     middleLayout->setContentsMargins(0, 0, 0, 0);
-    middleContent_ = navigationBar(QStringLiteral("frameMiddleContent"), middle_);
+    middleContent_ = navigationBar(QStringLiteral("frameMiddleContent"), middle_, false);
     middleLayout->addWidget(middleContent_);
     auto* row = new QHBoxLayout(middleContent_);
     row->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "core/state/context/WindowContext.h"
 #include "core/state/context/WindowServices.h"
 #include "core/state/frame/DesktopMenuBarController.h"
+#include "core/state/navigation/DesktopMainNavigationController.h"
 #include "core/state/space/ApplicationNotifier.h"
 #include "core/state/space/DraevoUserModel.h"
 #include "core/state/space/DraevoVaultModel.h"
@@ -16,6 +17,9 @@
 #include "ui/desktop/draevo/DesktopDraevoAccountView.h"
 #include "ui/desktop/frame/DesktopBaseView.h"
 #include "ui/desktop/lock/DesktopForceBiometric.h"
+#include "ui/desktop/navigation/DesktopVaultPasswordDialog.h"
+#include "ui/desktop/space/DesktopBusinessView.h"
+#include "ui/desktop/space/DesktopDraevoView.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Notices.h"
 #include "ui/kit/Theme.h"
@@ -185,10 +189,37 @@ void MainContentViews::reconnectKestrin(DesktopBaseView& frame, std::function<ui
     };
 }
 
+void MainContentViews::installNavigation(state::WindowContext& context, QWidget* window) {
+    auto* prompt = new DesktopVaultPasswordPrompt(window, context.mainNavigation());
+    context.setVaultPasswordPrompt(prompt);
+    QPointer<QWidget> target(window);
+    context.showNavigationNotice = [target](const QString& textKey, bool success) {
+        if (!target)
+            return;
+        const kit::Token colour = success ? kit::Token::accentSuccess400 : kit::Token::accentDanger400;
+        kit::Notices::show(target, textKey, kit::Theme::of(target).color(colour));
+    };
+    // The context may outlive the window: it goes back to its own prompt and drops the notices first.
+    QObject::connect(window, &QObject::destroyed, [owner = QPointer<state::WindowContext>(&context), prompt] {
+        if (owner) {
+            owner->setVaultPasswordPrompt(nullptr);
+            owner->showNavigationNotice = {};
+        }
+        delete prompt;
+    });
+}
+
 void MainContentViews::install(state::WindowContext& context, DesktopBaseView& frame, QWidget* window) {
     const auto seams = [&context, &frame, window] { return spaceSignInSeams(context, frame, window); };
     installSpaceSignIn(frame, seams);
     reconnectKestrin(frame, seams);
+    installNavigation(context, window);
+    frame.setView(MainContent::KestrinSpace, [&context](const ContentRequest&, QWidget* parent) -> QWidget* {
+        return new DesktopBusinessView(context, parent);
+    });
+    frame.setView(MainContent::DraevoSpace, [&context](const ContentRequest&, QWidget* parent) -> QWidget* {
+        return new DesktopDraevoView(context, parent);
+    });
 }
 
 }  // namespace tessary

@@ -39,6 +39,10 @@ public:
     // view that offered it.
     static void reconnectKestrin(DesktopBaseView& frame, std::function<ui::SpaceSignInSeams()> seams);
 
+    // The vault navigation's ties to the window: its password form answers the Draevo vault model's prompt,
+    // and its notices show over the window. Both go with the window.
+    static void installNavigation(state::WindowContext& context, QWidget* window);
+
     // Everything the window has, over its context.
     static void install(state::WindowContext& context, DesktopBaseView& frame, QWidget* window);
 };

@@ -3,6 +3,7 @@
 #include "core/host/SharedPreferences.h"
 #include "core/quickaccess/TrayQuickAccessModel.h"
 #include "core/services/business/BusinessNotifier.h"
+#include "core/services/shared/EntriesService.h"
 #include "core/services/shared/TessaryServices.h"
 #include "core/state/clipboard/ClipboardService.h"
 #include "core/state/clipboard/PlatformClipboard.h"
@@ -11,6 +12,7 @@
 #include "core/state/frame/DesktopMenuBarController.h"
 #include "core/state/lock/AppLockStateNotifier.h"
 #include "core/state/lock/SessionManagerNotifier.h"
+#include "core/state/navigation/DesktopMainNavigationController.h"
 #include "core/state/space/ApplicationNotifier.h"
 #include "core/state/space/DraevoNotifier.h"
 #include "core/state/space/DraevoUserModel.h"
@@ -21,6 +23,7 @@
 #include "core/state/space/VaultModel.h"
 #include "core/store/ObjectBoxService.h"
 #include "core/store/state/StoreProviders.h"
+#include "support/Await.h"
 #include "support/FakeNetworkMonitor.h"
 #include "support/FakeScheduler.h"
 
@@ -313,4 +316,42 @@ TEST(WindowContext, AUsageProfileASpaceBringsReachesTheWindowsModelOnly) {
     main->services().business().usageProfileChanged(QStringLiteral("space-1"), 2);
     EXPECT_EQ(main->usageProfileModel().systemProfile(), state::UsageProfileModel::fromCode(2));
     EXPECT_EQ(quickAccess->usageProfileModel().systemProfile(), std::nullopt);
+}
+
+TEST(WindowContext, EachWindowHasItsOwnVaultNavigationThatItsEntriesFacadeKeepsInformed) {
+    Host host;
+    auto first = host.window();
+    auto second = host.window();
+    EXPECT_NE(&first->mainNavigation(), &second->mainNavigation());
+
+    // The facade reports offline copies written or dropped to the navigation of its own window.
+    services::EntriesServiceHooks& hooks = first->services().entries().hooks();
+    ASSERT_TRUE(hooks.syncBusinessVault);
+    ASSERT_TRUE(hooks.syncDraevoVault);
+    int changes = 0;
+    QObject::connect(&first->mainNavigation(), &state::DesktopMainNavigationController::changed, [&] { ++changes; });
+    int otherChanges = 0;
+    QObject::connect(&second->mainNavigation(), &state::DesktopMainNavigationController::changed,
+                     [&] { ++otherChanges; });
+    first->mainNavigation().setSearchText(QStringLiteral("a"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(otherChanges, 0);
+
+    // The developer switch asks through the window's question and tells through its notices; unset, the
+    // question answers no and nothing changes.
+    const auto tapUntilAsked = [&] {
+        for (int tap = 0; tap < state::DesktopMainNavigationController::kDevModeTaps; ++tap)
+            EXPECT_TRUE(test::await(first->mainNavigation().toggledevMode()));
+    };
+    const auto developerOn = [&] { return host.preferences.getBool(QStringLiteral("devActivated")).value_or(false); };
+    tapUntilAsked();
+    EXPECT_FALSE(developerOn());
+    QStringList notices;
+    first->confirmNavigation = [](const QString&, const QString&) { return QtFuture::makeReadyFuture(true); };
+    first->showNavigationNotice = [&](const QString& key, bool success) {
+        notices << (success ? "ok:" : "fail:") + key;
+    };
+    tapUntilAsked();
+    EXPECT_TRUE(developerOn());
+    EXPECT_EQ(notices, QStringList{QStringLiteral("ok:Developer options are now enabled!")});
 }

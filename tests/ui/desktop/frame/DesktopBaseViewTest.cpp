@@ -11,6 +11,7 @@
 #include "core/state/frame/DesktopMenuBarController.h"
 #include "core/state/lock/AppLockStateNotifier.h"
 #include "core/state/lock/MainLockBackend.h"
+#include "core/state/navigation/DesktopMainNavigationController.h"
 #include "core/state/space/ApplicationNotifier.h"
 #include "core/state/space/OfflineNotifier.h"
 #include "core/store/ObjectBoxService.h"
@@ -29,6 +30,9 @@
 #include "ui/desktop/frame/MainContentViews.h"
 #include "ui/desktop/frame/WindowButtons.h"
 #include "ui/desktop/lock/LockOverlay.h"
+#include "ui/desktop/navigation/DesktopMainNavigation.h"
+#include "ui/desktop/space/DesktopBusinessView.h"
+#include "ui/desktop/space/DesktopDraevoView.h"
 #include "ui/kit/Feedback.h"
 #include "ui/kit/Theme.h"
 
@@ -36,6 +40,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -442,4 +447,38 @@ TEST_F(FrameTest, ErrorViewsAreGivenTheirRetry) {
     answer(ApplicationType::PasswordKestrin, {false, LoadFailure(state::kAnErrorOccured)});
     ASSERT_EQ(requests.size(), 3);
     EXPECT_FALSE(requests[2].retry) << "a server error has nothing to retry";
+}
+
+TEST_F(FrameTest, AnOpenSpaceShowsItsNavigationColumnBesideItsMainArea) {
+    MainContentViews::install(*context, *frame, window.get());
+    state::DesktopMainNavigationController& navigation = context->mainNavigation();
+
+    open(kestrin(), ApplicationType::PasswordKestrin);
+    answer(ApplicationType::PasswordKestrin, {true, std::nullopt});
+    auto* business = qobject_cast<DesktopBusinessView*>(frame->currentContent());
+    ASSERT_TRUE(business);
+    EXPECT_EQ(business->navigation()->width(), DesktopMainNavigation::kOpenWidth);
+    // The main area starts with the title tile of the vault on screen, none yet.
+    ASSERT_TRUE(business->titleTile());
+    EXPECT_TRUE(business->titleTile()->isVisible());
+    EXPECT_EQ(business->titleTile()->title(), translate(QStringLiteral("Unknown vault")));
+    // The labels of the main content keep the theme's colours: the navigation's label rule stays on the bars.
+    EXPECT_FALSE(frame->middleContent()->styleSheet().contains(QStringLiteral("QLabel")));
+    shoot(QStringLiteral("space-kestrin-column"));
+
+    // The button beside the column switches it between open and slim, and the next space keeps the choice.
+    business->navigationToggle()->click();
+    EXPECT_TRUE(navigation.isSlimMenu());
+    business->navigation()->rebuild();
+    EXPECT_EQ(business->navigation()->width(), DesktopMainNavigation::kSlimWidth);
+
+    DraevoApplication draevo;
+    draevo.id = QStringLiteral("d");
+    open(draevo, ApplicationType::Draevo);
+    answer(ApplicationType::Draevo, {true, std::nullopt});
+    auto* draevoView = qobject_cast<DesktopDraevoView*>(frame->currentContent());
+    ASSERT_TRUE(draevoView);
+    draevoView->navigationToggle()->click();
+    EXPECT_FALSE(navigation.isSlimMenu());
+    shoot(QStringLiteral("space-draevo-column"));
 }
