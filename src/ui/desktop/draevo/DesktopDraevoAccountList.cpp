@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLayoutItem>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace tessary {
@@ -190,6 +191,14 @@ void DesktopDraevoAccountList::rebuild() {
         content_->addWidget(add);
     }
     content_->addStretch(1);
+}
+
+void DesktopDraevoAccountList::paintCard(QWidget* card) {
+    QPainter painter(card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kit::Theme::of(card).color(kit::Token::fillSurface));
+    painter.drawRoundedRect(QRectF(card->rect()), 12, 12);
 }
 
 }  // namespace tessary

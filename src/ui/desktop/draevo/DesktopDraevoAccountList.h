@@ -32,6 +32,8 @@ public:
     ~DesktopDraevoAccountList() override;
 
     // The account controller of a view, with the desktop's URL handler when no other opener is given.
+    // The pane and the chooser are cards of their own over the window's scrim.
+    static void paintCard(QWidget* card);
     static std::unique_ptr<state::DraevoAccounts> makeAccounts(state::DraevoAccounts::Dependencies dependencies,
                                                                state::DraevoAccounts::Hooks hooks);
 

@@ -44,12 +44,7 @@ DesktopDraevoChooseAnAccountView* DesktopDraevoChooseAnAccountView::open(
 }
 
 void DesktopDraevoChooseAnAccountView::paintEvent(QPaintEvent*) {
-    // A card of its own over the window's scrim.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kit::Theme::of(this).color(kit::Token::fillSurface));
-    painter.drawRoundedRect(QRectF(rect()), 12, 12);
+    DesktopDraevoAccountList::paintCard(this);
 }
 
 }  // namespace tessary
