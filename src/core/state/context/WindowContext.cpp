@@ -54,6 +54,7 @@ WindowContext::WindowContext(HostServices& host, store::ObjectBoxService& stores
       webSessionKeepAlive_(
           Lifetime::Kept,
           [](const QString& viewKey) { return std::make_unique<DesktopWebBasedSessionKeepAliveNotifier>(viewKey); }),
+      tabs_(Lifetime::Kept, [](const QString& spaceId) { return std::make_unique<TabsNotifier>(spaceId); }),
       notificationsByDraevoApp_(Lifetime::AutoDispose, [this](const std::optional<QString>& spaceId) {
           return std::make_unique<DraevoAppNotifications>(draevoPollingIds_, spaceId);
       }) {

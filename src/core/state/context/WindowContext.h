@@ -12,6 +12,7 @@
 #include "core/services/shared/DesktopBusinessEntriesRepository.h"
 #include "core/state/context/DraevoNotificationState.h"
 #include "core/state/context/FamilyNotifiers.h"
+#include "core/state/context/TabsNotifier.h"
 #include "core/state/lock/GlobalSettingsController.h"
 
 #include <QObject>
@@ -160,6 +161,8 @@ public:
         return webSessionKeepAlive_;
     }
     GlobalDraevoPollingIds& globalDraevoPollingIds() { return draevoPollingIds_; }
+    // The tabs of each space by its id, kept while the window lives so a space's tabs survive visits elsewhere.
+    Family<QString, TabsNotifier>& tabs() { return tabs_; }
     Family<std::optional<QString>, DraevoAppNotifications>& notificationsByDraevoApp() {
         return notificationsByDraevoApp_;
     }
@@ -182,6 +185,7 @@ private:
     std::unique_ptr<Family<std::optional<QString>, CachedEntry>> cachedEntry_;
     Family<QString, DraevoPasswordConfigurationNotifier> draevoPasswordConfiguration_;
     Family<QString, DesktopWebBasedSessionKeepAliveNotifier> webSessionKeepAlive_;
+    Family<QString, TabsNotifier> tabs_;
     GlobalDraevoPollingIds draevoPollingIds_;
     Family<std::optional<QString>, DraevoAppNotifications> notificationsByDraevoApp_;
 

@@ -1,5 +1,5 @@
-#include "core/services/draevo/DraevoStateHolders.h"
 #include "core/common/Family.h"
+#include "core/services/draevo/DraevoStateHolders.h"
 #include "core/state/context/ValueRecords.h"
 
 #include <gtest/gtest.h>

@@ -194,6 +194,19 @@ TEST(WindowContext, KeepAliveHandlesOfEmbeddedSessionsAreKeptPerView) {
     EXPECT_NE(view.state().keepAliveId, handle);
 }
 
+TEST(WindowContext, EachSpaceKeepsItsTabsWhileNobodyWatches) {
+    Host host;
+    auto window = host.window();
+    auto& tabs = window->tabs();
+    EXPECT_EQ(tabs.lifetime(), state::Lifetime::Kept);
+    tabs.get(QStringLiteral("space-1"))
+        .buildSpaceTab(nullptr, QStringLiteral("session"), QStringLiteral("Session"), state::TabType::Session);
+    { auto watcher = tabs.watch(QStringLiteral("space-1")); }
+    EXPECT_EQ(tabs.get(QStringLiteral("space-1")).state().spaceTabs.size(), 2);
+    EXPECT_EQ(tabs.get(QStringLiteral("space-2")).state().spaceTabs.size(), 1);
+    EXPECT_EQ(tabs.get(QStringLiteral("space-2")).spaceId(), QStringLiteral("space-2"));
+}
+
 TEST(WindowContext, CopiesOfTheWindowGoThroughItsClipboardService) {
     Host host;
     host.preferences.setBool(QStringLiteral("removeSensitiveFromKeyboard"), true);
