@@ -39,7 +39,7 @@ NavigationInputs DesktopBusinessView::inputs(state::WindowContext& context) {
 }
 
 DesktopBusinessView::DesktopBusinessView(state::WindowContext& context, QWidget* parent)
-    : DesktopSpaceView(context, inputs(context), tileInputs(context), parent) {
+    : DesktopSpaceView(context, spaceId(context), inputs(context), tileInputs(context), parent) {
     setObjectName(QStringLiteral("desktopBusinessView"));
     // The tile follows the vault the user opens.
     connect(&context.vaultModel(), &state::VaultModel::changed, titleTile(), &DesktopVaultTitleTile::rebuild);
@@ -57,6 +57,11 @@ DesktopVaultTitleTile::Inputs DesktopBusinessView::tileInputs(state::WindowConte
         in.instanceUrl = space->url.value_or(QString());
     in.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     return in;
+}
+
+QString DesktopBusinessView::spaceId(state::WindowContext& context) {
+    const BusinessApplication* space = context.menuBar().currentKestrin();
+    return space ? space->id.value_or(QString()) : QString();
 }
 
 }  // namespace tessary

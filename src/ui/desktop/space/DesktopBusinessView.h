@@ -13,6 +13,8 @@ public:
 
     static NavigationInputs inputs(state::WindowContext& context);
     static DesktopVaultTitleTile::Inputs tileInputs(state::WindowContext& context);
+    // The id of the space on screen, which keys its tabs.
+    static QString spaceId(state::WindowContext& context);
 };
 
 }  // namespace tessary

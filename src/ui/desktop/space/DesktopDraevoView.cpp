@@ -42,7 +42,7 @@ NavigationInputs DesktopDraevoView::inputs(state::WindowContext& context) {
 }
 
 DesktopDraevoView::DesktopDraevoView(state::WindowContext& context, QWidget* parent)
-    : DesktopSpaceView(context, inputs(context), tileInputs(context), parent) {
+    : DesktopSpaceView(context, spaceId(context), inputs(context), tileInputs(context), parent) {
     setObjectName(QStringLiteral("desktopDraevoView"));
     // The tile follows the vault the user opens.
     connect(&context.draevoVaultModel(), &state::DraevoVaultModel::changed, titleTile(),
@@ -58,6 +58,11 @@ DesktopVaultTitleTile::Inputs DesktopDraevoView::tileInputs(state::WindowContext
     in.isOffline = [offline] { return offline->isOffline(); };
     in.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     return in;
+}
+
+QString DesktopDraevoView::spaceId(state::WindowContext& context) {
+    const DraevoApplication* space = context.menuBar().currentDraevo();
+    return space ? space->id.value_or(QString()) : QString();
 }
 
 }  // namespace tessary

@@ -3,6 +3,7 @@
 #include "core/i18n/Translate.h"
 #include "core/state/context/WindowContext.h"
 #include "core/state/navigation/DesktopMainNavigationController.h"
+#include "ui/desktop/space/DesktopTabbedView.h"
 #include "ui/kit/Feedback.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@
 
 namespace tessary {
 
-DesktopSpaceView::DesktopSpaceView(state::WindowContext& context, NavigationInputs inputs,
+DesktopSpaceView::DesktopSpaceView(state::WindowContext& context, const QString& spaceId, NavigationInputs inputs,
                                    DesktopVaultTitleTile::Inputs tile, QWidget* parent)
     : QWidget(parent), context_(context) {
     auto* row = new QHBoxLayout(this);
@@ -43,7 +44,11 @@ DesktopSpaceView::DesktopSpaceView(state::WindowContext& context, NavigationInpu
     currentColumn->addWidget(tile_);
     currentColumn->addWidget(new kit::EmptyData(translate(QStringLiteral("lblDataSource")), current), 1);
     main_->addWidget(current);
-    mainColumn->addWidget(main_, 1);
+    // The space's tabs outlive this view; the main tab shows this view's current page from now on.
+    state::TabsNotifier& tabs = context.tabs().get(spaceId);
+    tabs.updateMainTab(current);
+    tabbed_ = new DesktopTabbedView(tabs, main_, this);
+    mainColumn->addWidget(tabbed_, 1);
     row->addLayout(mainColumn, 1);
 
     connect(&controller, &state::DesktopMainNavigationController::changed, this, &DesktopSpaceView::followSlimFlag);
