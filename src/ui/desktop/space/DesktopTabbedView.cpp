@@ -42,13 +42,15 @@ void DesktopTabbedView::follow() {
         const int at = bar_->addTab(tab.tabData->title);
         if (!tab.tabData->closable)  // only closable tabs keep their close button
             bar_->setTabButton(at, QTabBar::RightSide, nullptr);
-        if (auto* content = qobject_cast<QWidget*>(tab.tabData->content.data());
-            content && pages_->indexOf(content) < 0)
+        // A page without a home joins the stack; one another view of the space holds (the view being
+        // replaced, not yet gone) stays where it is.
+        if (auto* content = qobject_cast<QWidget*>(tab.tabData->content.data()); content && !content->parentWidget())
             pages_->addWidget(content);
     }
     if (shown_.selectedIndex >= 0 && shown_.selectedIndex < shown_.spaceTabs.size()) {
         bar_->setCurrentIndex(shown_.selectedIndex);
-        if (auto* content = qobject_cast<QWidget*>(shown_.spaceTabs[shown_.selectedIndex].tabData->content.data()))
+        auto* content = qobject_cast<QWidget*>(shown_.spaceTabs[shown_.selectedIndex].tabData->content.data());
+        if (content && pages_->indexOf(content) >= 0)
             pages_->setCurrentWidget(content);
     }
     drawing_ = false;

@@ -70,4 +70,16 @@ TEST_F(TabbedFixture, CloseClickAsksAndARefusalBringsTheTabBackClosingWithoutAsk
     EXPECT_EQ(tabs.removedTab(QStringLiteral("s")), nullptr);
 }
 
+TEST_F(TabbedFixture, AViewReplacingAnotherOfTheSameSpaceKeepsItsOwnMainPage) {
+    auto* pages = new QStackedWidget();
+    auto* newMainPage = new QLabel(QStringLiteral("new main"), pages);
+    pages->addWidget(newMainPage);
+    tabs.updateMainTab(newMainPage);
+    DesktopTabbedView replacing(tabs, pages);
+    tabs.onTabSelected(0);
+    EXPECT_EQ(newMainPage->parentWidget(), pages);
+    EXPECT_EQ(replacing.pages()->currentWidget(), newMainPage);
+    EXPECT_EQ(view.tabBar()->count(), 2);
+}
+
 }  // namespace
