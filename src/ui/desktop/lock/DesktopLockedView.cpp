@@ -68,7 +68,13 @@ DesktopLockedView::DesktopLockedView(LockScreenBackend& backend, QWidget* parent
     field_ = new kit::TextFieldTile(options, controls_);
     field_->setObjectName(QStringLiteral("lockPasswordField"));
     connect(submit, &QPushButton::clicked, this, &DesktopLockedView::submitPassword);
-    connect(field_, &kit::TextFieldTile::submitted, this, [this] { submitPassword(); });
+    connect(field_, &kit::TextFieldTile::submitted, this, [this] {
+        // The field leaves its Enter to its parents too: remember, until this event is over, that the key
+        // was already handled, so a check that answers at once cannot be followed by a second one.
+        fieldSubmitted_ = true;
+        QTimer::singleShot(0, this, [this] { fieldSubmitted_ = false; });
+        submitPassword();
+    });
     column->addWidget(field_, 0, Qt::AlignHCenter);
 
     missing_ = kit::makeTextLabel(translate(QStringLiteral("ApplicationPasswordIsMissing")), 14, 400,
@@ -155,7 +161,9 @@ void DesktopLockedView::focusField() {
 void DesktopLockedView::keyPressEvent(QKeyEvent* event) {
     if (ready_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         // The field submits its own Enter; this covers the keys pressed elsewhere on the screen.
-        if (!field_->isVisible())
+        if (fieldSubmitted_)
+            fieldSubmitted_ = false;
+        else if (!field_->isVisible())
             unlockWithPrompt();
         else if (focusWidget() != field_->lineEdit())
             submitPassword();

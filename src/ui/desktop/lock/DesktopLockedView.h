@@ -59,6 +59,7 @@ private:
     QPushButton* unlockButton_ = nullptr;
     bool ready_ = false;
     bool busy_ = false;
+    bool fieldSubmitted_ = false;
 };
 
 }  // namespace tessary

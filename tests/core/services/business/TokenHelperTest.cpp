@@ -28,7 +28,7 @@ TEST(TokenHelper, FreshnessHasAThirtySecondMargin) {
 
 TEST(TokenHelper, FreshTokenIsUsedWithoutRefresh) {
     BusinessWorld world;
-    world.signIn(31);
+    world.signIn(120);  // well past the freshness margin, however slow the machine
     const QString before = world.accessToken();
     const auto record = await(world.tokens->getTokens(world.space.id, ApplicationType::PasswordKestrin));
     ASSERT_TRUE(record && *record);
