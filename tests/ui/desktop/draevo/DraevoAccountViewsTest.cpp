@@ -2,6 +2,7 @@
 #include "core/i18n/Localizations.h"
 #include "core/i18n/Translate.h"
 #include "support/Await.h"
+#include "support/EnglishTexts.h"
 #include "support/Screenshots.h"
 #include "support/draevo/DraevoWorld.h"
 #include "ui/desktop/draevo/DesktopDraevoAccountRow.h"
@@ -21,10 +22,8 @@ using state::DraevoAccounts;
 
 // The stand-in server with two accounts of the same server registered (ada current, grace), English texts.
 struct ViewsFixture : testing::Test {
+    test::EnglishTexts english;  // first, so the texts outlive every widget of the fixture
     void SetUp() override {
-        auto english = std::make_shared<i18n::Localizations>();
-        english->load(QStringLiteral("en"), QStringLiteral("US"));
-        i18n::setActiveLocalizations(english);
         world.signIn();
         DraevoApplication ada = world.space;
         ada.display = QStringLiteral("Ada Lovelace");
@@ -39,7 +38,6 @@ struct ViewsFixture : testing::Test {
         grace.display = QStringLiteral("Grace Hopper");
         world.host->registry->createDraevoApplication(grace);
     }
-    void TearDown() override { i18n::setActiveLocalizations(nullptr); }
 
     std::unique_ptr<DraevoAccounts> accounts(DraevoAccounts::Mode mode) {
         return std::make_unique<DraevoAccounts>(

@@ -11,6 +11,7 @@
 #include "core/state/lock/MainLockBackend.h"
 #include "core/state/lock/MasterPasswordStore.h"
 #include "core/state/lock/WindowsAuthHelper.h"
+#include "support/EnglishTexts.h"
 #include "ui/kit/Theme.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,8 @@ inline const QString kAccountPassword = QStringLiteral("account-\u00e9t\u00e9-\U
 // storage with its verifier, the lock state, the platform layers of this desktop and PAM's test double.
 class LockFixture : public testing::Test {
 protected:
+    test::EnglishTexts english;  // first, so the texts outlive every widget of the fixture
     void SetUp() override {
-        auto english = std::make_shared<i18n::Localizations>();
-        english->load(QStringLiteral("en"), QStringLiteral("US"));
-        i18n::setActiveLocalizations(english);
         preferences = std::make_unique<SharedPreferences>(folder.filePath(QStringLiteral("preferences.json")));
         protector = std::make_unique<LinuxDataProtector>(folder.filePath(QStringLiteral("keys")));
         storage = std::make_unique<TessarySecureStorage>(folder.filePath(QStringLiteral("secure_storage.dat")),
@@ -46,7 +45,6 @@ protected:
         windowsAuth = std::make_unique<WindowsAuthHelper>(platform, *logon, [this] { return forcedPolicy; });
         writeAccountPassword();
     }
-    void TearDown() override { i18n::setActiveLocalizations(nullptr); }
 
     static bool pamAvailable() { return qEnvironmentVariableIsSet("PAM_WRAPPER"); }
     void writeAccountPassword() {

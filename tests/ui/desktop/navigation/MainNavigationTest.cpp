@@ -4,6 +4,7 @@
 #include "core/i18n/Translate.h"
 #include "core/services/draevo/DraevoStateHolders.h"
 #include "support/Await.h"
+#include "support/EnglishTexts.h"
 #include "support/FakeScheduler.h"
 #include "support/Screenshots.h"
 #include "ui/desktop/navigation/DesktopMainNavigation.h"
@@ -25,15 +26,6 @@ using models::MenuIndex;
 using test::namesOf;
 
 const QString kSystemVault = QString::fromLatin1(models::kSystemVaultId);
-
-struct English {
-    English() {
-        auto english = std::make_shared<i18n::Localizations>();
-        english->load(QStringLiteral("en"), QStringLiteral("US"));
-        i18n::setActiveLocalizations(english);
-    }
-    ~English() { i18n::setActiveLocalizations(nullptr); }
-};
 
 QStringList actionsOf(QMenu* menu) {
     QStringList keys;
@@ -123,7 +115,7 @@ protected:
         return keys;
     }
 
-    English english;
+    test::EnglishTexts english;
     test::KestrinNavigationFixture f;
     WindowSide side;
     kit::Theme theme{kit::ThemeMode::Light};
@@ -387,7 +379,7 @@ protected:
         return nullptr;
     }
 
-    English english;
+    test::EnglishTexts english;
     test::DraevoNavigationFixture f;
     WindowSide side;
     kit::Theme theme{kit::ThemeMode::Light};

@@ -3,6 +3,7 @@
 #include "core/i18n/Localizations.h"
 #include "core/i18n/Translate.h"
 #include "support/Await.h"
+#include "support/EnglishTexts.h"
 #include "support/Screenshots.h"
 #include "ui/desktop/navigation/DesktopVaultTitleTile.h"
 #include "ui/kit/Theme.h"
@@ -16,15 +17,6 @@
 
 namespace tessary {
 namespace {
-
-struct English {
-    English() {
-        auto english = std::make_shared<i18n::Localizations>();
-        english->load(QStringLiteral("en"), QStringLiteral("US"));
-        i18n::setActiveLocalizations(english);
-    }
-    ~English() { i18n::setActiveLocalizations(nullptr); }
-};
 
 QStringList itemsOf(QMenu* menu) {
     QStringList keys;
@@ -64,7 +56,7 @@ protected:
     }
     int settingsSaves() const { return f.requestsTo(f.world.kestrin, "PUT", "/api/users/user-1/settings"); }
 
-    English english;
+    test::EnglishTexts english;
     test::KestrinNavigationFixture f;
     kit::Theme theme{kit::ThemeMode::Light};
     std::optional<models::Vault> shown;
@@ -175,7 +167,7 @@ protected:
         inputs.isOffline = [] { return false; };
         return std::make_unique<DesktopVaultTitleTile>(f.controller, inputs);
     }
-    English english;
+    test::EnglishTexts english;
     test::DraevoNavigationFixture f;
     std::optional<models::DraevoVault> shown;
 };
